@@ -1,0 +1,13 @@
+#include <CLI/CLI.hpp>
+
+#include "cli/cli_error.h"
+#include "cli/commands.h"
+
+namespace fretwise::cli {
+
+// Placeholder until the command is built.
+void AddListCommand(CLI::App& app, const GlobalOptions& global) {
+  app.add_subcommand("list", "not built yet")->callback([] { throw CliError(2, "list: not built yet"); });
+}
+
+}  // namespace fretwise::cli

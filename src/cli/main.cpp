@@ -1,0 +1,35 @@
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "cli/cli_error.h"
+#include "cli/commands.h"
+
+int main(int argc, char** argv) {
+  using namespace fretwise::cli;
+  CLI::App app{"Fretwise on the command line: the chord catalogue, voicings, the chord finder and MIDI."};
+  app.set_version_flag("--version", FRETWISE_VERSION);
+  GlobalOptions global;
+  app.add_option("--ini", global.ini, "settings file (default: FRETWISE.INI in the working directory)");
+  app.require_subcommand(1);
+  AddCheckCommand(app, global);
+  AddListCommand(app, global);
+  AddVoicingsCommand(app, global);
+  AddPlayCommand(app, global);
+  AddIdentifyCommand(app, global);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return 2;
+  } catch (const CliError& e) {
+    if (e.what()[0] != '\0') std::cerr << "fretwise-cli: " << e.what() << '\n';
+    return e.code;
+  } catch (const std::exception& e) {
+    std::cerr << "fretwise-cli: " << e.what() << '\n';
+    return 2;
+  }
+  return 0;
+}

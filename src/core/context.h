@@ -1,0 +1,42 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "core/midi/arpeggio_state.h"
+#include "core/platform/error_sink.h"
+#include "core/platform/message_boxes.h"
+#include "core/platform/scheduler.h"
+#include "core/platform/selection_list.h"
+#include "core/settings/private_profile.h"
+#include "core/settings/run_state.h"
+#include "core/settings/settings.h"
+
+namespace fretwise {
+
+// The five toolbar lists (non-owning).
+struct Selection {
+  SelectionList* KeyCombo = nullptr;
+  SelectionList* ChordCombo = nullptr;
+  SelectionList* FretCombo = nullptr;
+  SelectionList* RootStringCombo = nullptr;
+  SelectionList* TuningCombo = nullptr;
+};
+
+// Everything one run shares: the settings file, the loaded settings, the run
+// state and the host's services. Handed to the operations instead of globals,
+// so that tests can build as many as they like.
+struct Context {
+  explicit Context(std::filesystem::path iniFile) : Profile(std::move(iniFile)) {}
+
+  PrivateProfile Profile;
+  TSettings Settings;
+  TRunState Run;
+  Selection Lists;
+  std::string ErrorText;  // message of the last rejected entry, at most 127 bytes
+  ErrorSink* Errors = nullptr;
+  MessageBoxes* Messages = nullptr;
+  Scheduler* Timer = nullptr;  // for the arpeggio; none: notes leave back to back
+  ArpeggioState Arpeggio;
+};
+
+}  // namespace fretwise

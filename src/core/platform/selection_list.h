@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace fretwise {
+
+// One toolbar list of text entries with an optional selected entry: a
+// QComboBox in the window, a plain list on the command line and in tests.
+// Texts are bytes as the settings file holds them.
+class SelectionList {
+ public:
+  virtual ~SelectionList() = default;
+
+  virtual void Clear() = 0;
+  // Appends; a sorted list puts the entry in its sorted place (case ignored).
+  virtual void Append(std::string_view text) = 0;
+  virtual int Count() const = 0;
+  virtual std::string Text(int index) const = 0;
+  // -1 when nothing is selected.
+  virtual int SelectedIndex() const = 0;
+  // -1 clears the selection.
+  virtual void Select(int index) = 0;
+  virtual void CloseDropDown() = 0;
+  // Height of the drop-down list, in lines of the system font.
+  virtual void SetDropDownHeight(int lines) = 0;
+};
+
+// The text of the selected entry, cut to capacity - 1 bytes; empty when none.
+std::string SelectedText(const SelectionList& list, std::size_t capacity = 80);
+
+// Index of the first entry, from the top, that begins with text, ASCII case
+// ignored; -1 when none does.
+int FindByPrefix(const SelectionList& list, std::string_view text);
+
+// Selects the first entry that begins with text (case ignored), or nothing.
+void SelectByText(SelectionList& list, std::string_view text);
+
+}  // namespace fretwise

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace fretwise {
+
+struct Context;
+
+// Rebuilds ChordCombo from [Chords], filtered by StrictMode; rejected entries
+// are reported through ctx.Errors.
+void LoadChords(Context& ctx);
+// Rebuilds TuningCombo from [Tunings].
+void LoadTunings(Context& ctx);
+// Rebuilds RootStringCombo as "1".."n", keeping the selected number when it
+// still fits, else selecting n / 2.
+void FillRootStrings(Context& ctx, std::int16_t n);
+// After StrictMode changed: reloads the chords and reselects the chord. The
+// caller repaints.
+void StrictChange(Context& ctx);
+// Reloads both lists after an outside edit and puts the selection back.
+void Rescan(Context& ctx);
+// FillRootStrings for the tuning named tuningName, its definition read with
+// capacity bytes.
+void FillRootStringsForTuning(Context& ctx, std::string_view tuningName, std::size_t capacity);
+
+// Reports a rejected entry: formats format (one %s) with name into
+// ctx.ErrorText, shortened to at most 127 bytes, and hands it to ctx.Errors.
+void ReportEntryError(Context& ctx, std::string_view format, std::string_view name);
+
+}  // namespace fretwise

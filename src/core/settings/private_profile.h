@@ -1,0 +1,55 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fretwise {
+
+// The settings file: sections of name=value lines, read and written by
+// section and key as the first platform's private-profile functions did.
+// Names match ASCII case-insensitively; the first of duplicate keys wins;
+// names and values are trimmed bytes. Reads parse the file through a cache
+// keyed on its identity, size and modification time, so an edit from outside
+// is seen at the next read. Writes replace the file atomically and keep every
+// other line byte for byte.
+class PrivateProfile {
+ public:
+  explicit PrivateProfile(std::filesystem::path file);
+  ~PrivateProfile();
+  PrivateProfile(PrivateProfile&&) noexcept;
+  PrivateProfile& operator=(PrivateProfile&&) noexcept;
+
+  const std::filesystem::path& Path() const { return path_; }
+
+  // The value, or def when the file, section or key is missing; at most
+  // capacity - 1 bytes.
+  std::string GetString(std::string_view section, std::string_view key, std::string_view def,
+                        std::size_t capacity) const;
+  // def when the key is missing; otherwise the decimal integer at the start of
+  // the value (optional minus), 0 when it does not start with a number.
+  std::int16_t GetInt(std::string_view section, std::string_view key, std::int16_t def) const;
+  // The key names of a section in file order, each listed once, as far as they
+  // fit a buffer of capacity bytes (each name and its zero, plus a final zero).
+  std::vector<std::string> KeyNames(std::string_view section, std::size_t capacity = 8192) const;
+
+  // Sets the key, creating section and file as needed. False when the file
+  // could not be written; the old file is then left as it was.
+  bool WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+  // Tests only: runs between writing the temporary file and the rename; a
+  // throw there stands for an interrupted write.
+  void SetBeforeRenameHook(std::function<void()> hook);
+
+ private:
+  struct Cache;
+  std::filesystem::path path_;
+  std::unique_ptr<Cache> cache_;
+  std::function<void()> beforeRename_;
+};
+
+}  // namespace fretwise
