@@ -14,6 +14,7 @@ using ColourComponents = std::array<int, 3>;
 // Parses "%d %d %d" into components (only those present are changed) and
 // builds the colour from the low 8 bits of each.
 Colour ColourFromText(std::string_view text, ColourComponents& components);
+// As above, missing components 0.
 Colour ColourFromText(std::string_view text);
 // "%d %d %d" of red, green, blue.
 std::string ColourToText(Colour colour);

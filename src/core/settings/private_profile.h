@@ -31,14 +31,17 @@ class PrivateProfile {
   std::string GetString(std::string_view section, std::string_view key, std::string_view def,
                         std::size_t capacity) const;
   // def when the key is missing; otherwise the decimal integer at the start of
-  // the value (optional minus), 0 when it does not start with a number.
+  // the value (optional sign), 0 when it does not start with a number, held
+  // to -32768..32767.
   std::int16_t GetInt(std::string_view section, std::string_view key, std::int16_t def) const;
   // The key names of a section in file order, each listed once, as far as they
   // fit a buffer of capacity bytes (each name and its zero, plus a final zero).
   std::vector<std::string> KeyNames(std::string_view section, std::size_t capacity = 8192) const;
 
   // Sets the key, creating section and file as needed. False when the file
-  // could not be written; the old file is then left as it was.
+  // could not be written, or when the names or the value cannot stand in a
+  // line (a line break, "]" in the section, "=" in the key, an empty name);
+  // the old file is then left as it was.
   bool WriteString(std::string_view section, std::string_view key, std::string_view value);
 
   // Tests only: runs between writing the temporary file and the rename; a

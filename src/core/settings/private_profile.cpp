@@ -1,0 +1,341 @@
+#include "core/settings/private_profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <random>
+
+#include "core/settings/profile_document.h"
+
+namespace fretwise {
+namespace {
+
+// What identifies one state of the file without reading it.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const struct stat& st) {
+  return {st.st_dev, st.st_ino, st.st_size,
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+// File times come from the kernel's coarse clock; a file changed no earlier
+// than this may change again within the same tick without a new time.
+std::int64_t CoarseNowNs() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+enum class ReadStatus { Read, Missing, Unreadable };
+
+struct FileContent {
+  ReadStatus status = ReadStatus::Missing;
+  FileStamp stamp;
+  struct stat info {};
+  std::string bytes;
+};
+
+FileContent ReadWhole(const std::filesystem::path& path) {
+  FileContent content;
+  // Non-blocking so that a FIFO in the file's place cannot hang a read.
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (fd.Get() < 0) {
+    content.status =
+        (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::Missing : ReadStatus::Unreadable;
+    return content;
+  }
+  if (::fstat(fd.Get(), &content.info) != 0 || !S_ISREG(content.info.st_mode)) {
+    content.status = ReadStatus::Unreadable;
+    return content;
+  }
+  content.bytes.reserve(static_cast<std::size_t>(content.info.st_size));
+  char chunk[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd.Get(), chunk, sizeof chunk);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      content.status = ReadStatus::Unreadable;
+      return content;
+    }
+    content.bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+  content.stamp = StampOf(content.info);
+  content.status = ReadStatus::Read;
+  return content;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
+  return true;
+}
+
+// The file a write replaces: the end of a chain of symbolic links, so that
+// the link stays and its target gets the new text.
+std::optional<std::filesystem::path> WriteTarget(std::filesystem::path path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::error_code ec;
+    const std::filesystem::path link = std::filesystem::read_symlink(path, ec);
+    if (ec) return std::nullopt;
+    path = link.is_absolute() ? link : path.parent_path() / link;
+  }
+  return std::nullopt;
+}
+
+std::string UniqueSuffix() {
+  static std::atomic<unsigned> counter{0};
+  std::random_device random;
+  return std::to_string(::getpid()) + "." + std::to_string(counter++) + "." +
+         std::to_string(random());
+}
+
+// A temporary file beside the target; removed again unless Keep() is called.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const std::filesystem::path& target) {
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    // Short enough that the name stays under the file system's limit.
+    const std::string base = target.filename().string().substr(0, 160);
+    for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
+      path_ = folder / ("." + base + ".tmp." + UniqueSuffix());
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd_ < 0 && errno != EEXIST) break;
+    }
+  }
+  ~TemporaryFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (owned_) ::unlink(path_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  bool Opened() const { return fd_ >= 0; }
+  int Fd() const { return fd_; }
+  const std::filesystem::path& Path() const { return path_; }
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+  void Keep() { owned_ = false; }
+
+ private:
+  std::filesystem::path path_;
+  int fd_ = -1;
+  bool owned_ = true;
+};
+
+// Makes a rename in folder durable; a failure here loses nothing already
+// written, so it is not reported.
+void SyncFolder(const std::filesystem::path& target) {
+  const std::filesystem::path folder =
+      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.Get() >= 0) ::fsync(fd.Get());
+}
+
+std::int16_t LeadingInt(std::string_view text) {
+  text = TrimBlanks(text);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  std::int32_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    value = value * 10 + (c - '0');
+    if (value > 100'000) break;  // saturated below anyway
+  }
+  if (negative) value = -value;
+  using Limits = std::numeric_limits<std::int16_t>;
+  return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, Limits::min(), Limits::max()));
+}
+
+std::shared_ptr<const ProfileDocument> EmptyDocument() {
+  static const auto empty = std::make_shared<const ProfileDocument>(std::string());
+  return empty;
+}
+
+}  // namespace
+
+struct PrivateProfile::Cache {
+  // The state of the file when it was parsed; none when it was missing.
+  std::optional<FileStamp> stamp;
+  // Set while an outside change could still leave the stamp as it is.
+  bool racy = false;
+  std::shared_ptr<const ProfileDocument> document;
+
+  void Remember(const FileStamp& s, std::int64_t readStartNs,
+                std::shared_ptr<const ProfileDocument> parsed) {
+    stamp = s;
+    racy = s.modifiedNs >= readStartNs;
+    document = std::move(parsed);
+  }
+
+  // The parsed file, from the cache while the file is unchanged.
+  std::shared_ptr<const ProfileDocument> Current(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+      stamp.reset();
+      return EmptyDocument();
+    }
+    if (stamp && *stamp == StampOf(st) && !racy) return document;
+
+    const std::int64_t readStart = CoarseNowNs();
+    FileContent content = ReadWhole(path);
+    if (content.status != ReadStatus::Read) {
+      stamp.reset();
+      return EmptyDocument();
+    }
+    std::shared_ptr<const ProfileDocument> parsed;
+    if (stamp && *stamp == content.stamp && document->Text() == content.bytes) {
+      parsed = document;  // a racy stamp, but nothing changed
+    } else {
+      parsed = std::make_shared<const ProfileDocument>(std::move(content.bytes));
+    }
+    Remember(content.stamp, readStart, parsed);
+    return parsed;
+  }
+};
+
+PrivateProfile::PrivateProfile(std::filesystem::path file)
+    : path_(std::move(file)), cache_(std::make_unique<Cache>()) {}
+PrivateProfile::~PrivateProfile() = default;
+PrivateProfile::PrivateProfile(PrivateProfile&&) noexcept = default;
+PrivateProfile& PrivateProfile::operator=(PrivateProfile&&) noexcept = default;
+
+std::string PrivateProfile::GetString(std::string_view section, std::string_view key,
+                                      std::string_view def, std::size_t capacity) const {
+  if (capacity == 0) return {};
+  try {
+    // A moved-from profile has no cache and parses on every read.
+    const auto document = cache_ ? cache_->Current(path_) : Cache().Current(path_);
+    const std::string_view value = document->Find(section, key).value_or(def);
+    return std::string(value.substr(0, capacity - 1));
+  } catch (...) {
+    return {};
+  }
+}
+
+std::int16_t PrivateProfile::GetInt(std::string_view section, std::string_view key,
+                                    std::int16_t def) const {
+  try {
+    const auto document = cache_ ? cache_->Current(path_) : Cache().Current(path_);
+    const auto value = document->Find(section, key);
+    return value ? LeadingInt(*value) : def;
+  } catch (...) {
+    return def;
+  }
+}
+
+std::vector<std::string> PrivateProfile::KeyNames(std::string_view section,
+                                                  std::size_t capacity) const {
+  std::vector<std::string> names;
+  try {
+    const auto document = cache_ ? cache_->Current(path_) : Cache().Current(path_);
+    const auto* keys = document->Keys(section);
+    if (keys == nullptr || capacity == 0) return names;
+    std::size_t used = 1;  // the zero that closes the list
+    for (std::string_view name : *keys) {
+      if (used + name.size() + 1 > capacity) break;
+      used += name.size() + 1;
+      names.emplace_back(name);
+    }
+    return names;
+  } catch (...) {
+    return names;
+  }
+}
+
+bool PrivateProfile::WriteString(std::string_view section, std::string_view key,
+                                 std::string_view value) {
+  try {
+    if (!PlaceableEntry(section, key, value)) return false;
+    const auto target = WriteTarget(path_);
+    if (!target) return false;
+
+    FileContent old = ReadWhole(*target);
+    // An unreadable file is not replaced: its text would be lost.
+    if (old.status == ReadStatus::Unreadable) return false;
+    const bool existed = old.status == ReadStatus::Read;
+    std::string text = ProfileDocument(std::move(old.bytes)).WithValue(section, key, value);
+
+    const std::int64_t writeStart = CoarseNowNs();
+    TemporaryFile temporary(*target);
+    if (!temporary.Opened()) return false;
+    if (existed) {
+      if (old.info.st_uid != ::geteuid() || old.info.st_gid != ::getegid()) {
+        // Handing the file back to its owner may be refused; try, do not insist.
+        [[maybe_unused]] const int ignored =
+            ::fchown(temporary.Fd(), old.info.st_uid, old.info.st_gid);
+      }
+      if (::fchmod(temporary.Fd(), old.info.st_mode & 07777) != 0) return false;
+    }
+    if (!WriteAll(temporary.Fd(), text) || ::fsync(temporary.Fd()) != 0) return false;
+    struct stat written {};
+    if (::fstat(temporary.Fd(), &written) != 0) return false;
+    if (!temporary.Close()) return false;
+
+    try {
+      if (beforeRename_) beforeRename_();
+    } catch (...) {
+      return false;
+    }
+    if (::rename(temporary.Path().c_str(), target->c_str()) != 0) return false;
+    temporary.Keep();
+    SyncFolder(*target);
+
+    if (cache_) {
+      cache_->Remember(StampOf(written), writeStart,
+                       std::make_shared<const ProfileDocument>(std::move(text)));
+    }
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+void PrivateProfile::SetBeforeRenameHook(std::function<void()> hook) {
+  beforeRename_ = std::move(hook);
+}
+
+}  // namespace fretwise

@@ -1,0 +1,556 @@
+#include "core/settings/private_profile.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace fretwise {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr const char* kDefault = "<default>";
+
+class ProfileFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() /
+           ("fretwise-profile-" + std::string(info->name()) + "-" + std::to_string(::getpid()) +
+            "-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir_, ec);
+  }
+
+  fs::path Ini() const { return dir_ / "FRETWISE.INI"; }
+
+  static void Put(const fs::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  void Put(std::string_view bytes) const { Put(Ini(), bytes); }
+
+  static std::string Text(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  std::string Text() const { return Text(Ini()); }
+
+  static std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir_;
+};
+
+// --- Reading -----------------------------------------------------------------
+
+TEST_F(ProfileFile, ReadsEntriesTheWayTheFileMeansThem) {
+  Put("; a comment before any section\n"
+      "orphan=outside every section\n"
+      "[Parameter]\n"
+      "FontName =  Courier New  \n"
+      "FontSize=-16\n"
+      "; MidiVel=99\n"
+      "#MidiPatch=5\n"
+      "a line without the sign\n"
+      "Empty=\n"
+      "  Spaced Key\t=  v a l  \n"
+      "FONTNAME=second, not seen\n"
+      "  [ chords ]  \n"
+      "maj=1 3 5\n"
+      "[PARAMETER]\n"
+      "Later=the section again\n");
+  const PrivateProfile profile(Ini());
+
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"Parameter", "FontName", "Courier New"},
+      {"pArAmEtEr", "fontname", "Courier New"},
+      {"Parameter", "FontSize", "-16"},
+      {"Parameter", "Empty", ""},  // present, so not the default
+      {"Parameter", "Spaced Key", "v a l"},
+      {"Parameter", "MidiVel", kDefault},
+      {"Parameter", "; MidiVel", kDefault},
+      {"Parameter", "#MidiPatch", kDefault},
+      {"Parameter", "a line without the sign", kDefault},
+      {"Parameter", "orphan", kDefault},
+      {"", "orphan", kDefault},
+      {"CHORDS", "MAJ", "1 3 5"},
+      {"Parameter", "Later", "the section again"},
+      {"Parameter", "maj", kDefault},
+      {"Missing", "FontName", kDefault},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(profile.GetString(c.section, c.key, kDefault, 128), c.value)
+        << "[" << c.section << "] " << c.key;
+  }
+  EXPECT_THAT(profile.KeyNames("parameter"),
+              ElementsAre("FontName", "FontSize", "Empty", "Spaced Key", "Later"));
+  EXPECT_THAT(profile.KeyNames("Chords"), ElementsAre("maj"));
+  EXPECT_THAT(profile.KeyNames("Missing"), IsEmpty());
+}
+
+TEST_F(ProfileFile, ReadsAnyLineEndAndAByteOrderMark) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"LF", "[Parameter]\nFontSize=-16\n[Chords]\nm7=1 b3 5 b7\n"},
+      {"CRLF", "[Parameter]\r\nFontSize=-16\r\n[Chords]\r\nm7=1 b3 5 b7\r\n"},
+      {"BOM", "\xEF\xBB\xBF[Parameter]\r\nFontSize=-16\r\n[Chords]\r\nm7=1 b3 5 b7\r\n"},
+      {"no final line end", "[Parameter]\nFontSize=-16\n[Chords]\nm7=1 b3 5 b7"},
+      {"mixed", "[Parameter]\r\nFontSize=-16\n[Chords]\r\nm7=1 b3 5 b7\n"},
+  };
+  for (const auto& c : cases) {
+    Put(c.bytes);
+    const PrivateProfile profile(Ini());
+    EXPECT_EQ(profile.GetInt("Parameter", "FontSize", 0), -16) << c.name;
+    EXPECT_EQ(profile.GetString("Chords", "m7", kDefault, 128), "1 b3 5 b7") << c.name;
+    EXPECT_THAT(profile.KeyNames("Chords"), ElementsAre("m7")) << c.name;
+  }
+}
+
+TEST_F(ProfileFile, CutsTextsToTheCapacity) {
+  Put("[P]\nA=abcdef\n");
+  const PrivateProfile profile(Ini());
+  struct Case {
+    const char* key;
+    std::size_t capacity;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"A", 0, ""}, {"A", 1, ""}, {"A", 4, "abc"}, {"A", 7, "abcdef"}, {"A", 100, "abcdef"},
+      {"Missing", 3, "<d"},  // the default is cut the same way
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(profile.GetString("P", c.key, kDefault, c.capacity), c.value)
+        << c.key << " in " << c.capacity;
+  }
+}
+
+TEST_F(ProfileFile, ReadsTheNumberAtTheStartOfAValue) {
+  struct Case {
+    const char* value;
+    std::int16_t number;
+  };
+  const Case cases[] = {
+      {"12", 12},        {"-16", -16},      {"+5", 5},
+      {"  7  ", 7},      {"12abc", 12},     {"3 4", 3},
+      {"yes", 0},        {"", 0},           {"-", 0},
+      {"- 1", 0},        {"x12", 0},        {"32767", 32767},
+      {"32768", 32767},  {"-32768", -32768}, {"-99999", -32768},
+      {"123456789012345678901234567890", 32767},
+  };
+  std::string file = "[Parameter]\n";
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    file += "K" + std::to_string(i) + "=" + cases[i].value + "\n";
+  }
+  Put(file);
+  const PrivateProfile profile(Ini());
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(profile.GetInt("Parameter", "K" + std::to_string(i), 42), cases[i].number)
+        << '"' << cases[i].value << '"';
+  }
+  EXPECT_EQ(profile.GetInt("Parameter", "Missing", 42), 42);
+  EXPECT_EQ(profile.GetInt("Missing", "K0", -3), -3);
+}
+
+TEST_F(ProfileFile, ListsOnlyTheNamesThatFitTheBuffer) {
+  Put("[S]\nab=1\ncde=2\nf=3\n");
+  const PrivateProfile profile(Ini());
+  struct Case {
+    std::size_t capacity;
+    std::vector<std::string> names;
+  };
+  // Each name takes its length and a zero; the list ends with one more zero.
+  const Case cases[] = {
+      {0, {}}, {1, {}}, {3, {}}, {4, {"ab"}}, {7, {"ab"}},
+      {8, {"ab", "cde"}}, {9, {"ab", "cde"}}, {10, {"ab", "cde", "f"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(profile.KeyNames("S", c.capacity), c.names) << c.capacity;
+  }
+}
+
+TEST_F(ProfileFile, ANameListOf8192BytesHidesTheNamesPastIt) {
+  std::string file = "[Chords]\n";
+  for (int i = 0; i < 1000; ++i) {
+    char name[24];
+    std::snprintf(name, sizeof name, "Chord%06d", i);  // 11 bytes and a zero
+    file += std::string(name) + "=1 3 5\n";
+  }
+  Put(file);
+  const PrivateProfile profile(Ini());
+  const auto names = profile.KeyNames("Chords");
+  ASSERT_EQ(names.size(), 682u);  // 682 * 12 + 1 <= 8192 < 683 * 12 + 1
+  EXPECT_EQ(names.front(), "Chord000000");
+  EXPECT_EQ(names.back(), "Chord000681");
+  EXPECT_EQ(profile.GetString("Chords", "Chord000999", kDefault, 128), "1 3 5");
+}
+
+TEST_F(ProfileFile, NamesStandingTwiceAreListedOnceWhereTheyFirstStand) {
+  Put("[Chords]\nmaj=1 3 5\nm=1 b3 5\nMAJ=other\n7=1 3 5 b7\nm=again\n");
+  const PrivateProfile profile(Ini());
+  EXPECT_THAT(profile.KeyNames("Chords"), ElementsAre("maj", "m", "7"));
+  EXPECT_EQ(profile.GetString("Chords", "Maj", kDefault, 128), "1 3 5");
+  EXPECT_EQ(profile.GetString("Chords", "m", kDefault, 128), "1 b3 5");
+}
+
+TEST_F(ProfileFile, AMissingFileGivesDefaultsAndTheFirstWriteCreatesIt) {
+  PrivateProfile profile(Ini());
+  EXPECT_EQ(profile.GetString("Parameter", "FontName", "Courier", 80), "Courier");
+  EXPECT_EQ(profile.GetInt("Parameter", "FontSize", -12), -12);
+  EXPECT_THAT(profile.KeyNames("Chords"), IsEmpty());
+
+  ASSERT_TRUE(profile.WriteString("ErrorMsg", "LastError", "None."));
+  EXPECT_EQ(Text(), "[ErrorMsg]\nLastError=None.\n");
+  EXPECT_EQ(profile.GetString("errormsg", "lasterror", kDefault, 128), "None.");
+}
+
+TEST_F(ProfileFile, SurvivesOddAndBrokenFiles) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"only a mark", "\xEF\xBB\xBF"},
+      {"blank lines", "\n\r\n \n\t\n"},
+      {"open bracket", "["},
+      {"lone sign", "="},
+      {"empty section name", "[]\n=x\n"},
+      {"closing brackets", "]]]\n[[[\n"},
+      {"unclosed header", "[Other\nA=1\n"},
+      {"lone CRs", "\r\r\r[Other]\rA=1\r"},
+  };
+  for (const auto& c : cases) {
+    Put(c.bytes);
+    PrivateProfile profile(Ini());
+    EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), kDefault) << c.name;
+    EXPECT_THAT(profile.KeyNames("P"), IsEmpty()) << c.name;
+    ASSERT_TRUE(profile.WriteString("P", "A", "1")) << c.name;
+    EXPECT_TRUE(Text().starts_with(c.bytes)) << c.name;
+    EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), "1") << c.name;
+    EXPECT_EQ(PrivateProfile(Ini()).GetString("P", "A", kDefault, 128), "1") << c.name;
+  }
+}
+
+TEST_F(ProfileFile, SurvivesBinaryData) {
+  std::mt19937 random(1234);
+  std::string junk(65536, '\0');
+  for (char& c : junk) c = static_cast<char>(random() & 0xFF);
+  // The junk may hold headers of its own; a section name it cannot hold keeps the test exact.
+  Put(junk + "\n[Known Section]\nA=1\n");
+  PrivateProfile profile(Ini());
+  EXPECT_EQ(profile.GetString("Known Section", "A", kDefault, 128), "1");
+  profile.KeyNames("P");
+
+  ASSERT_TRUE(profile.WriteString("Known Section", "A", "2"));
+  EXPECT_EQ(Text(), junk + "\n[Known Section]\nA=2\n");
+}
+
+TEST_F(ProfileFile, KeepsZeroBytesInsideValues) {
+  Put(std::string("[P]\nA=x\0y\nB\0C=2\nD=4\n", 20));
+  const PrivateProfile profile(Ini());
+  EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), std::string("x\0y", 3));
+  EXPECT_EQ(profile.GetString("P", std::string("B\0C", 3), kDefault, 128), "2");
+  EXPECT_EQ(profile.GetInt("P", "D", 0), 4);
+}
+
+TEST_F(ProfileFile, ReadsAMegabyteLine) {
+  const std::string longValue(1 << 20, 'x');
+  Put("[P]\nLong=" + longValue + "\n" + std::string(1 << 20, 'y') + "\nB=2\n");
+  const PrivateProfile profile(Ini());
+  EXPECT_EQ(profile.GetString("P", "Long", kDefault, 128), std::string(127, 'x'));
+  EXPECT_EQ(profile.GetString("P", "Long", kDefault, 2 << 20), longValue);
+  EXPECT_EQ(profile.GetString("P", "B", kDefault, 128), "2");
+}
+
+TEST_F(ProfileFile, ReadsAndWritesAHundredThousandLines) {
+  std::string file = "[Chords]\n";
+  for (int i = 0; i < 100000; ++i) file += "c" + std::to_string(i) + "=1 3 5\n";
+  Put(file);
+  PrivateProfile profile(Ini());
+  EXPECT_EQ(profile.GetString("Chords", "c99999", kDefault, 128), "1 3 5");
+  EXPECT_FALSE(profile.KeyNames("Chords").empty());
+
+  ASSERT_TRUE(profile.WriteString("Chords", "added", "1 b3 5"));
+  EXPECT_EQ(Text(), file + "added=1 b3 5\n");
+  EXPECT_EQ(profile.GetString("Chords", "added", kDefault, 128), "1 b3 5");
+}
+
+// --- Writing -----------------------------------------------------------------
+
+TEST_F(ProfileFile, AWriteChangesOnlyItsOwnLine) {
+  struct Case {
+    const char* name;
+    std::string before;
+    const char* section;
+    const char* key;
+    const char* value;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"replace, keeping blanks and CRLF", "[P]\r\n; note\r\nA = 1 \r\nB=2\r\n", "P", "A", "10",
+       "[P]\r\n; note\r\nA = 10 \r\nB=2\r\n"},
+      {"replace the first of two", "[P]\nA=1\nA=2\n", "P", "A", "9", "[P]\nA=9\nA=2\n"},
+      {"replace, keeping the file's spelling", "[parameter]\nfontsize=1\n", "Parameter",
+       "FontSize", "-16", "[parameter]\nfontsize=-16\n"},
+      {"fill an empty value", "[P]\nA=\nB=2\n", "P", "A", "x", "[P]\nA=x\nB=2\n"},
+      {"empty a value", "[P]\nA=1\n", "P", "A", "", "[P]\nA=\n"},
+      {"new key after the last entry", "[P]\nA=1\n\n; about Q\n[Q]\nB=2\n", "P", "C", "3",
+       "[P]\nA=1\nC=3\n\n; about Q\n[Q]\nB=2\n"},
+      {"new key in an empty section", "[P]\n\n[Q]\n", "P", "C", "3", "[P]\nC=3\n\n[Q]\n"},
+      {"new key: comments are not entries", "[P]\n;A=1\n", "P", "A", "2", "[P]\nA=2\n;A=1\n"},
+      {"new key in the first of two blocks", "[P]\nA=1\n[Q]\n[P]\nB=2\n", "P", "C", "3",
+       "[P]\nA=1\nC=3\n[Q]\n[P]\nB=2\n"},
+      {"replace in the second block", "[P]\nA=1\n[Q]\n[P]\nB=2\n", "P", "B", "5",
+       "[P]\nA=1\n[Q]\n[P]\nB=5\n"},
+      {"new key, CRLF", "[P]\r\nA=1\r\n", "P", "C", "3", "[P]\r\nA=1\r\nC=3\r\n"},
+      {"new key after a last line without its end", "[P]\nA=1", "P", "C", "3",
+       "[P]\nA=1\nC=3\n"},
+      {"new section", "; c\n[P]\nA=1\n", "Q", "B", "2", "; c\n[P]\nA=1\n\n[Q]\nB=2\n"},
+      {"new section after a blank line", "[P]\nA=1\n\n", "Q", "B", "2",
+       "[P]\nA=1\n\n[Q]\nB=2\n"},
+      {"new section, CRLF, no final end", "[P]\r\nA=1", "Q", "B", "2",
+       "[P]\r\nA=1\r\n\r\n[Q]\r\nB=2\r\n"},
+      {"byte-order mark kept", "\xEF\xBB\xBF[P]\nA=1\n", "P", "A", "2",
+       "\xEF\xBB\xBF[P]\nA=2\n"},
+      {"bytes outside ASCII", "[P]\nName=\xC3\xA9t\xE9\n", "P", "Name", "\xFF\xFE",
+       "[P]\nName=\xFF\xFE\n"},
+  };
+  for (const auto& c : cases) {
+    Put(c.before);
+    PrivateProfile profile(Ini());
+    ASSERT_TRUE(profile.WriteString(c.section, c.key, c.value)) << c.name;
+    EXPECT_EQ(Text(), c.after) << c.name;
+    EXPECT_EQ(profile.GetString(c.section, c.key, kDefault, 128), c.value) << c.name;
+  }
+}
+
+TEST_F(ProfileFile, ValuesTheSystemWritesReadBackUnchanged) {
+  const char* values[] = {"None.", "-16", "0 0 255", "chord definition error in maj7#11",
+                          "C:\\Program Files\\edit.exe", "Standard", "1 3 5 b7 9"};
+  {
+    PrivateProfile profile(Ini());
+    for (const char* value : values) ASSERT_TRUE(profile.WriteString("Parameter", value, value));
+  }
+  const PrivateProfile fresh(Ini());
+  for (const char* value : values) {
+    EXPECT_EQ(fresh.GetString("Parameter", value, kDefault, 128), value);
+  }
+}
+
+TEST_F(ProfileFile, RefusesEntriesThatCannotStandInALine) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"P", "A", "two\nlines"}, {"P", "A", "x\r"},   {"P", "A=B", "1"}, {"P", "", "1"},
+      {"P", "  ", "1"},         {"", "A", "1"},      {"P]", "A", "1"},  {"P\nQ", "A", "1"},
+      {"P", "[Q]", "1"},        {"P", ";A", "1"},    {"P", "#A", "1"},  {"P", "A\nB", "1"},
+  };
+  const std::string before = "[P]\nA=1\n";
+  for (const auto& c : cases) {
+    Put(before);
+    PrivateProfile profile(Ini());
+    EXPECT_FALSE(profile.WriteString(c.section, c.key, c.value))
+        << "[" << c.section << "] " << c.key << "=" << c.value;
+    EXPECT_EQ(Text(), before);
+  }
+  EXPECT_THAT(Entries(dir_), ElementsAre("FRETWISE.INI"));
+}
+
+TEST_F(ProfileFile, AnInterruptedWriteLeavesTheOldFile) {
+  const std::string before = "[P]\r\nA=1\r\n; keep me\r\n";
+  Put(before);
+  PrivateProfile profile(Ini());
+  ASSERT_EQ(profile.GetString("P", "A", kDefault, 128), "1");
+
+  std::vector<std::string> duringWrite;
+  profile.SetBeforeRenameHook([&] {
+    duringWrite = Entries(dir_);
+    throw std::runtime_error("power cut");
+  });
+  EXPECT_FALSE(profile.WriteString("P", "A", "2"));
+
+  EXPECT_EQ(duringWrite.size(), 2u);  // the new text waited beside the old file
+  EXPECT_EQ(Text(), before);
+  EXPECT_THAT(Entries(dir_), ElementsAre("FRETWISE.INI"));
+  EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), "1");
+
+  profile.SetBeforeRenameHook(nullptr);
+  EXPECT_TRUE(profile.WriteString("P", "A", "2"));
+  EXPECT_EQ(Text(), "[P]\r\nA=2\r\n; keep me\r\n");
+}
+
+TEST_F(ProfileFile, AWriteIntoAMissingFolderFails) {
+  const fs::path nowhere = dir_ / "nowhere" / "FRETWISE.INI";
+  PrivateProfile profile(nowhere);
+  EXPECT_FALSE(profile.WriteString("P", "A", "1"));
+  EXPECT_FALSE(fs::exists(dir_ / "nowhere"));
+  EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), kDefault);
+}
+
+TEST_F(ProfileFile, AFileThatCannotBeReadIsNotReplaced) {
+  fs::create_directory(Ini());  // a folder where the file should be
+  PrivateProfile profile(Ini());
+  EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), kDefault);
+  EXPECT_FALSE(profile.WriteString("P", "A", "1"));
+  EXPECT_TRUE(fs::is_directory(Ini()));
+  EXPECT_THAT(Entries(dir_), ElementsAre("FRETWISE.INI"));
+}
+
+TEST_F(ProfileFile, AWriteIntoAReadOnlyFolderFails) {
+  const std::string before = "[P]\nA=1\n";
+  Put(before);
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  if (std::ofstream(dir_ / "probe")) {
+    GTEST_SKIP() << "running with rights that ignore folder permissions";
+  }
+  PrivateProfile profile(Ini());
+  EXPECT_FALSE(profile.WriteString("P", "A", "2"));
+  EXPECT_EQ(Text(), before);
+  EXPECT_THAT(Entries(dir_), ElementsAre("FRETWISE.INI"));
+}
+
+TEST_F(ProfileFile, AWriteKeepsThePermissions) {
+  Put("[P]\nA=1\n");
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(Ini(), mode);
+  PrivateProfile profile(Ini());
+  ASSERT_TRUE(profile.WriteString("P", "A", "2"));
+  EXPECT_EQ(fs::status(Ini()).permissions(), mode);
+}
+
+TEST_F(ProfileFile, ANewFileGetsTheUsualMode) {
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  PrivateProfile profile(Ini());
+  ASSERT_TRUE(profile.WriteString("P", "A", "1"));
+  struct stat st {};
+  ASSERT_EQ(::stat(Ini().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
+}
+
+TEST_F(ProfileFile, AWriteGoesThroughASymbolicLink) {
+  fs::create_directory(dir_ / "store");
+  const fs::path target = dir_ / "store" / "real.ini";
+  Put(target, "[P]\nA=1\n");
+  fs::create_symlink(fs::path("store") / "real.ini", Ini());
+
+  PrivateProfile profile(Ini());
+  ASSERT_TRUE(profile.WriteString("P", "A", "2"));
+  EXPECT_TRUE(fs::is_symlink(Ini()));
+  EXPECT_EQ(Text(target), "[P]\nA=2\n");
+  EXPECT_THAT(Entries(dir_ / "store"), ElementsAre("real.ini"));
+  EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), "2");
+}
+
+TEST_F(ProfileFile, AWriteThroughADanglingLinkCreatesItsTarget) {
+  const fs::path target = dir_ / "real.ini";
+  fs::create_symlink(target, Ini());
+  PrivateProfile profile(Ini());
+  ASSERT_TRUE(profile.WriteString("P", "A", "1"));
+  EXPECT_TRUE(fs::is_symlink(Ini()));
+  EXPECT_EQ(Text(target), "[P]\nA=1\n");
+}
+
+// --- Edits from outside ------------------------------------------------------
+
+TEST_F(ProfileFile, SeesAnEditThatChangesTheSize) {
+  Put("[P]\nA=1\n");
+  const PrivateProfile profile(Ini());
+  ASSERT_EQ(profile.GetString("P", "A", kDefault, 128), "1");
+  Put("[P]\nA=22\n");
+  EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), "22");
+}
+
+TEST_F(ProfileFile, SeesAnEditThatOnlyChangesTheTime) {
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  Put("[P]\nA=1\n");
+  fs::last_write_time(Ini(), old);
+  const PrivateProfile profile(Ini());
+  ASSERT_EQ(profile.GetString("P", "A", kDefault, 128), "1");
+
+  Put("[P]\nA=2\n");  // same size, same file
+  fs::last_write_time(Ini(), old + std::chrono::nanoseconds(1));
+  EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), "2");
+}
+
+TEST_F(ProfileFile, SeesAnEditRightAfterItsOwnWrite) {
+  PrivateProfile profile(Ini());
+  ASSERT_TRUE(profile.WriteString("P", "A", "1"));
+  ASSERT_EQ(profile.GetString("P", "A", kDefault, 128), "1");
+  Put("[P]\nA=2\n");  // same size, same file, likely within the same clock tick
+  EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), "2");
+  EXPECT_TRUE(profile.WriteString("P", "B", "3"));
+  EXPECT_EQ(Text(), "[P]\nA=2\nB=3\n");
+}
+
+// Where file times are coarse, two edits within one clock tick carry the same
+// time; a time not yet past stands for such a tick here.
+TEST_F(ProfileFile, SeesAnEditThatKeepsSizeAndTimeWithinOneTick) {
+  const auto tick = fs::file_time_type::clock::now() + std::chrono::minutes(10);
+  Put("[P]\nA=1\n");
+  fs::last_write_time(Ini(), tick);
+  const PrivateProfile profile(Ini());
+  ASSERT_EQ(profile.GetString("P", "A", kDefault, 128), "1");
+
+  Put("[P]\nA=2\n");
+  fs::last_write_time(Ini(), tick);
+  EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), "2");
+}
+
+TEST_F(ProfileFile, SeesAFileReplacedOrRemoved) {
+  Put("[P]\nA=1\n");
+  const PrivateProfile profile(Ini());
+  ASSERT_EQ(profile.GetString("P", "A", kDefault, 128), "1");
+
+  Put(dir_ / "new.ini", "[P]\nA=9\n");
+  fs::rename(dir_ / "new.ini", Ini());
+  EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), "9");
+
+  fs::remove(Ini());
+  EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), kDefault);
+  EXPECT_EQ(profile.GetInt("P", "A", 5), 5);
+}
+
+TEST_F(ProfileFile, TwoProfilesOnOneFileSeeEachOthersWrites) {
+  PrivateProfile first(Ini());
+  PrivateProfile second(Ini());
+  ASSERT_TRUE(first.WriteString("P", "A", "1"));
+  EXPECT_EQ(second.GetString("P", "A", kDefault, 128), "1");
+  ASSERT_TRUE(second.WriteString("P", "A", "2"));
+  EXPECT_EQ(first.GetString("P", "A", kDefault, 128), "2");
+}
+
+}  // namespace
+}  // namespace fretwise
