@@ -11,16 +11,23 @@ namespace fretwise {
 // last note of the definition text "6 E2 A2 D3 G3 B3 E4".
 class TFretboard {
  public:
+  // 0 strings, every open note -1.
   TFretboard();
+  // Count, then the notes of strings count..1, split at the list separators;
+  // only the first kListTextChars characters are read. A bad or missing note
+  // leaves its string at -1. A count above 12 keeps strings 12..1 (the last
+  // twelve notes written).
   explicit TFretboard(std::string_view definition);
 
   // 0..12.
   std::int16_t Strings() const { return strings_; }
-  // Open note of string s, -1 when none.
+  // Open note of string s, -1 when none or s is outside 1..Strings().
   NoteCode OpenNote(int s) const;
-  // Lowest fret 0..11 at which string s sounds the note's pitch class, or -1.
+  // Lowest fret 0..11 at which string s sounds the note's pitch class (the
+  // octave plays no part), or -1 for a missing open note or note.
   std::int16_t FretOf(int s, NoteCode note) const;
-  // Note sounding on string s at fret f (frets above 11 allowed), or -1.
+  // Note sounding on string s at fret f (frets above 11 allowed, not capped
+  // at octave 9), or -1 for a negative fret or a missing open note.
   NoteCode NoteAt(int s, int f) const;
 
  private:

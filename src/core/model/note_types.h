@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace fretwise {
@@ -19,6 +20,10 @@ inline constexpr NoteList EmptyList() {
   list.fill(-1);
   return list;
 }
+
+// Working limits on texts: longer texts are cut to these many characters.
+inline constexpr std::size_t kNoteTextChars = 9;   // one note text ("Bb3")
+inline constexpr std::size_t kListTextChars = 79;  // an interval list or a tuning definition
 
 inline constexpr int kMaxStrings = 12;
 inline constexpr int kFrets = 12;  // slots 0 (open) .. 11

@@ -11,12 +11,14 @@ using FretRow = std::array<std::int16_t, kFrets>;
 // One row of 12 slots (fret 0..11, -1 empty) per string 1..count.
 class TVoicing {
  public:
+  // No rows, 0 strings.
   TVoicing();
-  // n is 1..12; every slot -1.
+  // Rows for strings 1..n, every slot -1; n is clamped to 0..12.
   explicit TVoicing(int n);
 
   std::int16_t Strings() const { return strings_; }
-  // Out-of-range strings read as all -1 and ignore writes.
+  // Copy the whole row of string s (1..Strings()); a string outside that
+  // range reads as all -1 and ignores writes.
   void GetRow(int s, FretRow& row) const;
   void SetRow(int s, const FretRow& row);
 

@@ -7,6 +7,9 @@
 namespace fretwise {
 
 // A selection list held in memory: the command line's and the tests' lists.
+// A sorted list orders its entries by ASCII case-folded bytes, a new entry
+// after those equal to it; the selected entry stays selected across appends.
+// Text of an index outside 0..Count()-1 is empty; selecting one clears.
 class PlainSelectionList : public SelectionList {
  public:
   explicit PlainSelectionList(bool sorted = false) : sorted_(sorted) {}

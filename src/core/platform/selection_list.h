@@ -29,10 +29,11 @@ class SelectionList {
 std::string SelectedText(const SelectionList& list, std::size_t capacity = 80);
 
 // Index of the first entry, from the top, that begins with text, ASCII case
-// ignored; -1 when none does.
+// ignored; -1 when none does. An empty text begins every entry.
 int FindByPrefix(const SelectionList& list, std::string_view text);
 
-// Selects the first entry that begins with text (case ignored), or nothing.
+// Selects the first entry that begins with text (case ignored); when none
+// does, the list is left with no selection.
 void SelectByText(SelectionList& list, std::string_view text);
 
 }  // namespace fretwise

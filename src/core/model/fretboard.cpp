@@ -1,0 +1,55 @@
+#include "core/model/fretboard.h"
+
+#include <algorithm>
+
+#include "core/model/note.h"
+#include "core/model/tokens.h"
+
+namespace fretwise {
+
+namespace {
+
+constexpr int kNoteCodeMax = 32767;
+
+bool HasPitch(NoteCode code) { return code >= 0 && code % 16 <= 11; }
+
+}  // namespace
+
+TFretboard::TFretboard() { open_.fill(-1); }
+
+TFretboard::TFretboard(std::string_view definition) : TFretboard() {
+  const auto tokens = SplitTokens(definition, kListTextChars);
+  if (tokens.empty()) return;
+  const int count = LeadingNumber(tokens[0]);
+  strings_ = static_cast<std::int16_t>(std::min(count, kMaxStrings));
+  // Notes are written from string count down to string 1; for a count above
+  // 12 the surplus leading notes are dropped so that string 1 stays the last.
+  const TNote note;
+  std::size_t next = 1;
+  for (int s = count; s > 0 && next < tokens.size(); --s, ++next) {
+    if (s > kMaxStrings) continue;
+    const NoteCode code = note.ParseNote(tokens[next]);
+    if (code >= 0) open_[s - 1] = code;
+  }
+}
+
+NoteCode TFretboard::OpenNote(int s) const {
+  if (s < 1 || s > strings_) return -1;
+  return open_[s - 1];
+}
+
+std::int16_t TFretboard::FretOf(int s, NoteCode note) const {
+  const NoteCode open = OpenNote(s);
+  if (!HasPitch(open) || !HasPitch(note)) return -1;
+  return static_cast<std::int16_t>((note % 16 - open % 16 + 12) % 12);
+}
+
+NoteCode TFretboard::NoteAt(int s, int f) const {
+  const NoteCode open = OpenNote(s);
+  if (f < 0 || !HasPitch(open)) return -1;
+  const long long steps = static_cast<long long>(open % 16) + f;
+  const long long code = (open / 16 + steps / 12) * 16 + steps % 12;
+  return static_cast<NoteCode>(std::min<long long>(code, kNoteCodeMax));
+}
+
+}  // namespace fretwise
