@@ -1,0 +1,103 @@
+#include "cli/cli_session.h"
+
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+
+#include "cli/cli_error.h"
+#include "core/model/note.h"
+#include "core/platform/fixed_metrics_canvas.h"
+#include "core/settings/catalogue.h"
+#include "core/settings/load_settings.h"
+
+namespace fretwise::cli {
+
+namespace {
+
+constexpr int kFretWindows = 11;
+// As the tuning watch reads a definition.
+constexpr std::size_t kTuningWatchCapacity = 36;
+
+// A settings file that is not there is most likely a mistyped --ini, so the
+// command line refuses it where the window would start empty.
+const std::filesystem::path& Readable(const std::filesystem::path& ini) {
+  std::error_code error;
+  if (!std::filesystem::exists(ini, error)) throw CliError(2, "settings file not found: " + ini.string());
+  if (!std::filesystem::is_regular_file(ini, error) || !std::ifstream(ini).good()) {
+    throw CliError(2, "cannot read settings file: " + ini.string());
+  }
+  return ini;
+}
+
+bool SortOption(const Context& ctx, std::string_view key) { return ctx.Profile.GetInt("Parameter", key, 0) != 0; }
+
+void SelectExact(SelectionList& list, std::string_view name, std::string_view what) {
+  for (int i = 0; i < list.Count(); ++i) {
+    if (list.Text(i) == name) {
+      list.Select(i);
+      return;
+    }
+  }
+  throw CliError(2, "unknown " + std::string(what) + ": " + std::string(name));
+}
+
+void SelectNumber(SelectionList& list, int number, std::string_view what) {
+  const std::string text = std::to_string(number);
+  for (int i = 0; i < list.Count(); ++i) {
+    if (list.Text(i) == text) {
+      list.Select(i);
+      return;
+    }
+  }
+  const std::string range = list.Count() == 0 ? "none" : "1.." + std::to_string(list.Count());
+  throw CliError(2, std::string(what) + " out of range: " + text + " (" + range + ")");
+}
+
+}  // namespace
+
+void AddSelectionOptions(CLI::App& command, SelectionArgs& args) {
+  command.add_option("--key", args.key, "key: C, C#, D, D#, E, F, F#, G, G#, A, Bb, B")->required();
+  command.add_option("--chord", args.chord, "chord name as listed")->required();
+  command.add_option("--tuning", args.tuning, "tuning name as listed")->required();
+  command.add_option("--fd", args.fd, "fret window half-width, 1..11")->required();
+  command.add_option("--rs", args.rs, "number of root strings, 1..string count")->required();
+}
+
+CliSession::CliSession(const std::filesystem::path& ini, bool strict, ErrorSink* errors)
+    : ctx_(Readable(ini)),
+      chords_(SortOption(ctx_, "SortChordCombo")),
+      tunings_(SortOption(ctx_, "SortTuneCombo")) {
+  ctx_.Lists = {&keys_, &chords_, &frets_, &rootStrings_, &tunings_};
+  ctx_.Errors = errors;
+  for (int pitch = 0; pitch < 12; ++pitch) keys_.Append(PitchName(pitch));
+  for (int fd = 1; fd <= kFretWindows; ++fd) frets_.Append(std::to_string(fd));
+
+  FixedMetricsCanvas measure;
+  LoadSettings(ctx_, measure);
+  ctx_.Run.StrictMode = strict ? 1 : 0;
+  LoadChords(ctx_);
+  LoadTunings(ctx_);
+}
+
+void CliSession::SelectKey(std::string_view key) { SelectExact(keys_, key, "key"); }
+
+void CliSession::SelectChord(std::string_view name) { SelectExact(chords_, name, "chord"); }
+
+void CliSession::SelectTuning(std::string_view name) {
+  SelectExact(tunings_, name, "tuning");
+  FillRootStringsForTuning(ctx_, name, kTuningWatchCapacity);
+}
+
+void CliSession::SelectFretWindow(int fd) { SelectNumber(frets_, fd, "fret window"); }
+
+void CliSession::SelectRootStrings(int rs) { SelectNumber(rootStrings_, rs, "root strings"); }
+
+void CliSession::Select(const SelectionArgs& args) {
+  SelectKey(args.key);
+  SelectChord(args.chord);
+  SelectTuning(args.tuning);
+  SelectFretWindow(args.fd);
+  SelectRootStrings(args.rs);
+}
+
+}  // namespace fretwise::cli

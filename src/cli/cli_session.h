@@ -1,0 +1,67 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/context.h"
+#include "core/platform/plain_selection_list.h"
+
+namespace CLI {
+class App;
+}
+
+namespace fretwise::cli {
+
+// The selection a command names on its command line.
+struct SelectionArgs {
+  std::string key;     // "C" .. "B" as the key list holds them ("C#", "Bb")
+  std::string chord;   // a chord name as listed
+  std::string tuning;  // a tuning name as listed
+  int fd = 0;          // fret window half-width, 1..11
+  int rs = 0;          // root strings, 1..the tuning's string count
+};
+
+// Adds the required options --key, --chord, --tuning, --fd and --rs to command.
+void AddSelectionOptions(CLI::App& command, SelectionArgs& args);
+
+// What every command shares: the settings file opened the way the window opens
+// it. The constructor builds the context with its five lists (chords and
+// tunings sorted as SortChordCombo and SortTuneCombo say, keys "C".."B",
+// frets "1".."11"), loads [Parameter] measured with the default metrics, and
+// loads the chord list (filtered when strict) and the tuning list. The root
+// string list is empty until a tuning is selected. Rejected entries go to
+// errors (nullptr: dropped); nothing is written to the settings file.
+// Every failure throws CliError(2, message naming the thing).
+class CliSession {
+ public:
+  // Throws when ini does not exist or cannot be read.
+  CliSession(const std::filesystem::path& ini, bool strict, ErrorSink* errors = nullptr);
+  CliSession(const CliSession&) = delete;
+  CliSession& operator=(const CliSession&) = delete;
+
+  Context& Ctx() { return ctx_; }
+  const PlainSelectionList& Chords() const { return chords_; }
+  const PlainSelectionList& Tunings() const { return tunings_; }
+
+  // Selection by exact, case-sensitive name; throws "unknown key: K",
+  // "unknown chord: NAME", "unknown tuning: NAME" when the list has no such entry.
+  void SelectKey(std::string_view key);
+  void SelectChord(std::string_view name);
+  // Also rebuilds the root-string list for the tuning, as the tuning watch does.
+  void SelectTuning(std::string_view name);
+  // By number; throws when the number is not in the list.
+  void SelectFretWindow(int fd);
+  void SelectRootStrings(int rs);
+  // All five, in the order key, chord, tuning, fret window, root strings.
+  void Select(const SelectionArgs& args);
+
+ private:
+  Context ctx_;
+  PlainSelectionList keys_;
+  PlainSelectionList chords_;
+  PlainSelectionList frets_;
+  PlainSelectionList rootStrings_;
+  PlainSelectionList tunings_;
+};
+
+}  // namespace fretwise::cli

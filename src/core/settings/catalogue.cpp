@@ -1,0 +1,187 @@
+#include "core/settings/catalogue.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "core/model/note.h"
+#include "core/model/tokens.h"
+
+namespace fretwise {
+
+namespace {
+
+constexpr std::string_view kChords = "Chords";
+constexpr std::string_view kTunings = "Tunings";
+constexpr std::size_t kSectionKeysCapacity = 8192;
+constexpr std::size_t kDefinitionCapacity = 128;  // 127 characters are read
+constexpr std::size_t kMaxNameChars = 32;
+constexpr std::size_t kErrorTextChars = 127;
+constexpr std::size_t kRememberedCapacity = 80;
+constexpr std::size_t kRootStringCapacity = 8;
+constexpr int kListLines = 12;
+constexpr int kRootStringLines = 6;
+
+bool IsValidChord(const TNote& note, const std::vector<std::string_view>& tokens) {
+  return !tokens.empty() &&
+         std::none_of(tokens.begin(), tokens.end(), [&](std::string_view t) { return note.ParseInterval(t) < 0; });
+}
+
+// The STRICT filter: the chord has a root interval.
+bool HasRoot(const std::vector<std::string_view>& tokens) {
+  return std::any_of(tokens.begin(), tokens.end(), [](std::string_view t) { return LeadingNumber(t) == 1; });
+}
+
+// Checks one tuning entry, reporting each fault found; true when it may be listed.
+bool CheckTuning(Context& ctx, const TNote& note, const std::string& name) {
+  const std::string definition = ctx.Profile.GetString(kTunings, name, "", kDefinitionCapacity);
+  const std::vector<std::string_view> tokens = SplitTokens(definition);
+  if (tokens.empty()) {
+    ReportEntryError(ctx, "invalid tuning def %s", name);
+    return false;
+  }
+  const std::int16_t strings = LeadingNumber(tokens[0]);
+  if (strings < 4 || strings > 12) {
+    ReportEntryError(ctx, "invalid string count in %s", name);
+    return false;
+  }
+  bool good = true;
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(strings); ++i) {
+    if (i >= tokens.size()) {
+      ReportEntryError(ctx, "unexpected EOL in %s", name);
+      good = false;
+      break;
+    }
+    if (note.IsNote(tokens[i]) == 0) {
+      ReportEntryError(ctx, "invalid note in %s", name);
+      good = false;
+      break;
+    }
+  }
+  // Checked after the notes, so that this message is the one that stays.
+  if (name.size() > kMaxNameChars) {
+    ReportEntryError(ctx, "tuning name %s to long", name);
+    good = false;
+  }
+  return good;
+}
+
+// Back off to the start of a UTF-8 character, so that a cut name stays readable.
+std::size_t CharacterBoundary(std::string_view text, std::size_t cut) {
+  for (int back = 0; back < 3 && cut > 0 && cut < text.size() &&
+                     (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80;
+       ++back) {
+    --cut;
+  }
+  return cut;
+}
+
+}  // namespace
+
+void ReportEntryError(Context& ctx, std::string_view format, std::string_view name) {
+  const std::size_t at = format.find("%s");
+  const std::string_view before = format.substr(0, at);
+  const std::string_view after = at == std::string_view::npos ? std::string_view{} : format.substr(at + 2);
+  const std::size_t fixed = before.size() + after.size();
+  // A long name is cut, never the words around it.
+  if (fixed + name.size() > kErrorTextChars) {
+    const std::size_t room = fixed < kErrorTextChars ? kErrorTextChars - fixed : 0;
+    name = name.substr(0, CharacterBoundary(name, room));
+  }
+  std::string message;
+  message.reserve(fixed + name.size());
+  message.append(before).append(name).append(after);
+  if (message.size() > kErrorTextChars) message.resize(kErrorTextChars);
+  ctx.ErrorText = message;
+  if (ctx.Errors != nullptr) ctx.Errors->Report(ctx.ErrorText);
+}
+
+void LoadChords(Context& ctx) {
+  SelectionList* list = ctx.Lists.ChordCombo;
+  if (list == nullptr) return;
+  list->CloseDropDown();
+  list->Clear();
+  const TNote note;
+  for (const std::string& name : ctx.Profile.KeyNames(kChords, kSectionKeysCapacity)) {
+    const std::string definition = ctx.Profile.GetString(kChords, name, "", kDefinitionCapacity);
+    const std::vector<std::string_view> tokens = SplitTokens(definition);
+    if (!IsValidChord(note, tokens)) {
+      ReportEntryError(ctx, "chord definition error in %s", name);
+      continue;
+    }
+    // Dropped without a message, before the name is looked at.
+    if (ctx.Run.StrictMode != 0 && !HasRoot(tokens)) continue;
+    if (name.size() > kMaxNameChars) {
+      ReportEntryError(ctx, "chord name %s to long", name);
+      continue;
+    }
+    list->Append(name);
+  }
+  list->SetDropDownHeight(kListLines);
+}
+
+void LoadTunings(Context& ctx) {
+  SelectionList* list = ctx.Lists.TuningCombo;
+  if (list == nullptr) return;
+  list->CloseDropDown();
+  list->Clear();
+  const TNote note;
+  const std::vector<std::string> names = ctx.Profile.KeyNames(kTunings, kSectionKeysCapacity);
+  if (names.empty()) return;
+  for (const std::string& name : names) {
+    if (CheckTuning(ctx, note, name)) list->Append(name);
+  }
+  list->SetDropDownHeight(kListLines);
+}
+
+void FillRootStrings(Context& ctx, std::int16_t n) {
+  SelectionList* list = ctx.Lists.RootStringCombo;
+  if (list == nullptr) return;
+  list->CloseDropDown();
+  const std::string previous = SelectedText(*list, kRootStringCapacity);
+  // No selection (or no number) gives 0, which is never in range.
+  const int p = LeadingNumber(previous);
+  list->Clear();
+  for (int i = 1; i <= n; ++i) list->Append(std::to_string(i));
+  list->SetDropDownHeight(kRootStringLines);
+  // n / 2 is 0 below two strings: no entry reads "0", so nothing is selected.
+  const int chosen = (p >= 1 && p <= n) ? p : n / 2;
+  SelectByText(*list, std::to_string(chosen));
+}
+
+void FillRootStringsForTuning(Context& ctx, std::string_view tuningName, std::size_t capacity) {
+  const std::string definition = ctx.Profile.GetString(kTunings, tuningName, "", capacity);
+  // The count is read from the first token, as the loader and TFretboard read it.
+  const std::vector<std::string_view> tokens = SplitTokens(definition);
+  FillRootStrings(ctx, tokens.empty() ? std::int16_t{0} : LeadingNumber(tokens[0]));
+}
+
+void StrictChange(Context& ctx) {
+  SelectionList* list = ctx.Lists.ChordCombo;
+  if (list == nullptr) return;
+  const std::string chord = SelectedText(*list, kRememberedCapacity);
+  list->CloseDropDown();
+  LoadChords(ctx);
+  if (!chord.empty()) SelectByText(*list, chord);
+}
+
+void Rescan(Context& ctx) {
+  Selection& lists = ctx.Lists;
+  for (SelectionList* list :
+       {lists.KeyCombo, lists.ChordCombo, lists.FretCombo, lists.RootStringCombo, lists.TuningCombo}) {
+    if (list != nullptr) list->CloseDropDown();
+  }
+  auto remembered = [](const SelectionList* list) {
+    return list != nullptr ? SelectedText(*list, kRememberedCapacity) : std::string{};
+  };
+  const std::string chord = remembered(lists.ChordCombo);
+  const std::string tuning = remembered(lists.TuningCombo);
+  LoadChords(ctx);
+  LoadTunings(ctx);
+  if (lists.ChordCombo != nullptr) SelectByText(*lists.ChordCombo, chord);
+  if (lists.TuningCombo != nullptr) SelectByText(*lists.TuningCombo, tuning);
+  FillRootStringsForTuning(ctx, tuning, kRememberedCapacity);
+}
+
+}  // namespace fretwise

@@ -1,0 +1,102 @@
+#include "core/settings/load_settings.h"
+
+#include <string>
+
+#include "core/context.h"
+#include "core/platform/canvas.h"
+#include "core/settings/colour_text.h"
+
+namespace fretwise {
+
+namespace {
+
+constexpr std::string_view kSection = "Parameter";
+constexpr std::size_t kFontNameCapacity = 80;
+constexpr std::size_t kStyleCapacity = 32;
+constexpr std::size_t kColourCapacity = 32;
+constexpr std::size_t kEditorCapacity = 128;
+
+struct IntKey {
+  std::string_view key;
+  std::int16_t def;
+  std::int16_t TSettings::*field;
+};
+
+// In the order they are read.
+constexpr IntKey kMidiKeys[] = {
+    {"MidiChannel", 1, &TSettings::MidiChannel}, {"MidiPatch", 1, &TSettings::MidiPatch},
+    {"MidiVel", 127, &TSettings::MidiVel},       {"MidiOctave", 1, &TSettings::MidiOctave},
+    {"MidiTime", 1, &TSettings::MidiTime},       {"MidiArpDelay", 50, &TSettings::MidiArpDelay},
+};
+constexpr IntKey kPageKeys[] = {
+    {"PageTop", 50, &TSettings::PageTop},
+    {"PageLeft", 50, &TSettings::PageLeft},
+    {"FretSpacing", 30, &TSettings::FretSpacing},
+    {"StringSpacing", 30, &TSettings::StringSpacing},
+};
+// Any non-zero number switches these on.
+constexpr IntKey kFlagKeys[] = {
+    {"CFIntervals", 0, &TSettings::CFIntervals},
+    {"CFChord", 0, &TSettings::CFChord},
+};
+
+template <std::size_t N>
+void ReadInts(const PrivateProfile& profile, TSettings& settings, const IntKey (&keys)[N]) {
+  for (const IntKey& k : keys) settings.*(k.field) = profile.GetInt(kSection, k.key, k.def);
+}
+
+}  // namespace
+
+void LoadSettings(Context& ctx, Canvas& measure) {
+  const PrivateProfile& profile = ctx.Profile;
+  TSettings& s = ctx.Settings;
+  // One set of components for every colour, so that a colour text with
+  // missing numbers takes them from the colour read before it.
+  ColourComponents components{0, 0, 0};
+  auto readColour = [&](std::string_view key, std::string_view def) {
+    return ColourFromText(profile.GetString(kSection, key, def, kColourCapacity), components);
+  };
+
+  const std::string fontName = profile.GetString(kSection, "FontName", "Courier", kFontNameCapacity);
+  const std::int16_t fontSize = profile.GetInt(kSection, "FontSize", -12);
+  s.FontStyle = profile.GetString(kSection, "FontStyle", "", kStyleCapacity);
+  s.FontColor = readColour("FontColor", "0 0 0");
+
+  // The style text plays no part here: the display font starts upright and of normal weight.
+  FontDescription font;
+  font.face = fontName;
+  font.height = fontSize;
+  s.DisplayFont = font;
+
+  if (measure.SelectFont(font)) {
+    TFontDialogData& dialog = s.FontDialogData;
+    dialog.flags = TFontDialogData::CF_INITTOLOGFONTSTRUCT | TFontDialogData::CF_SCREENFONTS |
+                   TFontDialogData::CF_EFFECTS | TFontDialogData::CF_FORCEFONTEXIST;
+    dialog.description = font;
+    dialog.colour = s.FontColor;
+    dialog.fontType = TFontDialogData::SCREEN_FONTTYPE;
+    dialog.minSize = 0;
+    dialog.maxSize = 0;
+    dialog.prepared = true;
+
+    const FontMetrics metrics = measure.Metrics();
+    s.LineHeight = static_cast<std::int16_t>(metrics.height + metrics.externalLeading);
+    s.CharWidth = static_cast<std::int16_t>(metrics.averageCharWidth);
+  } else if (ctx.Messages != nullptr) {
+    ctx.Messages->Show("Font Error", "", MessageIcon::None);
+  }
+
+  ReadInts(profile, s, kMidiKeys);
+  s.PrefEditor = profile.GetString(kSection, "PrefEditor", "NOTEPAD.EXE", kEditorCapacity);
+  ReadInts(profile, s, kPageKeys);
+  ReadInts(profile, s, kFlagKeys);
+  for (const IntKey& k : kFlagKeys) s.*(k.field) = s.*(k.field) != 0 ? 1 : 0;
+
+  for (int i = 0; i < 16; ++i) {
+    s.IntervalColors[i] = readColour("DefColor" + std::to_string(i), "0 0 0");
+  }
+  s.FretColor = readColour("FretColor", "60 60 60");
+  s.StringColor = readColour("StringColor", "200 0 0");
+}
+
+}  // namespace fretwise

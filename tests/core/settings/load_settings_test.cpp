@@ -1,0 +1,150 @@
+#include "core/settings/load_settings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "core/platform/fixed_metrics_canvas.h"
+#include "settings_test_support.h"
+
+namespace fretwise {
+namespace {
+
+using settings_test::Fixture;
+using settings_test::ScratchDir;
+
+struct RecordedBoxes : MessageBoxes {
+  void Show(std::string_view text, std::string_view caption, MessageIcon icon) override {
+    shown.push_back(std::string(text) + "|" + std::string(caption) + (icon == MessageIcon::None ? "|none" : "|stop"));
+  }
+  std::vector<std::string> shown;
+};
+
+struct Loaded {
+  explicit Loaded(const std::filesystem::path& ini, FixedMetricsCanvas canvas = FixedMetricsCanvas())
+      : ctx(ini), measure(std::move(canvas)) {
+    ctx.Messages = &boxes;
+    LoadSettings(ctx, measure);
+  }
+  Context ctx;
+  FixedMetricsCanvas measure;
+  RecordedBoxes boxes;
+  const TSettings& s() const { return ctx.Settings; }
+};
+
+TEST(LoadSettings, MissingFileGivesEveryDefault) {
+  const ScratchDir dir;
+  const Loaded loaded(dir.Path() / "FRETWISE.INI", FixedMetricsCanvas({17, 3, 2, 8, 12}));
+  const TSettings& s = loaded.s();
+
+  FontDescription font;
+  font.face = "Courier";
+  font.height = -12;
+  ASSERT_TRUE(s.DisplayFont.has_value());
+  EXPECT_EQ(*s.DisplayFont, font);
+  EXPECT_EQ(s.DisplayFont->weight, 400);
+  EXPECT_EQ(s.FontStyle, "");
+  EXPECT_EQ(s.FontColor, MakeColour(0, 0, 0));
+  EXPECT_EQ(s.MidiChannel, 1);
+  EXPECT_EQ(s.MidiPatch, 1);
+  EXPECT_EQ(s.MidiVel, 127);
+  EXPECT_EQ(s.MidiOctave, 1);
+  EXPECT_EQ(s.MidiTime, 1);
+  EXPECT_EQ(s.MidiArpDelay, 50);
+  EXPECT_EQ(s.PrefEditor, "NOTEPAD.EXE");
+  EXPECT_EQ(s.PageTop, 50);
+  EXPECT_EQ(s.PageLeft, 50);
+  EXPECT_EQ(s.FretSpacing, 30);
+  EXPECT_EQ(s.StringSpacing, 30);
+  EXPECT_EQ(s.CFIntervals, 0);
+  EXPECT_EQ(s.CFChord, 0);
+  for (Colour c : s.IntervalColors) EXPECT_EQ(c, MakeColour(0, 0, 0));
+  EXPECT_EQ(s.FretColor, MakeColour(60, 60, 60));
+  EXPECT_EQ(s.StringColor, MakeColour(200, 0, 0));
+  // Measured on the canvas: height plus external leading, average width.
+  EXPECT_EQ(s.LineHeight, 20);
+  EXPECT_EQ(s.CharWidth, 8);
+  EXPECT_THAT(loaded.boxes.shown, ::testing::IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "FRETWISE.INI")) << "loading writes nothing";
+}
+
+TEST(LoadSettings, FontDialogDataStartsFromTheDisplayFont) {
+  const Loaded loaded(Fixture("settings_values_as_written.ini"));
+  const TFontDialogData& dialog = loaded.s().FontDialogData;
+  EXPECT_TRUE(dialog.prepared);
+  EXPECT_EQ(dialog.flags, 0x40u | 0x1u | 0x100u | 0x10000u);
+  EXPECT_EQ(dialog.description, *loaded.s().DisplayFont);
+  EXPECT_EQ(dialog.colour, MakeColour(0, 0, 255));
+  EXPECT_EQ(dialog.fontType, 0x2000u);
+  EXPECT_EQ(dialog.minSize, 0);
+  EXPECT_EQ(dialog.maxSize, 0);
+  EXPECT_EQ(loaded.measure.SelectedFont(), loaded.s().DisplayFont);
+}
+
+TEST(LoadSettings, ValuesAreTakenAsTheFileHoldsThem) {
+  const Loaded loaded(Fixture("settings_values_as_written.ini"));
+  const TSettings& s = loaded.s();
+  ASSERT_TRUE(s.DisplayFont.has_value());
+  EXPECT_EQ(s.DisplayFont->face, "DejaVu Sans Mono");
+  EXPECT_EQ(s.DisplayFont->height, -16);
+  // The style text is kept for the dialog but never makes the font bold or italic.
+  EXPECT_EQ(s.FontStyle, "Bold Italic and a style text lo");
+  EXPECT_EQ(s.DisplayFont->weight, 400);
+  EXPECT_FALSE(s.DisplayFont->italic);
+  EXPECT_EQ(s.MidiChannel, 20);
+  EXPECT_EQ(s.MidiPatch, 128);
+  EXPECT_EQ(s.MidiVel, 0);
+  EXPECT_EQ(s.MidiOctave, -2);
+  EXPECT_EQ(s.MidiTime, 9);
+  EXPECT_EQ(s.MidiArpDelay, 999);
+  EXPECT_EQ(s.PrefEditor, "gedit");
+  EXPECT_EQ(s.PageTop, 0) << "a value that is no number reads as 0, not as the default";
+  EXPECT_EQ(s.PageLeft, 12);
+  EXPECT_EQ(s.FretSpacing, 5);
+  EXPECT_EQ(s.StringSpacing, 300);
+  EXPECT_EQ(s.CFIntervals, 1) << "7 switches it on";
+  EXPECT_EQ(s.CFChord, 0) << "yes is no number";
+}
+
+TEST(LoadSettings, ColourTextsCarryMissingComponentsFromTheColourBefore) {
+  const Loaded loaded(Fixture("settings_colour_texts.ini"));
+  const TSettings& s = loaded.s();
+  struct Case {
+    const char* what;
+    Colour actual;
+    Colour expected;
+  };
+  const Case cases[] = {
+      {"FontColor 300 0 0", s.FontColor, MakeColour(44, 0, 0)},
+      {"DefColor0 255 0 0", s.IntervalColors[0], MakeColour(255, 0, 0)},
+      {"DefColor1 -1 -1 -1", s.IntervalColors[1], MakeColour(255, 255, 255)},
+      {"DefColor2 7", s.IntervalColors[2], MakeColour(7, 255, 255)},
+      {"DefColor3 wide blanks", s.IntervalColors[3], MakeColour(12, 34, 56)},
+      {"DefColor4 missing", s.IntervalColors[4], MakeColour(0, 0, 0)},
+      {"DefColor5 1 2", s.IntervalColors[5], MakeColour(1, 2, 0)},
+      {"DefColor15", s.IntervalColors[15], MakeColour(100, 100, 100)},
+      {"FretColor 9 8", s.FretColor, MakeColour(9, 8, 100)},
+      {"StringColor none", s.StringColor, MakeColour(9, 8, 100)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.what;
+}
+
+TEST(LoadSettings, FontThatCannotBeSelectedShowsFontErrorOnceAndReadsTheRest) {
+  const Loaded loaded(Fixture("settings_values_as_written.ini"), FixedMetricsCanvas({17, 3, 2, 8, 12}, false));
+  const TSettings& s = loaded.s();
+  EXPECT_THAT(loaded.boxes.shown, ::testing::ElementsAre("Font Error||none"));
+  EXPECT_EQ(s.LineHeight, 15);
+  EXPECT_EQ(s.CharWidth, 10);
+  EXPECT_FALSE(s.FontDialogData.prepared);
+  EXPECT_EQ(s.FontDialogData.flags, 0u);
+  EXPECT_EQ(s.MidiChannel, 20);
+  EXPECT_EQ(s.StringSpacing, 300);
+  EXPECT_EQ(s.CFIntervals, 1);
+  EXPECT_EQ(s.StringColor, MakeColour(200, 0, 0));
+}
+
+}  // namespace
+}  // namespace fretwise
