@@ -256,6 +256,23 @@ std::string PrivateProfile::GetString(std::string_view section, std::string_view
   }
 }
 
+std::vector<std::string> PrivateProfile::GetStrings(std::string_view section,
+                                                   const std::vector<std::string>& keys,
+                                                   std::string_view def, std::size_t capacity) const {
+  std::vector<std::string> values;
+  if (capacity == 0) return std::vector<std::string>(keys.size());
+  try {
+    const auto document = cache_ ? cache_->Current(path_) : Cache().Current(path_);
+    values.reserve(keys.size());
+    for (const std::string& key : keys) {
+      values.emplace_back(document->Find(section, key).value_or(def).substr(0, capacity - 1));
+    }
+    return values;
+  } catch (...) {
+    return std::vector<std::string>(keys.size());
+  }
+}
+
 std::int16_t PrivateProfile::GetInt(std::string_view section, std::string_view key,
                                     std::int16_t def) const {
   try {

@@ -30,6 +30,10 @@ class PrivateProfile {
   // capacity - 1 bytes.
   std::string GetString(std::string_view section, std::string_view key, std::string_view def,
                         std::size_t capacity) const;
+  // The values of keys in section, each as GetString reads it, all from one
+  // state of the file: the file is checked once for the whole list.
+  std::vector<std::string> GetStrings(std::string_view section, const std::vector<std::string>& keys,
+                                      std::string_view def, std::size_t capacity) const;
   // def when the key is missing; otherwise the decimal integer at the start of
   // the value (optional sign), 0 when it does not start with a number, held
   // to -32768..32767.

@@ -1,0 +1,114 @@
+#include "core/finder/chord_lookup.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "finder_test_support.h"
+
+namespace fretwise {
+namespace {
+
+namespace fs = std::filesystem;
+using finder_test::ChordList;
+using finder_test::Fixture;
+
+IntervalList Set(std::initializer_list<IntervalCode> entries) {
+  IntervalList list = EmptyList();
+  std::copy(entries.begin(), entries.end(), list.begin());
+  return list;
+}
+
+std::string Found(const SelectionList& chords, const IntervalList& intervals, const PrivateProfile& profile) {
+  const int index = LookUpChord(intervals, chords, profile);
+  return index < 0 ? "(none)" : chords.Text(index);
+}
+
+TEST(ChordLookup, MatchesTheSameDistinctIntervalsInAnyOrder) {
+  const PrivateProfile profile(Fixture("finder_awkward_definitions.ini"));
+  struct Case {
+    std::vector<const char*> chords;
+    IntervalList intervals;
+    const char* found;
+  } const cases[] = {
+      {{"five first"}, Set({0, 3, 7}), "five first"},
+      // A repeated degree (8 reads as 12) or one that folding always removes
+      // (10, b13) can never stand among the picks' intervals.
+      {{"maj8", "ten", "b13", "maj"}, Set({0, 4, 7}), "maj"},
+      {{"maj8", "ten", "b13"}, Set({0, 4, 7, 8}), "(none)"},
+      // A bad token behind the valid ones is harmless; in front it hides them.
+      {{"tail junk"}, Set({0, 3, 7}), "tail junk"},
+      {{"head junk"}, Set({0, 3, 7}), "(none)"},
+      // Two names for one set: the first listed wins.
+      {{"maj", "major"}, Set({0, 4, 7}), "maj"},
+      {{"major", "maj"}, Set({0, 4, 7}), "major"},
+      {{"empty", "not in the file"}, Set({0, 4, 7}), "(none)"},
+      // An empty name ends the name list, as its zero would.
+      {{"", "maj"}, Set({0, 4, 7}), "(none)"},
+      {{"maj"}, Set({0, 4}), "(none)"},
+      {{"maj"}, Set({0, 4, 7, 11}), "(none)"},
+      {{}, Set({0, 4, 7}), "(none)"},
+  };
+  for (const Case& c : cases) {
+    PlainSelectionList chords;
+    std::string trace;
+    for (const char* name : c.chords) {
+      chords.Append(name);
+      trace += std::string(name) + ";";
+    }
+    SCOPED_TRACE(trace);
+    EXPECT_EQ(Found(chords, c.intervals, profile), c.found);
+  }
+}
+
+TEST(ChordLookup, DefinitionIntervalsKeepsBadTokensInPlace) {
+  EXPECT_EQ(DefinitionIntervals("5 1 b3"), Set({0, 3, 7}));
+  EXPECT_EQ(DefinitionIntervals("5 x 1 b3"), Set({7, -1, 0, 3}));
+  EXPECT_EQ(DefinitionIntervals(""), EmptyList());
+  // Only 16 tokens are read: the closing 1 is not.
+  EXPECT_EQ(DefinitionIntervals("13 b13 12 11 b9 7 b7 6 #5 5 b5 4 3 b3 2 b2 1"),
+            Set({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 17, 19, 20, 21}));
+}
+
+// Names that do not fit the 8192-byte name list (each name and its zero,
+// then a final zero) are never candidates.
+TEST(ChordLookup, SeesOnlyTheNamesThatFitTheNameList) {
+  const PrivateProfile profile(Fixture("finder_awkward_definitions.ini"));
+  for (const bool fits : {true, false}) {
+    SCOPED_TRACE(fits ? "fits" : "one byte over");
+    PlainSelectionList chords;
+    int used = 1;
+    for (int i = 0; used + 32 + 4 <= 8192; ++i, used += 32) {
+      chords.Append("filler " + std::to_string(1000 + i) + std::string(20, 'x'));  // 31 characters
+    }
+    // The last filler brings the list to 8192 bytes with "maj" ("maj" and its zero: 4).
+    const int last = 8192 - 4 - used - 1 + (fits ? 0 : 1);
+    chords.Append(std::string(last, 'y'));
+    chords.Append("maj");
+    EXPECT_EQ(Found(chords, Set({0, 4, 7}), profile), fits ? "maj" : "(none)");
+  }
+}
+
+TEST(ChordLookup, ReadsTheDefinitionsAsTheFileHoldsThemNow) {
+  const fs::path dir = fs::temp_directory_path() / ("fretwise-lookup-" + std::to_string(::getpid()) + "-" +
+                                                    std::to_string(std::random_device{}()));
+  fs::create_directories(dir);
+  const fs::path ini = dir / "FRETWISE.INI";
+  const auto put = [&](const char* text) { std::ofstream(ini, std::ios::trunc) << text; };
+  put("[Chords]\nsus=1 4 5\n");
+  const PrivateProfile profile(ini);
+  const auto chords = ChordList({"sus"});
+  EXPECT_EQ(Found(chords, Set({0, 5, 7}), profile), "sus");
+  put("[Chords]\nsus = 1 2 5\n");  // another size: seen at once
+  EXPECT_EQ(Found(chords, Set({0, 5, 7}), profile), "(none)");
+  EXPECT_EQ(Found(chords, Set({0, 2, 7}), profile), "sus");
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace fretwise
