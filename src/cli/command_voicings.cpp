@@ -1,13 +1,49 @@
 #include <CLI/CLI.hpp>
 
+#include <iostream>
+#include <memory>
+
 #include "cli/cli_error.h"
+#include "cli/cli_session.h"
 #include "cli/commands.h"
+#include "cli/voicing_text.h"
+#include "core/view/search_voicings.h"
 
 namespace fretwise::cli {
 
-// Placeholder until the command is built.
+namespace {
+
+struct VoicingsArgs {
+  SelectionArgs selection;
+  bool strict = false;
+  bool json = false;
+};
+
+}  // namespace
+
+// The fretboard view of one selection, as text or as one JSON object.
 void AddVoicingsCommand(CLI::App& app, const GlobalOptions& global) {
-  app.add_subcommand("voicings", "not built yet")->callback([] { throw CliError(2, "voicings: not built yet"); });
+  auto args = std::make_shared<VoicingsArgs>();
+  CLI::App* command = app.add_subcommand("voicings", "print the fretboard view of a selection");
+  AddSelectionOptions(*command, args->selection);
+  command->add_flag("--strict", args->strict, "match chord tones only at the octave written");
+  command->add_flag("--json", args->json, "print one JSON object");
+  command->callback([&global, args] {
+    CliSession session(global.ini, args->strict);
+    session.Select(args->selection);
+    Context& ctx = session.Ctx();
+    const std::optional<VoicingResult> result = SearchVoicings(ctx);
+    if (!result) throw CliError(2, "nothing to calculate for this selection");
+    FinishPlayList(ctx);
+    const bool strict = ctx.Run.StrictMode != 0;
+    if (args->json) {
+      std::cout << VoicingJson(*result, strict, ctx.Run.PlayList)
+                       .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                << '\n';
+    } else {
+      std::cout << VoicingText(*result, strict);
+    }
+  });
 }
 
 }  // namespace fretwise::cli

@@ -30,7 +30,10 @@ struct VoicingResult {
 
 // Reads the five selections and the two definitions afresh and computes the
 // voicing of every root string; refills PlayList (silencing it first). Empty
-// when one of the selections is empty.
+// when one of the selections is empty. R and W are the numbers at the start
+// of their texts (0 when there is none), held to 0..N and 0..11. A root
+// string on which the first chord note cannot be placed (no such note, no
+// open note) keeps an empty voicing.
 std::optional<VoicingResult> SearchVoicings(Context& ctx);
 
 // Moves PlayList into octave 4 and upward; sounds it when a play is pending.

@@ -1,0 +1,73 @@
+// One calculated paint of the fretboard view in the worst case: a 12-string
+// tuning, all 12 root strings, a fret window of 11 and a 16-interval chord,
+// onto a canvas that only measures. Budget: under 50 microseconds.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/context.h"
+#include "core/platform/fixed_metrics_canvas.h"
+#include "core/platform/plain_selection_list.h"
+#include "core/view/fretboard_paint.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kWorstCase =
+    "[Chords]\n"
+    "sixteen=1 b2 2 b3 3 4 b5 5 #5 6 b7 7 b9 9 #9 11\n"
+    "[Tunings]\n"
+    "Twelve=12 E2 E3 A2 A3 D3 D4 G3 G4 B3 B3 E4 E4\n";
+
+class WorstCaseView {
+ public:
+  WorstCaseView()
+      : dir_(fs::temp_directory_path() / ("fretwise-paint-bench-" + std::to_string(::getpid()))),
+        ctx_((fs::create_directories(dir_), Write(dir_ / "FRETWISE.INI"))) {
+    ctx_.Lists = {&keys_, &chords_, &frets_, &rootStrings_, &tunings_};
+    Choose(keys_, "C");
+    Choose(chords_, "sixteen");
+    Choose(frets_, "11");
+    Choose(rootStrings_, "12");
+    Choose(tunings_, "Twelve");
+    ctx_.Run.Calculated = 1;
+    ctx_.Settings.DisplayFont = fretwise::FontDescription{"DejaVu Sans Mono", -14};
+  }
+  ~WorstCaseView() {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  fretwise::Context& Ctx() { return ctx_; }
+
+ private:
+  static fs::path Write(const fs::path& file) {
+    std::ofstream(file) << kWorstCase;
+    return file;
+  }
+  static void Choose(fretwise::PlainSelectionList& list, const char* text) {
+    list.Append(text);
+    list.Select(0);
+  }
+
+  fs::path dir_;
+  fretwise::Context ctx_;
+  fretwise::PlainSelectionList keys_, chords_, frets_, rootStrings_, tunings_;
+};
+
+void BM_WorstCasePaint(benchmark::State& state) {
+  WorstCaseView view;
+  fretwise::FixedMetricsCanvas canvas({16, 0, 0, 8, 8});
+  for (auto _ : state) {
+    const fretwise::PaintOutcome outcome = fretwise::PaintFretboardView(view.Ctx(), canvas);
+    benchmark::DoNotOptimize(outcome);
+  }
+  if (!fretwise::PaintFretboardView(view.Ctx(), canvas).complete) state.SkipWithError("the paint did not complete");
+}
+BENCHMARK(BM_WorstCasePaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

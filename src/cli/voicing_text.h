@@ -1,0 +1,16 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/view/search_voicings.h"
+
+namespace fretwise::cli {
+
+// The fretboard view as the voicings command prints it: the header lines,
+// then per block a blank line, its title and one line per string with the
+// label and the cells of frets 0..11 ("-" where nothing is marked, "|" after
+// the open string for the nut). playList is PlayList after FinishPlayList.
+std::string VoicingText(const VoicingResult& result, bool strict);
+nlohmann::ordered_json VoicingJson(const VoicingResult& result, bool strict, const NoteList& playList);
+
+}  // namespace fretwise::cli

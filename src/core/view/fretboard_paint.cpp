@@ -1,0 +1,181 @@
+#include "core/view/fretboard_paint.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "core/context.h"
+#include "core/finder/pick_labels.h"
+#include "core/model/note.h"
+#include "core/platform/canvas.h"
+#include "core/view/search_voicings.h"
+#include "core/view/voicing_table.h"
+
+namespace fretwise {
+
+namespace {
+
+constexpr int kScreenOrigin = 20;
+constexpr int kGridIndentChars = 12;
+constexpr int kHeaderLines = 6;  // four lines of text and two blank ones
+constexpr int kFretPenWidth = 3;
+constexpr int kStringPenWidth = 2;
+
+std::int16_t Saturated(int value) {
+  return static_cast<std::int16_t>(
+      std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+}
+
+// The device units of one paint.
+struct Layout {
+  int lh = 0;  // LineHeight
+  int cw = 0;  // CharWidth
+  int fs = 0;  // FretSpacing
+  int ss = 0;  // StringSpacing
+  int left = 0;
+  int x0 = 0;  // the nut
+  int blockHeight = 0;
+};
+
+// The colour entry of each interval code's name, worked out once.
+int ColourIndexOf(IntervalCode code) {
+  static const auto table = [] {
+    std::array<int, 23> indexes{};
+    const TNote note;
+    for (int c = 0; c < static_cast<int>(indexes.size()); ++c) {
+      indexes[c] = DegreeColourIndex(note.IntervalName(static_cast<IntervalCode>(c)));
+    }
+    return indexes;
+  }();
+  return code >= 0 && code < static_cast<int>(table.size()) ? table[code] : -1;
+}
+
+Colour IntervalColour(const TSettings& settings, IntervalCode code) {
+  const int index = ColourIndexOf(code);
+  return index >= 0 ? settings.IntervalColors[index] : settings.FontColor;
+}
+
+void DrawHeader(Canvas& canvas, const Context& ctx, const VoicingResult& result, const Layout& at, int top) {
+  canvas.SetTextColour(ctx.Settings.FontColor);
+  const auto lines = HeaderLines(result, ctx.Run.StrictMode != 0);
+  for (int i = 0; i < 4; ++i) canvas.TextOut(at.left, top + i * at.lh, lines[i]);
+}
+
+void DrawGrid(Canvas& canvas, ScopedPen& fretPen, ScopedPen& stringPen, const Layout& at, int n, int y0) {
+  fretPen.Select();
+  for (int f = 0; f < kFrets; ++f) {
+    const int x = at.x0 + f * at.fs;
+    canvas.Line(x, y0 - 1, x, y0 + (n - 1) * at.ss);
+  }
+  stringPen.Select();
+  for (int t = 0; t < n; ++t) {
+    const int y = y0 + t * at.ss;
+    canvas.Line(at.x0, y, at.x0 + kFrets * at.fs, y);
+  }
+}
+
+void DrawBlock(Canvas& canvas, ScopedPen& fretPen, ScopedPen& stringPen, const Context& ctx,
+               const VoicingResult& result, const Layout& at, int s, int top) {
+  const TSettings& settings = ctx.Settings;
+  const TNote notes;
+  const int n = result.N();
+  canvas.SetTextColour(settings.FontColor);
+  canvas.TextOut(at.left, top, BlockTitle(result, s));
+  DrawGrid(canvas, fretPen, stringPen, at, n, top + 2 * at.lh);
+
+  // Half a line above each string line, so that the text is centred on it.
+  int y = top + at.lh + at.lh / 2;
+  for (int t = 1; t <= n; ++t) {
+    canvas.TextOut(at.left, y, RowLabel(result, s, t));
+    const FretRow row = RowOf(result, s, t);
+    for (int i = 0; i < kFrets; ++i) {
+      const std::string_view name = notes.IntervalName(row[i]);
+      if (name.empty()) continue;
+      canvas.SetTextColour(IntervalColour(settings, row[i]));
+      const int length = static_cast<int>(name.size());
+      canvas.TextOut(at.x0 + i * at.fs - at.fs / 2 - (length * at.cw) / 2, y, name);
+      canvas.SetTextColour(settings.FontColor);
+    }
+    y += at.ss;
+  }
+
+  // Centred on fret lines 3, 5, 7 and 9.
+  y -= at.ss / 4;
+  canvas.TextOut(at.x0 + 3 * at.fs - (3 * at.cw) / 2, y, "III");
+  canvas.TextOut(at.x0 + 5 * at.fs - at.cw / 2, y, "V");
+  canvas.TextOut(at.x0 + 7 * at.fs - (3 * at.cw) / 2, y, "VII");
+  canvas.TextOut(at.x0 + 9 * at.fs - at.cw, y, "IX");
+}
+
+// Whether a printed page has received its share of blocks.
+bool PageFull(const TRunState& run, int drawn) {
+  if (run.Printing == 0) return false;
+  if (run.PrintedPage == 1) return drawn >= run.FirstPageBlocks;
+  if (run.PrintedPage > 1) return drawn >= run.PageBlocks;
+  return false;
+}
+
+int FirstBlock(const TRunState& run) {
+  if (run.Printing == 0 || run.PrintedPage <= 1) return 0;
+  return std::max(0, run.FirstPageBlocks + (run.PrintedPage - 2) * run.PageBlocks);
+}
+
+}  // namespace
+
+PaintOutcome PaintFretboardView(Context& ctx, Canvas& canvas) {
+  PaintOutcome outcome;
+  TSettings& settings = ctx.Settings;
+  const TRunState& run = ctx.Run;
+  if (run.Calculated != 1) return outcome;
+
+  if (settings.DisplayFont) canvas.SelectFont(*settings.DisplayFont);
+  const FontMetrics metrics = canvas.Metrics();
+  settings.LineHeight = Saturated(metrics.height + metrics.externalLeading);
+  settings.CharWidth = Saturated(metrics.averageCharWidth);
+
+  {
+    const std::optional<VoicingResult> result = SearchVoicings(ctx);
+    if (!result) return outcome;
+    const int n = result->N();
+
+    Layout at;
+    at.lh = settings.LineHeight;
+    at.cw = settings.CharWidth;
+    at.fs = settings.FretSpacing;
+    at.ss = settings.StringSpacing;
+    at.blockHeight = 4 * at.lh + n * at.ss;
+    ctx.Run.BlockHeight = Saturated(at.blockHeight);
+    const bool printing = run.Printing != 0;
+    at.left = printing ? settings.PageLeft : kScreenOrigin;
+    int top = printing ? settings.PageTop : kScreenOrigin;
+    at.x0 = at.left + kGridIndentChars * at.cw;
+    outcome.drawn = true;
+
+    const int firstBlock = FirstBlock(run);
+    if (firstBlock == 0) {
+      DrawHeader(canvas, ctx, *result, at, top);
+      top += kHeaderLines * at.lh;
+    }
+
+    ScopedPen fretPen(canvas, kFretPenWidth, settings.FretColor);
+    ScopedPen stringPen(canvas, kStringPenWidth, settings.StringColor);
+    const int last = LastShownRootString(*result);
+    int drawn = 0;
+    for (int s = n - firstBlock; s >= last; --s) {
+      DrawBlock(canvas, fretPen, stringPen, ctx, *result, at, s, top);
+      top += at.blockHeight;
+      ++drawn;
+      if (PageFull(run, drawn)) {
+        outcome.contentHeight = top;
+        return outcome;
+      }
+    }
+    outcome.contentHeight = top;
+    outcome.complete = true;
+  }  // the calculation and the pens are released here
+
+  FinishPlayList(ctx);
+  return outcome;
+}
+
+}  // namespace fretwise

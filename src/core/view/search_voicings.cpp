@@ -1,0 +1,127 @@
+#include "core/view/search_voicings.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/context.h"
+#include "core/midi/play_notes.h"
+#include "core/model/note.h"
+#include "core/model/tokens.h"
+#include "core/platform/selection_list.h"
+
+namespace fretwise {
+
+namespace {
+
+// Capacities of the texts read, terminator included.
+constexpr std::size_t kKeyCapacity = 8;
+constexpr std::size_t kChordNameCapacity = 33;
+constexpr std::size_t kNumberCapacity = 8;
+constexpr std::size_t kTuningNameCapacity = 80;
+constexpr std::size_t kDefinitionCapacity = 80;
+
+std::string Selected(const SelectionList* list, std::size_t capacity) {
+  return list != nullptr ? SelectedText(*list, capacity) : std::string();
+}
+
+// The note on every string 1..N and fret 0..11: the same for every root string.
+using NoteGrid = std::array<std::array<NoteCode, kFrets>, kMaxStrings + 1>;
+
+NoteGrid NotesOf(const TFretboard& fretboard) {
+  NoteGrid grid{};
+  for (int t = 1; t <= fretboard.Strings(); ++t) {
+    for (int f = 0; f < kFrets; ++f) grid[t][f] = fretboard.NoteAt(t, f);
+  }
+  return grid;
+}
+
+void FillWindow(const TNote& note, const VoicingResult& result, const NoteGrid& notes, int t, int from, int to,
+                bool strict, FretRow& row) {
+  for (int f = from; f <= to; ++f) {
+    const int k = note.FindNote(notes[t][f], result.ChordNotes, strict);
+    if (k >= 0) row[f] = result.Intervals[k];
+  }
+}
+
+// The voicing of root string s; the chord notes are rebuilt from the root
+// found there. A string where the root cannot be placed (no first chord note,
+// or no open note) keeps an empty voicing and leaves the chord notes alone.
+void SearchRootString(const TNote& note, VoicingResult& result, const NoteGrid& notes, int s, bool strict) {
+  const int n = result.N();
+  const int e = result.Fretboard.FretOf(s, result.ChordNotes[0]);
+  if (e < 0) return;
+  note.ChordNotes(notes[s][e], result.StructureText, result.ChordNotes);
+  const int from = std::max(e - result.W, 0);
+  const int to = std::min(e + result.W, kFrets - 1);
+  TVoicing& voicing = result.Voicings[s - 1];
+
+  FretRow row;
+  voicing.GetRow(s, row);
+  row[e] = result.Intervals[0];
+  if (result.ChordName.starts_with('_')) FillWindow(note, result, notes, s, from, to, strict, row);
+  voicing.SetRow(s, row);
+
+  auto other = [&](int t) {
+    voicing.GetRow(t, row);
+    FillWindow(note, result, notes, t, from, to, strict, row);
+    voicing.SetRow(t, row);
+  };
+  for (int t = s + 1; t <= n; ++t) other(t);
+  for (int t = s - 1; t >= 1; --t) other(t);
+}
+
+}  // namespace
+
+std::optional<VoicingResult> SearchVoicings(Context& ctx) {
+  const TNote note;
+  const Selection& lists = ctx.Lists;
+  VoicingResult result;
+
+  result.KeyText = Selected(lists.KeyCombo, kKeyCapacity);
+  if (result.KeyText.empty()) return std::nullopt;
+  const NoteCode key = note.ParseNote(result.KeyText);
+
+  result.ChordName = Selected(lists.ChordCombo, kChordNameCapacity);
+  if (result.ChordName.empty()) return std::nullopt;
+  result.StructureText = ctx.Profile.GetString("Chords", result.ChordName, "", kDefinitionCapacity);
+  note.ChordNotes(key, result.StructureText, result.ChordNotes);
+  note.ParseIntervalList(result.StructureText, result.Intervals);
+
+  const std::string rText = Selected(lists.RootStringCombo, kNumberCapacity);
+  const std::string wText = Selected(lists.FretCombo, kNumberCapacity);
+  result.TuningName = Selected(lists.TuningCombo, kTuningNameCapacity);
+  if (rText.empty() || wText.empty() || result.TuningName.empty()) return std::nullopt;
+  result.TuningText = ctx.Profile.GetString("Tunings", result.TuningName, "", kDefinitionCapacity);
+  result.Fretboard = TFretboard(result.TuningText);
+  const int n = result.N();
+  result.R = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(rText), 0, n));
+  result.W = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(wText), 0, kFrets - 1));
+
+  // The note-offs must go out for the notes that were switched on.
+  if (ctx.Run.NotesSounding != 0) SilenceNotes(ctx);
+  ctx.Run.PlayList = result.ChordNotes;
+
+  for (int s = 1; s <= n; ++s) result.Voicings[s - 1] = TVoicing(n);
+  const bool strict = ctx.Run.StrictMode != 0;
+  const NoteGrid notes = NotesOf(result.Fretboard);
+  for (int s = n; s >= 1; --s) SearchRootString(note, result, notes, s, strict);
+  return result;
+}
+
+void FinishPlayList(Context& ctx) {
+  NoteList& list = ctx.Run.PlayList;
+  int octaveOffset = 0;
+  int previous = 0;
+  for (int i = 0; i < kListSize && list[i] >= 0; ++i) {
+    const int pitch = list[i] % 16;
+    if (pitch < previous) ++octaveOffset;
+    list[i] = static_cast<NoteCode>((4 + octaveOffset) * 16 + pitch);
+    previous = pitch;
+  }
+  if (ctx.Run.PlayPending == 1) {
+    ctx.Run.PlayPending = 0;
+    if (ctx.Run.MidiOut != nullptr) PlayNotes(ctx);
+  }
+}
+
+}  // namespace fretwise

@@ -1,0 +1,41 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/model/note_types.h"
+#include "core/model/voicing.h"
+#include "core/view/search_voicings.h"
+
+namespace fretwise {
+
+// The fretboard view as texts, shared by the paint and the command line so
+// that both say the same thing.
+
+// The four header lines: the chord (" (strict)" appended when strict), the
+// interval structure, the chord's notes in the key (each followed by one
+// space, up to the first missing note), the tuning and its open notes (the
+// definition after its string count; empty when it has no space).
+std::array<std::string, 4> HeaderLines(const VoicingResult& result, bool strict);
+
+// Root strings whose blocks are shown run from N down to LastShownRootString,
+// which is N - R + 1 (N + 1 when R is 0: none).
+int LastShownRootString(const VoicingResult& result);
+
+// "Root/bass note on string %d (%s)" with s and its open note.
+std::string BlockTitle(const VoicingResult& result, int rootString);
+
+// The label left of string t (1..N) in the block of rootString: "[%2d]", the
+// open note and ":", then " X " when the row is empty, "   " when only the
+// open string is empty, nothing when the open string sounds.
+std::string RowLabel(const VoicingResult& result, int rootString, int t);
+
+// The slots of string t (1..N) in the block of rootString (all -1 outside
+// 1..12).
+FretRow RowOf(const VoicingResult& result, int rootString, int t);
+
+// The interval names on string t's frets 0..11 in the block of rootString;
+// empty where nothing is marked.
+std::array<std::string_view, kFrets> RowCells(const VoicingResult& result, int rootString, int t);
+
+}  // namespace fretwise

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/platform/midi_output.h"
+
+namespace fretwise {
+
+// A MIDI output that writes every short message to a file as 8 upper-case
+// hex digits and a newline ("007F3C91"), optionally passing it on to another
+// output as well: the command line's --midi-log, and a log beside a device.
+// The file is started afresh when the recorder is made; each line is flushed
+// as it is written, so the log holds every message sent up to any moment.
+class RecorderOutput : public MidiOutput {
+ public:
+  // forward (not owned) receives every message after it is logged; it must
+  // outlive the recorder.
+  explicit RecorderOutput(const std::filesystem::path& path, MidiOutput* forward = nullptr);
+
+  // False when the file could not be opened for writing; messages are then
+  // only forwarded.
+  bool Good() const { return file_.is_open(); }
+  const std::filesystem::path& Path() const { return path_; }
+
+  void Send(std::uint32_t shortMessage) override;
+  // The forwarded output's name, or "log <path>" when there is none.
+  std::string Name() const override;
+
+ private:
+  std::filesystem::path path_;
+  std::ofstream file_;
+  MidiOutput* forward_;
+};
+
+// "%08X" of the message.
+std::string ShortMessageHex(std::uint32_t shortMessage);
+
+}  // namespace fretwise

@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct CliRun {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+class VoicingsAndPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("fretwise-cli-view-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  // Runs the command line on a fixture (read, never written).
+  CliRun Cli(const char* fixture, const std::string& arguments) const {
+    const fs::path out = dir_ / "stdout";
+    const fs::path err = dir_ / "stderr";
+    const std::string command = std::string("'") + FRETWISE_CLI + "' --ini '" + FRETWISE_FIXTURES + "/" + fixture +
+                                "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
+  }
+
+  fs::path dir_;
+};
+
+constexpr const char* kViews = "view_worked_examples.ini";
+
+TEST_F(VoicingsAndPlay, TextShowsTheHeaderThenEachBlockWithItsStrings) {
+  const CliRun run = Cli(kViews, "voicings --key C --chord maj --tuning Standard --fd 2 --rs 2");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "* Fretboard view for: C maj\n"
+            "Interval structure: 1 3 5\n"
+            "For key C: C E G \n"
+            "Tuning = Standard (E2 A2 D3 G3 B3 E4)\n"
+            "\n"
+            "Root/bass note on string 6 (E2)\n"
+            "[ 1]E4:       - |   -   -   -   -   -   -   -   1   -   -   -\n"
+            "[ 2]B3:       - |   -   -   -   -   -   -   -   5   -   -   -\n"
+            "[ 3]G3:       - |   -   -   -   -   -   -   -   -   3   -   -\n"
+            "[ 4]D3:       - |   -   -   -   -   -   -   -   -   -   1   -\n"
+            "[ 5]A2:       - |   -   -   -   -   -   -   3   -   -   5   -\n"
+            "[ 6]E2:       - |   -   -   -   -   -   -   -   1   -   -   -\n"
+            "\n"
+            "Root/bass note on string 5 (A2)\n"
+            "[ 1]E4:       - |   -   -   5   -   -   -   -   -   -   -   -\n"
+            "[ 2]B3:       - |   1   -   -   -   3   -   -   -   -   -   -\n"
+            "[ 3]G3:       - |   -   -   -   -   1   -   -   -   -   -   -\n"
+            "[ 4]D3:       - |   -   3   -   -   5   -   -   -   -   -   -\n"
+            "[ 5]A2:       - |   -   -   1   -   -   -   -   -   -   -   -\n"
+            "[ 6]E2:       - |   -   -   5   -   -   -   -   -   -   -   -\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(VoicingsAndPlay, StrictTextMarksTheHeaderAndTheMutedStrings) {
+  const CliRun run = Cli(kViews, "voicings --key E --chord maj --tuning Standard --fd 2 --rs 1 --strict");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "* Fretboard view for: E maj (strict)\n"
+            "Interval structure: 1 3 5\n"
+            "For key E: E G# B \n"
+            "Tuning = Standard (E2 A2 D3 G3 B3 E4)\n"
+            "\n"
+            "Root/bass note on string 6 (E2)\n"
+            "[ 1]E4: X     - |   -   -   -   -   -   -   -   -   -   -   -\n"
+            "[ 2]B3: X     - |   -   -   -   -   -   -   -   -   -   -   -\n"
+            "[ 3]G3: X     - |   -   -   -   -   -   -   -   -   -   -   -\n"
+            "[ 4]D3: X     - |   -   -   -   -   -   -   -   -   -   -   -\n"
+            "[ 5]A2:       - |   -   5   -   -   -   -   -   -   -   -   -\n"
+            "[ 6]E2:       1 |   -   -   -   -   -   -   -   -   -   -   -\n");
+}
+
+TEST_F(VoicingsAndPlay, JsonHoldsHeaderBlocksAndThePlayList) {
+  const CliRun run = Cli(kViews, "voicings --key C --chord maj --tuning Standard --fd 2 --rs 6 --json");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["header"], nlohmann::json::array({"* Fretboard view for: C maj", "Interval structure: 1 3 5",
+                                                   "For key C: C E G ", "Tuning = Standard (E2 A2 D3 G3 B3 E4)"}));
+  EXPECT_EQ(json["play_list"], nlohmann::json::array({"C4", "E4", "G4"}));
+  ASSERT_EQ(json["blocks"].size(), 6u);
+  for (int b = 0; b < 6; ++b) {
+    const auto& block = json["blocks"][b];
+    EXPECT_EQ(block["root_string"], 6 - b);
+    ASSERT_EQ(block["strings"].size(), 6u);
+    for (int t = 0; t < 6; ++t) {
+      EXPECT_EQ(block["strings"][t]["string"], t + 1);
+      EXPECT_EQ(block["strings"][t]["frets"].size(), 12u);
+    }
+  }
+  const auto& first = json["blocks"][0];
+  EXPECT_EQ(first["title"], "Root/bass note on string 6 (E2)");
+  EXPECT_EQ(first["strings"][4]["label"], "[ 5]A2:   ");
+  EXPECT_EQ(first["strings"][4]["frets"],
+            nlohmann::json::parse(R"([null, null, null, null, null, null, null, "3", null, null, "5", null])"));
+}
+
+TEST_F(VoicingsAndPlay, UnknownSelectionsAreRefusedByName) {
+  struct Case {
+    const char* arguments;
+    const char* message;
+  } const cases[] = {
+      {"--key C --chord nosuch --tuning Standard --fd 2 --rs 6", "unknown chord: nosuch"},
+      {"--key C --chord maj --tuning Nosuch --fd 2 --rs 6", "unknown tuning: Nosuch"},
+      {"--key H --chord maj --tuning Standard --fd 2 --rs 6", "unknown key: H"},
+      {"--key C --chord Maj --tuning Standard --fd 2 --rs 6", "unknown chord: Maj"},
+  };
+  for (const Case& c : cases) {
+    for (const char* command : {"voicings ", "play --midi-log /dev/null "}) {
+      SCOPED_TRACE(std::string(command) + c.arguments);
+      const CliRun run = Cli(kViews, command + std::string(c.arguments));
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_THAT(run.err, ::testing::HasSubstr(c.message));
+      EXPECT_EQ(run.out, "");
+    }
+  }
+}
+
+TEST_F(VoicingsAndPlay, PlayLogsTheChordAndItsSilencing) {
+  for (const char* arpeggio : {"", " --arpeggio"}) {
+    SCOPED_TRACE(arpeggio);
+    const fs::path log = dir_ / "midi.log";
+    const CliRun run = Cli("play_midi_defaults_time_zero.ini", "play --key C --chord maj --tuning Standard --fd 2 --rs 6 --midi-log '" +
+                                                                   log.string() + "'" + arpeggio);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadText(log),
+              "000001C1\n007F3C91\n007F4091\n007F4391\n"
+              "00003C91\n00004091\n00004391\n");
+  }
+}
+
+TEST_F(VoicingsAndPlay, AnUnwritableLogIsRefused) {
+  const CliRun run = Cli("play_midi_defaults_time_zero.ini",
+                         "play --key C --chord maj --tuning Standard --fd 2 --rs 6 --midi-log '" +
+                             (dir_ / "missing" / "midi.log").string() + "'");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.err, ::testing::HasSubstr("cannot write MIDI log"));
+}
+
+}  // namespace

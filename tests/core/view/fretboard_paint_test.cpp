@@ -1,0 +1,335 @@
+#include "core/view/fretboard_paint.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/recording_canvas.h"
+#include "support/recording_midi_output.h"
+#include "view_test_support.h"
+
+namespace fretwise {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::RecordingCanvas;
+using view_test::ViewContext;
+
+constexpr Colour kFontColour = MakeColour(1, 2, 3);
+constexpr Colour kFretColour = MakeColour(60, 60, 60);
+constexpr Colour kStringColour = MakeColour(200, 0, 0);
+
+// Line height 16, character width 8, spacings 30: the layout of the worked
+// examples, on screen unless a test says otherwise.
+struct PaintContext : ViewContext {
+  PaintContext() {
+    ctx.Run.Calculated = 1;
+    ctx.Settings.FontColor = kFontColour;
+    for (int i = 0; i < 16; ++i) ctx.Settings.IntervalColors[i] = MakeColour(100 + i, 0, 0);
+    ctx.Settings.FretColor = kFretColour;
+    ctx.Settings.StringColor = kStringColour;
+  }
+  PaintOutcome Paint() { return PaintFretboardView(ctx, canvas); }
+
+  RecordingCanvas canvas{{16, 0, 0, 8, 8}};
+};
+
+std::vector<std::string> TextsStartingWith(const RecordingCanvas& canvas, std::string_view prefix) {
+  std::vector<std::string> found;
+  for (const auto& text : canvas.Texts()) {
+    if (text.text.starts_with(prefix)) found.push_back(text.text);
+  }
+  return found;
+}
+
+std::vector<int> TitleHeights(const RecordingCanvas& canvas) {
+  std::vector<int> found;
+  for (const auto& text : canvas.Texts()) {
+    if (text.text.starts_with("Root/bass")) found.push_back(text.y);
+  }
+  return found;
+}
+
+TEST(PaintFretboardView, DrawsNothingBeforeTheFirstCalculation) {
+  PaintContext view;
+  view.ctx.Run.Calculated = 0;
+  view.Select("C", "maj", "Standard", "2", "6");
+  const PaintOutcome outcome = view.Paint();
+  EXPECT_FALSE(outcome.drawn);
+  EXPECT_TRUE(view.canvas.Texts().empty());
+  EXPECT_TRUE(view.canvas.Pens().empty());
+  EXPECT_EQ(view.ctx.Settings.LineHeight, 15);
+}
+
+TEST(PaintFretboardView, MeasuresTheDisplayFontEvenWhenTheSelectionIsIncomplete) {
+  PaintContext view;
+  view.canvas = RecordingCanvas({14, 2, 1, 7, 9});
+  FontDescription font;
+  font.face = "Courier";
+  font.height = -12;
+  view.ctx.Settings.DisplayFont = font;
+  view.Select("C", "", "Standard", "2", "6");
+  const PaintOutcome outcome = view.Paint();
+  EXPECT_EQ(view.canvas.SelectedFont(), font);
+  EXPECT_EQ(view.ctx.Settings.LineHeight, 16);
+  EXPECT_EQ(view.ctx.Settings.CharWidth, 7);
+  EXPECT_FALSE(outcome.drawn);
+  EXPECT_TRUE(view.canvas.Texts().empty());
+  EXPECT_TRUE(view.canvas.Pens().empty());
+}
+
+TEST(PaintFretboardView, HeaderNamesChordStructureNotesAndTuning) {
+  struct Case {
+    const char* chord;
+    const char* tuning;
+    bool strict;
+    std::vector<std::string> lines;
+  } const cases[] = {
+      {"maj7", "Standard", false,
+       {"* Fretboard view for: C maj7", "Interval structure: 1 3 5 7", "For key C: C E G B ",
+        "Tuning = Standard (E2 A2 D3 G3 B3 E4)"}},
+      {"maj7", "Standard", true,
+       {"* Fretboard view for: C maj7 (strict)", "Interval structure: 1 3 5 7", "For key C: C E G B ",
+        "Tuning = Standard (E2 A2 D3 G3 B3 E4)"}},
+      {"broken", "Spaced", false,
+       {"* Fretboard view for: C broken", "Interval structure: 1 3 x 5", "For key C: C E ",
+        "Tuning = Spaced (E2 A2 D3 G3 B3 E4)"}},
+      {"empty", "Commas", false,
+       {"* Fretboard view for: C empty", "Interval structure: ", "For key C: ", "Tuning = Commas ()"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chord);
+    PaintContext view;
+    view.ctx.Run.StrictMode = c.strict ? 1 : 0;
+    view.Select("C", c.chord, c.tuning, "2", "6");
+    view.Paint();
+    const auto& texts = view.canvas.Texts();
+    ASSERT_GE(texts.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(texts[i].text, c.lines[i]);
+      EXPECT_EQ(texts[i].x, 20);
+      EXPECT_EQ(texts[i].y, 20 + 16 * i);
+      EXPECT_EQ(texts[i].colour, kFontColour);
+    }
+  }
+}
+
+TEST(PaintFretboardView, GridLabelsAndMarksStandWhereTheLayoutPutsThem) {
+  PaintContext view;
+  view.Select("E", "maj", "Standard", "2", "1");
+  const PaintOutcome outcome = view.Paint();
+  const auto& c = view.canvas;
+
+  // Header 6 x 16, then the block of root string 6: title, grid 2 lines down.
+  EXPECT_THAT(c.TextsEqual("Root/bass note on string 6 (E2)"), ::testing::SizeIs(1));
+  EXPECT_EQ(c.TextsEqual("Root/bass note on string 6 (E2)")[0].y, 116);
+  std::vector<RecordingCanvas::Stroke> expected;
+  for (int f = 0; f < 12; ++f) expected.push_back({116 + 30 * f, 147, 116 + 30 * f, 298, 0});
+  for (int t = 0; t < 6; ++t) expected.push_back({116, 148 + 30 * t, 476, 148 + 30 * t, 1});
+  ASSERT_EQ(c.Strokes().size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(c.Strokes()[i].x1, expected[i].x1);
+    EXPECT_EQ(c.Strokes()[i].y1, expected[i].y1);
+    EXPECT_EQ(c.Strokes()[i].x2, expected[i].x2);
+    EXPECT_EQ(c.Strokes()[i].y2, expected[i].y2);
+    EXPECT_EQ(c.Strokes()[i].pen, expected[i].pen);
+  }
+
+  // Text half a line above each string line; names centred between frets.
+  struct Placed {
+    std::string text;
+    int x;
+    int y;
+  } const placed[] = {
+      {"[ 1]E4:", 20, 140},   {"1", 116 - 15 - 4, 140},      // open string, left of the nut
+      {"[ 3]G3:   ", 20, 200}, {"3", 127, 200},               // fret 1
+      {"[ 5]A2:   ", 20, 260}, {"5", 116 + 60 - 15 - 4, 260},  // fret 2
+      {"III", 194, 313},      {"V", 262, 313}, {"VII", 314, 313}, {"IX", 378, 313},
+  };
+  for (const Placed& p : placed) {
+    SCOPED_TRACE(p.text + " at y " + std::to_string(p.y));
+    bool found = false;
+    for (const auto& t : c.TextsAt(p.y)) found = found || (t.text == p.text && t.x == p.x);
+    EXPECT_TRUE(found);
+  }
+  EXPECT_EQ(view.ctx.Run.BlockHeight, 244);
+  EXPECT_TRUE(outcome.complete);
+  EXPECT_EQ(outcome.contentHeight, 20 + 96 + 244);
+}
+
+TEST(PaintFretboardView, WideNamesAreCentredByTheirLength) {
+  PaintContext view;
+  view.ctx.Run.StrictMode = 1;
+  view.Select("C", "colours", "Standard", "11", "1");
+  view.Paint();
+  // Root C3 at string 6 fret 8: the #11 is F#4, on string 1 at fret 2,
+  // string 2 at fret 7 and string 3 at fret 11.
+  std::vector<std::pair<int, int>> at;
+  for (const auto& text : view.canvas.TextsEqual("#11")) at.emplace_back(text.x, text.y);
+  EXPECT_THAT(at, ElementsAre(std::pair{116 + 2 * 30 - 15 - 12, 140}, std::pair{116 + 7 * 30 - 15 - 12, 170},
+                              std::pair{116 + 11 * 30 - 15 - 12, 200}));
+}
+
+TEST(PaintFretboardView, LabelsMarkMutedAndOpenStrings) {
+  struct Case {
+    bool strict;
+    std::vector<std::string> labels;  // strings 1..6
+  } const cases[] = {
+      {false, {"[ 1]E4:", "[ 2]B3:", "[ 3]G3:   ", "[ 4]D3:   ", "[ 5]A2:   ", "[ 6]E2:"}},
+      {true, {"[ 1]E4: X ", "[ 2]B3: X ", "[ 3]G3: X ", "[ 4]D3: X ", "[ 5]A2:   ", "[ 6]E2:"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.strict ? "strict" : "not strict");
+    PaintContext view;
+    view.ctx.Run.StrictMode = c.strict ? 1 : 0;
+    view.Select("E", "maj", "Standard", "2", "1");
+    view.Paint();
+    EXPECT_EQ(TextsStartingWith(view.canvas, "["), c.labels);
+  }
+}
+
+TEST(PaintFretboardView, DrawsTheBlocksOfRootStringsNDownward) {
+  struct Case {
+    const char* rs;
+    std::vector<std::string> titles;
+  } const cases[] = {
+      {"1", {"Root/bass note on string 6 (E2)"}},
+      {"3",
+       {"Root/bass note on string 6 (E2)", "Root/bass note on string 5 (A2)", "Root/bass note on string 4 (D3)"}},
+      {"6",
+       {"Root/bass note on string 6 (E2)", "Root/bass note on string 5 (A2)", "Root/bass note on string 4 (D3)",
+        "Root/bass note on string 3 (G3)", "Root/bass note on string 2 (B3)", "Root/bass note on string 1 (E4)"}},
+      {"x", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rs);
+    PaintContext view;
+    view.Select("C", "maj", "Standard", "2", c.rs);
+    const PaintOutcome outcome = view.Paint();
+    EXPECT_EQ(TextsStartingWith(view.canvas, "Root/bass"), c.titles);
+    std::vector<int> heights;
+    for (std::size_t b = 0; b < c.titles.size(); ++b) heights.push_back(116 + 244 * static_cast<int>(b));
+    EXPECT_EQ(TitleHeights(view.canvas), heights);
+    EXPECT_EQ(outcome.contentHeight, 116 + 244 * static_cast<int>(c.titles.size()));
+    EXPECT_TRUE(outcome.complete);
+  }
+}
+
+TEST(PaintFretboardView, IntervalNamesTakeTheirDegreeColourAndTextGoesBackToTheFontColour) {
+  const std::map<std::string, int> degreeColour = {
+      {"1", 0}, {"b2", 1}, {"2", 1},  {"b3", 2},  {"3", 2},   {"4", 3},  {"b5", 4},
+      {"5", 4}, {"#5", 4}, {"6", 5},  {"b7", 6},  {"7", 6},   {"b9", 8}, {"9", 8},
+      {"#9", 8}, {"11", 10}, {"#11", 10}, {"13", 12}, {"#13", 12}};
+  std::map<std::string, int> seen;
+  for (bool strict : {false, true}) {
+    PaintContext view;
+    view.ctx.Run.StrictMode = strict ? 1 : 0;
+    view.Select("C", "colours", "Standard", "11", "6");
+    view.Paint();
+    for (const auto& text : view.canvas.Texts()) {
+      SCOPED_TRACE(text.text);
+      const auto degree = degreeColour.find(text.text);
+      if (degree == degreeColour.end()) {
+        EXPECT_EQ(text.colour, kFontColour);
+      } else {
+        EXPECT_EQ(text.colour, MakeColour(100 + degree->second, 0, 0));
+        ++seen[text.text];
+      }
+    }
+  }
+  for (const char* name : {"1", "b2", "b3", "4", "b5", "6", "b7", "b9", "#11", "13"}) EXPECT_GT(seen[name], 0) << name;
+}
+
+TEST(PaintFretboardView, PrintsEachPageItsShareOfBlocks) {
+  struct Case {
+    int page;
+    bool header;
+    std::vector<int> strings;
+    std::vector<int> titleHeights;
+    bool complete;
+  } const cases[] = {
+      {1, true, {6, 5}, {50 + 96, 50 + 96 + 244}, false},
+      {2, false, {4, 3, 2}, {50, 50 + 244, 50 + 488}, false},
+      {3, false, {1}, {50}, true},
+      {4, false, {}, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    PaintContext view;
+    testing::RecordingMidiOutput midi;
+    view.ctx.Run.MidiOut = &midi;
+    view.ctx.Run.PlayPending = 1;
+    view.ctx.Run.Printing = 1;
+    view.ctx.Run.PrintedPage = static_cast<std::int16_t>(c.page);
+    view.ctx.Run.FirstPageBlocks = 2;
+    view.ctx.Run.PageBlocks = 3;
+    view.Select("C", "maj", "Standard", "2", "6");
+    const PaintOutcome outcome = view.Paint();
+
+    EXPECT_EQ(view.canvas.TextsEqual("* Fretboard view for: C maj").size(), c.header ? 1u : 0u);
+    std::vector<std::string> titles;
+    for (int s : c.strings) titles.push_back("Root/bass note on string " + std::to_string(s));
+    std::vector<std::string> drawn;
+    for (const auto& title : TextsStartingWith(view.canvas, "Root/bass")) drawn.push_back(title.substr(0, 26));
+    EXPECT_EQ(drawn, titles);
+    EXPECT_EQ(TitleHeights(view.canvas), c.titleHeights);
+    for (const auto& text : view.canvas.Texts()) EXPECT_GE(text.x, 50);
+    EXPECT_EQ(outcome.complete, c.complete);
+    EXPECT_TRUE(view.canvas.PensReleased());
+    // Only the paint that reaches the end finishes the play list and plays.
+    EXPECT_EQ(view.ctx.Run.PlayPending, c.complete ? 0 : 1);
+    EXPECT_EQ(midi.Messages().empty(), !c.complete);
+  }
+}
+
+TEST(PaintFretboardView, ReleasesBothPensOnEveryPath) {
+  struct Case {
+    const char* what;
+    const char* rs;
+    int page;  // 0: on screen
+  } const cases[] = {
+      {"screen", "6", 0},
+      {"no blocks", "x", 0},
+      {"page stopped after its quota", "6", 1},
+      {"last page", "6", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PaintContext view;
+    if (c.page > 0) {
+      view.ctx.Run.Printing = 1;
+      view.ctx.Run.PrintedPage = static_cast<std::int16_t>(c.page);
+      view.ctx.Run.FirstPageBlocks = 2;
+      view.ctx.Run.PageBlocks = 3;
+    }
+    view.Select("C", "maj", "Standard", "2", c.rs);
+    view.Paint();
+    ASSERT_EQ(view.canvas.Pens().size(), 2u);
+    EXPECT_EQ(view.canvas.Pens()[0].width, 3);
+    EXPECT_EQ(view.canvas.Pens()[0].colour, kFretColour);
+    EXPECT_EQ(view.canvas.Pens()[1].width, 2);
+    EXPECT_EQ(view.canvas.Pens()[1].colour, kStringColour);
+    EXPECT_TRUE(view.canvas.PensReleased());
+  }
+}
+
+TEST(PaintFretboardView, AChordWithoutAFirstNoteDrawsEmptyBlocks) {
+  for (const char* chord : {"empty", "noroot"}) {
+    SCOPED_TRACE(chord);
+    PaintContext view;
+    view.Select("C", chord, "Standard", "2", "6");
+    const PaintOutcome outcome = view.Paint();
+    EXPECT_TRUE(outcome.complete);
+    EXPECT_THAT(TextsStartingWith(view.canvas, "Root/bass"), ::testing::SizeIs(6));
+    const auto labels = TextsStartingWith(view.canvas, "[");
+    ASSERT_THAT(labels, ::testing::SizeIs(36));
+    for (const std::string& label : labels) EXPECT_TRUE(label.ends_with(" X ")) << label;
+  }
+}
+
+}  // namespace
+}  // namespace fretwise

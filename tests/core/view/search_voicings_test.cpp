@@ -1,0 +1,266 @@
+#include "core/view/search_voicings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/model/note.h"
+#include "support/recording_midi_output.h"
+#include "view_test_support.h"
+
+namespace fretwise {
+namespace {
+
+using view_test::Marks;
+using view_test::ViewContext;
+using Rows = std::vector<std::string>;  // marks of strings 1..N
+
+constexpr const char* kKeys[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "Bb", "B"};
+
+TEST(SearchVoicings, MarksTheChordTonesInsideTheWindowAroundTheRoot) {
+  struct Case {
+    const char* what;
+    const char* key;
+    const char* chord;
+    const char* tuning;
+    const char* fd;
+    bool strict;
+    int rootString;
+    Rows marks;
+  } const cases[] = {
+      {"root fret 8, window 6..10", "C", "maj", "Standard", "2", false, 6,
+       {"8:1", "8:5", "9:3", "10:1", "7:3 10:5", "8:1"}},
+      {"strict keeps only the octave built on the root", "C", "maj", "Standard", "2", true, 6,
+       {"", "", "", "", "7:3 10:5", "8:1"}},
+      {"root on the open string, window 0..2", "E", "maj", "Standard", "2", false, 6,
+       {"0:1", "0:5", "1:3", "2:1", "2:5", "0:1"}},
+      {"root fret 11 ends the window at 11", "B", "maj", "Cello", "2", false, 4,
+       {"9:5", "9:1", "11:5", "11:1"}},
+      {"a pitch class takes the first interval that has it", "C", "seconds", "Standard", "2", false, 6,
+       {"8:1 10:2", "8:5", "7:2 9:3", "10:1", "7:3 10:5", "8:1"}},
+      {"strict finds the 9 only a ninth above the root", "C", "seconds", "Standard", "2", true, 6,
+       {"", "", "7:9", "", "7:3 10:5", "8:1"}},
+      {"an interval that does not parse is never matched", "C", "broken", "Standard", "2", false, 6,
+       {"8:1", "8:5", "9:3", "10:1", "7:3 10:5", "8:1"}},
+      {"the root string shows only the root", "C", "maj", "Standard", "5", false, 6,
+       {"3:5 8:1", "5:3 8:5", "5:1 9:3", "5:5 10:1", "3:1 7:3 10:5", "8:1"}},
+      {"an underscore fills the root string's window", "C", "_maj", "Standard", "5", false, 6,
+       {"3:5 8:1", "5:3 8:5", "5:1 9:3", "5:5 10:1", "3:1 7:3 10:5", "3:5 8:1"}},
+      {"a window of 0 is the root fret alone", "C", "maj", "Standard", "x", false, 6,
+       {"8:1", "8:5", "", "", "", "8:1"}},
+      {"no first chord note: no root fret, nothing marked", "C", "noroot", "Standard", "2", false, 6,
+       {"", "", "", "", "", ""}},
+      {"an empty structure marks nothing", "C", "empty", "Standard", "2", false, 6,
+       {"", "", "", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ViewContext view;
+    view.Select(c.key, c.chord, c.tuning, c.fd, "1");
+    view.ctx.Run.StrictMode = c.strict ? 1 : 0;
+    const auto result = SearchVoicings(view.ctx);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(Marks(*result, c.rootString), c.marks);
+  }
+}
+
+TEST(SearchVoicings, ReadsTheSelectionAndTheDefinitions) {
+  ViewContext view;
+  view.Select("C", "broken", "Standard", "3", "4");
+  const auto result = SearchVoicings(view.ctx);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->KeyText, "C");
+  EXPECT_EQ(result->ChordName, "broken");
+  EXPECT_EQ(result->StructureText, "1 3 x 5");
+  EXPECT_EQ(result->TuningName, "Standard");
+  EXPECT_EQ(result->TuningText, "6 E2 A2 D3 G3 B3 E4");
+  EXPECT_EQ(result->N(), 6);
+  EXPECT_EQ(result->R, 4);
+  EXPECT_EQ(result->W, 3);
+  EXPECT_THAT(result->Intervals, ::testing::ElementsAre(0, 4, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+  // Left by root string 1: C5 is the lowest C on E4 inside frets 0..11.
+  EXPECT_THAT(result->ChordNotes, ::testing::ElementsAre(80, 84, -1, 87, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+}
+
+TEST(SearchVoicings, NumbersOfTheSelectionAreHeldInsideTheirRanges) {
+  struct Case {
+    const char* fd;
+    const char* rs;
+    int w;
+    int r;
+  } const cases[] = {
+      {"2", "6", 2, 6}, {"x", "x", 0, 0}, {"99", "99", 11, 6}, {"11", "1", 11, 1}, {"0", "0", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fd) + " / " + c.rs);
+    ViewContext view;
+    view.Select("C", "maj", "Standard", c.fd, c.rs);
+    const auto result = SearchVoicings(view.ctx);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->W, c.w);
+    EXPECT_EQ(result->R, c.r);
+  }
+}
+
+TEST(SearchVoicings, AnEmptySelectionComputesNothing) {
+  const char* const names[] = {"key", "chord", "tuning", "fret window", "root strings"};
+  for (int missing = 0; missing < 5; ++missing) {
+    SCOPED_TRACE(names[missing]);
+    ViewContext view;
+    view.Select(missing == 0 ? "" : "C", missing == 1 ? "" : "maj", missing == 2 ? "" : "Standard",
+                missing == 3 ? "" : "2", missing == 4 ? "" : "6");
+    view.ctx.Run.PlayList[0] = 99;
+    EXPECT_FALSE(SearchVoicings(view.ctx).has_value());
+    EXPECT_EQ(view.ctx.Run.PlayList[0], 99);
+  }
+}
+
+TEST(SearchVoicings, UnknownNamesGiveEmptyDefinitions) {
+  ViewContext view;
+  view.Select("C", "nosuchchord", "nosuchtuning", "2", "6");
+  const auto result = SearchVoicings(view.ctx);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->StructureText, "");
+  EXPECT_EQ(result->N(), 0);
+  EXPECT_EQ(result->R, 0);
+}
+
+TEST(SearchVoicings, SilencesWhatSoundsBeforeRefillingThePlayList) {
+  ViewContext view;
+  testing::RecordingMidiOutput midi;
+  view.ctx.Run.MidiOut = &midi;
+  view.ctx.Run.PlayList = EmptyList();
+  view.ctx.Run.PlayList[0] = 64;  // C4, sounding
+  view.ctx.Run.NotesSounding = 1;
+  view.Select("D", "maj", "Standard", "2", "6");
+  ASSERT_TRUE(SearchVoicings(view.ctx).has_value());
+  EXPECT_THAT(midi.Messages(), ::testing::ElementsAre(0x00003C91u));
+  EXPECT_EQ(view.ctx.Run.NotesSounding, 0);
+  // D1 F#1 A1: the key's octave until FinishPlayList moves it.
+  EXPECT_THAT(view.ctx.Run.PlayList,
+              ::testing::ElementsAre(18, 22, 25, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+}
+
+TEST(FinishPlayList, StartsAtOctaveFourAndRisesInWrittenOrder) {
+  struct Case {
+    const char* chord;
+    std::vector<std::string> notes;
+  } const cases[] = {
+      {"maj", {"C4", "E4", "G4"}},
+      {"rising", {"C4", "G4", "E5"}},
+      {"ninth", {"C4", "E4", "G4", "Bb4", "D5"}},
+      {"broken", {"C4", "E4"}},  // the list ends at the first missing note
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chord);
+    ViewContext view;
+    view.Select("C", c.chord, "Standard", "2", "6");
+    ASSERT_TRUE(SearchVoicings(view.ctx).has_value());
+    FinishPlayList(view.ctx);
+    std::vector<std::string> notes;
+    TNote note;
+    for (NoteCode code : view.ctx.Run.PlayList) {
+      if (code < 0) break;
+      notes.emplace_back(note.NoteName(code));
+    }
+    EXPECT_EQ(notes, c.notes);
+  }
+}
+
+TEST(FinishPlayList, PlaysOnceWhenAPlayIsPending) {
+  ViewContext view;
+  testing::RecordingMidiOutput midi;
+  view.ctx.Run.MidiOut = &midi;
+  view.ctx.Run.PlayPending = 1;
+  view.Select("C", "maj", "Standard", "2", "6");
+  ASSERT_TRUE(SearchVoicings(view.ctx).has_value());
+  FinishPlayList(view.ctx);
+  EXPECT_THAT(midi.Messages(), ::testing::ElementsAre(0x000001C1u, 0x007F3C91u, 0x007F4091u, 0x007F4391u));
+  EXPECT_EQ(view.ctx.Run.PlayPending, 0);
+  EXPECT_EQ(view.ctx.Run.NotesSounding, 1);
+
+  midi.Clear();
+  view.ctx.Run.NotesSounding = 0;
+  FinishPlayList(view.ctx);
+  EXPECT_TRUE(midi.Messages().empty());
+}
+
+// For every key, chord, tuning and window: inside the window every fret of
+// a string other than the root string is marked exactly when it sounds a
+// chord tone, with the first interval of that pitch class; nothing outside.
+TEST(SearchVoicings, EveryMarkIsAChordToneAndNoChordToneInTheWindowIsMissed) {
+  const TNote note;
+  for (const char* chord : {"maj", "maj7", "seconds", "ninth", "colours", "sixteen"}) {
+    for (const char* tuning : {"Standard", "Cello", "Twelve"}) {
+      for (const char* fd : {"1", "3", "11"}) {
+        for (int k = 0; k < 12; ++k) {
+          ViewContext view;
+          view.Select(kKeys[k], chord, tuning, fd, "1");
+          const auto result = SearchVoicings(view.ctx);
+          ASSERT_TRUE(result.has_value());
+          const int w = result->W;
+          for (int s = 1; s <= result->N(); ++s) {
+            SCOPED_TRACE(std::string(kKeys[k]) + " " + chord + " " + tuning + " W " + fd + " root string " +
+                         std::to_string(s));
+            const int e = (k - result->Fretboard.OpenNote(s) % 16 + 12) % 12;
+            for (int t = 1; t <= result->N(); ++t) {
+              FretRow row;
+              result->Voicings[s - 1].GetRow(t, row);
+              for (int f = 0; f < 12; ++f) {
+                IntervalCode expected = -1;
+                if (t == s) {
+                  if (f == e) expected = result->Intervals[0];
+                } else if (f >= e - w && f <= e + w) {
+                  const int pitch = result->Fretboard.NoteAt(t, f) % 16;
+                  for (IntervalCode interval : result->Intervals) {
+                    if (interval >= 0 && (k + interval) % 12 == pitch) {
+                      expected = interval;
+                      break;
+                    }
+                  }
+                }
+                EXPECT_EQ(note.IntervalName(row[f]), note.IntervalName(expected)) << "string " << t << " fret " << f;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// A key one semitone up moves the root one fret up; where neither window is
+// cut by the nut or fret 11, every mark moves with it, strict or not.
+TEST(SearchVoicings, TransposingTheKeyMovesEveryMarkByTheSameFrets) {
+  constexpr int kW = 3;
+  for (bool strict : {false, true}) {
+    for (const char* chord : {"maj", "seconds", "colours"}) {
+      for (int k = 0; k + 1 < 12; ++k) {
+        ViewContext low, high;
+        low.Select(kKeys[k], chord, "Standard", "3", "6");
+        high.Select(kKeys[k + 1], chord, "Standard", "3", "6");
+        low.ctx.Run.StrictMode = high.ctx.Run.StrictMode = strict ? 1 : 0;
+        const auto a = SearchVoicings(low.ctx);
+        const auto b = SearchVoicings(high.ctx);
+        ASSERT_TRUE(a && b);
+        for (int s = 1; s <= 6; ++s) {
+          const int e = (k - a->Fretboard.OpenNote(s) % 16 + 12) % 12;
+          if (e - kW < 0 || e + 1 + kW > 11) continue;
+          SCOPED_TRACE(std::string(kKeys[k]) + " " + chord + " root string " + std::to_string(s) +
+                       (strict ? " strict" : ""));
+          for (int t = 1; t <= 6; ++t) {
+            FretRow rowA, rowB;
+            a->Voicings[s - 1].GetRow(t, rowA);
+            b->Voicings[s - 1].GetRow(t, rowB);
+            for (int f = e - kW; f <= e + kW; ++f) EXPECT_EQ(rowA[f], rowB[f + 1]) << "string " << t << " fret " << f;
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace fretwise

@@ -1,0 +1,60 @@
+#include "midi_out/recorder_output.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "midi_out_test_support.h"
+
+namespace fretwise {
+namespace {
+
+using testing::ReadText;
+using testing::ScratchDir;
+
+class Collecting : public MidiOutput {
+ public:
+  void Send(std::uint32_t message) override { sent.push_back(message); }
+  std::string Name() const override { return "port 14:0"; }
+  std::vector<std::uint32_t> sent;
+};
+
+TEST(RecorderOutput, WritesEachMessageAsEightUpperCaseHexDigitsAndPassesItOn) {
+  ScratchDir dir;
+  Collecting device;
+  {
+    RecorderOutput recorder(dir / "midi.log", &device);
+    ASSERT_TRUE(recorder.Good());
+    EXPECT_EQ(recorder.Name(), "port 14:0");
+    recorder.Send(0x000001C1u);
+    recorder.Send(0x007F3C91u);
+    // Each line is in the file as soon as it is sent.
+    EXPECT_EQ(ReadText(dir / "midi.log"), "000001C1\n007F3C91\n");
+    recorder.Send(0xFFFFFFFFu);
+    recorder.Send(0u);
+  }
+  EXPECT_EQ(ReadText(dir / "midi.log"), "000001C1\n007F3C91\nFFFFFFFF\n00000000\n");
+  EXPECT_EQ(device.sent, (std::vector<std::uint32_t>{0x000001C1u, 0x007F3C91u, 0xFFFFFFFFu, 0u}));
+}
+
+TEST(RecorderOutput, StartsTheLogAfresh) {
+  ScratchDir dir;
+  testing::WriteText(dir / "midi.log", "old line\n");
+  RecorderOutput recorder(dir / "midi.log");
+  recorder.Send(0x00003C91u);
+  EXPECT_EQ(ReadText(dir / "midi.log"), "00003C91\n");
+}
+
+TEST(RecorderOutput, AnUnwritableLogStillForwards) {
+  ScratchDir dir;
+  Collecting device;
+  RecorderOutput recorder(dir / "missing" / "midi.log", &device);
+  EXPECT_FALSE(recorder.Good());
+  recorder.Send(0x007F4391u);
+  EXPECT_EQ(device.sent, (std::vector<std::uint32_t>{0x007F4391u}));
+  EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+}  // namespace
+}  // namespace fretwise
