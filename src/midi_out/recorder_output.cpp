@@ -4,8 +4,10 @@
 
 namespace fretwise {
 
-RecorderOutput::RecorderOutput(const std::filesystem::path& path, MidiOutput* forward)
-    : path_(path), file_(path, std::ios::out | std::ios::trunc | std::ios::binary), forward_(forward) {}
+RecorderOutput::RecorderOutput(const std::filesystem::path& path, MidiOutput* forward, Mode mode)
+    : path_(path),
+      file_(path, std::ios::out | std::ios::binary | (mode == Mode::Append ? std::ios::app : std::ios::trunc)),
+      forward_(forward) {}
 
 void RecorderOutput::Send(std::uint32_t shortMessage) {
   if (file_.is_open()) {

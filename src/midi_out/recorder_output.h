@@ -11,13 +11,18 @@ namespace fretwise {
 // A MIDI output that writes every short message to a file as 8 upper-case
 // hex digits and a newline ("007F3C91"), optionally passing it on to another
 // output as well: the command line's --midi-log, and a log beside a device.
-// The file is started afresh when the recorder is made; each line is flushed
-// as it is written, so the log holds every message sent up to any moment.
+// Each line is flushed as it is written, so the log holds every message sent
+// up to any moment.
 class RecorderOutput : public MidiOutput {
  public:
+  // Fresh starts the file anew (the command line's log of one play); Append
+  // adds to it (the FRETWISE_MIDI_LOG log, kept across runs).
+  enum class Mode { Fresh, Append };
+
   // forward (not owned) receives every message after it is logged; it must
   // outlive the recorder.
-  explicit RecorderOutput(const std::filesystem::path& path, MidiOutput* forward = nullptr);
+  explicit RecorderOutput(const std::filesystem::path& path, MidiOutput* forward = nullptr,
+                          Mode mode = Mode::Fresh);
 
   // False when the file could not be opened for writing; messages are then
   // only forwarded.

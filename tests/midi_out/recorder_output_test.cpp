@@ -38,12 +38,16 @@ TEST(RecorderOutput, WritesEachMessageAsEightUpperCaseHexDigitsAndPassesItOn) {
   EXPECT_EQ(device.sent, (std::vector<std::uint32_t>{0x000001C1u, 0x007F3C91u, 0xFFFFFFFFu, 0u}));
 }
 
-TEST(RecorderOutput, StartsTheLogAfresh) {
+TEST(RecorderOutput, StartsTheLogAfreshOrAppendsToIt) {
   ScratchDir dir;
-  testing::WriteText(dir / "midi.log", "old line\n");
-  RecorderOutput recorder(dir / "midi.log");
-  recorder.Send(0x00003C91u);
-  EXPECT_EQ(ReadText(dir / "midi.log"), "00003C91\n");
+  testing::WriteText(dir / "fresh.log", "old line\n");
+  testing::WriteText(dir / "kept.log", "old line\n");
+  RecorderOutput fresh(dir / "fresh.log");
+  RecorderOutput kept(dir / "kept.log", nullptr, RecorderOutput::Mode::Append);
+  fresh.Send(0x00003C91u);
+  kept.Send(0x00003C91u);
+  EXPECT_EQ(ReadText(dir / "fresh.log"), "00003C91\n");
+  EXPECT_EQ(ReadText(dir / "kept.log"), "old line\n00003C91\n");
 }
 
 TEST(RecorderOutput, AnUnwritableLogStillForwards) {

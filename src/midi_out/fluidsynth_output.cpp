@@ -1,0 +1,54 @@
+#include "midi_out/fluidsynth_output.h"
+
+#include <string_view>
+#include <vector>
+
+#include "midi_out/device_probe.h"
+
+namespace fretwise {
+
+namespace {
+
+// The audio systems tried, in order. JACK only when its server already runs:
+// opening a JACK client may otherwise start a server.
+std::vector<std::string_view> AudioDrivers() {
+  std::vector<std::string_view> drivers;
+  if (JackServerRunning()) drivers.push_back("jack");
+  for (std::string_view driver : {"pipewire", "pulseaudio", "alsa"}) drivers.push_back(driver);
+  return drivers;
+}
+
+fluid_audio_driver_t* OpenAudio(fluid_settings_t* settings, fluid_synth_t* synth) {
+  fluid_settings_setstr(settings, "audio.jack.id", "Fretwise");
+  fluid_settings_setint(settings, "audio.jack.autoconnect", 1);
+  for (std::string_view driver : AudioDrivers()) {
+    if (fluid_settings_setstr(settings, "audio.driver", std::string(driver).c_str()) != FLUID_OK)
+      continue;
+    if (fluid_audio_driver_t* opened = new_fluid_audio_driver(settings, synth)) return opened;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<FluidSynthOutput> FluidSynthOutput::Open(const std::filesystem::path& soundFont) {
+  auto synth = SoundFontSynth::Create(soundFont, 44100.0);
+  if (!synth) return nullptr;
+  fluid_audio_driver_t* driver = OpenAudio(synth->Settings(), synth->Synth());
+  if (driver == nullptr) return nullptr;
+  return std::unique_ptr<FluidSynthOutput>(new FluidSynthOutput(std::move(synth), driver));
+}
+
+FluidSynthOutput::FluidSynthOutput(std::unique_ptr<SoundFontSynth> synth, fluid_audio_driver_t* driver)
+    : synth_(std::move(synth)), driver_(driver) {}
+
+FluidSynthOutput::~FluidSynthOutput() {
+  // The driver's thread renders from the synth; it goes first.
+  delete_fluid_audio_driver(driver_);
+}
+
+void FluidSynthOutput::Send(std::uint32_t shortMessage) { synth_->Apply(shortMessage); }
+
+std::string FluidSynthOutput::Name() const { return "built-in synth"; }
+
+}  // namespace fretwise

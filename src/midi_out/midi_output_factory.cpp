@@ -1,0 +1,50 @@
+#include "midi_out/midi_output_factory.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "core/settings/private_profile.h"
+#include "midi_out/device_outputs.h"
+#include "midi_out/recorder_output.h"
+#include "midi_out/soundfont_finder.h"
+
+namespace fretwise {
+
+namespace {
+
+constexpr const char* kLogVariable = "FRETWISE_MIDI_LOG";
+
+// A device with the log beside it: the recorder forwards to an output it does
+// not own, so both live here.
+class LoggedDevice final : public MidiOutput {
+ public:
+  LoggedDevice(std::unique_ptr<MidiOutput> device, const std::filesystem::path& log)
+      : device_(std::move(device)), recorder_(log, device_.get(), RecorderOutput::Mode::Append) {}
+
+  void Send(std::uint32_t shortMessage) override { recorder_.Send(shortMessage); }
+  std::string Name() const override { return device_->Name(); }
+
+ private:
+  std::unique_ptr<MidiOutput> device_;
+  RecorderOutput recorder_;
+};
+
+std::unique_ptr<MidiOutput> WithLog(std::unique_ptr<MidiOutput> device, const std::filesystem::path& log) {
+  if (device) return std::make_unique<LoggedDevice>(std::move(device), log);
+  auto recorder = std::make_unique<RecorderOutput>(log, nullptr, RecorderOutput::Mode::Append);
+  if (!recorder->Good()) return nullptr;
+  return recorder;
+}
+
+}  // namespace
+
+OpenedMidiOutput OpenMidiOutput(const PrivateProfile& profile) {
+  const std::string midiDevice = profile.GetString("Parameter", "MidiDevice", "", 128);
+  std::unique_ptr<MidiOutput> output = OpenDeviceOutput(midiDevice, FindSoundFont(profile));
+  if (const char* log = std::getenv(kLogVariable); log != nullptr && *log != '\0')
+    output = WithLog(std::move(output), log);
+  std::string status = output ? "MIDI: " + output->Name() : "MIDI: no output";
+  return {std::move(output), std::move(status)};
+}
+
+}  // namespace fretwise

@@ -1,0 +1,14 @@
+#include "midi_out/midi_output_shutdown.h"
+
+#include "core/context.h"
+#include "core/midi/play_notes.h"
+
+namespace fretwise {
+
+void CloseMidiOutput(Context& ctx, std::unique_ptr<MidiOutput>& output) {
+  if (ctx.Run.MidiOut != nullptr && ctx.Run.NotesSounding != 0) SilenceNotes(ctx);
+  ctx.Run.MidiOut = nullptr;
+  output.reset();
+}
+
+}  // namespace fretwise

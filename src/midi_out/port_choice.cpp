@@ -1,0 +1,55 @@
+#include "midi_out/port_choice.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace fretwise {
+
+namespace {
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+  return std::search(text.begin(), text.end(), part.begin(), part.end(), [](char x, char y) {
+           return Lower(x) == Lower(y);
+         }) != text.end();
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+MidiDeviceRequest ReadMidiDeviceRequest(std::string_view midiDevice) {
+  const std::string_view value = Trimmed(midiDevice);
+  if (value.empty()) return MidiDeviceRequest::Automatic;
+  if (EqualIgnoringCase(value, "synth")) return MidiDeviceRequest::Synth;
+  if (EqualIgnoringCase(value, "none")) return MidiDeviceRequest::None;
+  return MidiDeviceRequest::Port;
+}
+
+std::optional<std::size_t> ChoosePort(const std::vector<std::string>& ports,
+                                      std::string_view midiDevice) {
+  const MidiDeviceRequest request = ReadMidiDeviceRequest(midiDevice);
+  if (request != MidiDeviceRequest::Automatic && request != MidiDeviceRequest::Port)
+    return std::nullopt;
+  const std::string_view wanted = Trimmed(midiDevice);
+  for (std::size_t i = 0; i < ports.size(); ++i) {
+    const bool fits = request == MidiDeviceRequest::Automatic
+                          ? !ContainsIgnoringCase(ports[i], "Midi Through")
+                          : ContainsIgnoringCase(ports[i], wanted);
+    if (fits) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace fretwise
