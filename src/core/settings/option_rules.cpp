@@ -1,0 +1,154 @@
+#include "core/settings/option_rules.h"
+
+#include "core/platform/message_boxes.h"
+#include "core/settings/colour_text.h"
+
+namespace fretwise {
+
+namespace {
+
+constexpr std::size_t kFieldCharacters = 7;
+constexpr std::size_t kEditorBytes = kEditorTextLength - 1;
+constexpr std::size_t kFontNameBytes = 31;
+constexpr std::size_t kFontStyleBytes = 31;
+
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::int16_t LowBits(int value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF)); }
+
+template <std::size_t N>
+SettingWrites NumberWrites(const TSettings& settings, const std::array<NumberField, N>& fields) {
+  SettingWrites writes;
+  for (const NumberField& field : fields) {
+    writes.push_back({std::string(field.key), std::to_string(settings.*(field.setting))});
+  }
+  return writes;
+}
+
+template <std::size_t N>
+void StoreNumbers(TSettings& settings, const std::array<NumberField, N>& fields, const FieldTexts& text) {
+  for (const NumberField& field : fields) {
+    std::int16_t& value = settings.*(field.setting);
+    value = ReadFieldNumber(text(field.controlId));
+    value = Accept(value, field.range);
+  }
+}
+
+}  // namespace
+
+std::int16_t ReadFieldNumber(std::string_view text) {
+  text = text.substr(0, kFieldCharacters);
+  std::size_t pos = 0;
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+  // Seven characters hold at most seven digits: no overflow of int.
+  int value = 0;
+  while (pos < text.size() && IsDigit(text[pos])) value = value * 10 + (text[pos++] - '0');
+  return LowBits(negative ? -value : value);
+}
+
+void StoreMidiSetup(TSettings& settings, const FieldTexts& text) { StoreNumbers(settings, kMidiFields, text); }
+
+SettingWrites MidiSetupWrites(const TSettings& settings) { return NumberWrites(settings, kMidiFields); }
+
+void StoreGeneralOptions(TSettings& settings, const FieldTexts& text, bool intervalsChecked, bool chordChecked) {
+  StoreNumbers(settings, kPageFields, text);
+  settings.CFIntervals = intervalsChecked ? 1 : 0;
+  settings.CFChord = chordChecked ? 1 : 0;
+  settings.PrefEditor = CutToBytes(text(kEditorFieldId), kEditorBytes);
+}
+
+SettingWrites GeneralOptionsWrites(const TSettings& settings) {
+  SettingWrites writes = NumberWrites(settings, kPageFields);
+  writes.push_back({"CFIntervals", settings.CFIntervals == 1 ? "1" : "0"});
+  writes.push_back({"CFChord", settings.CFChord == 1 ? "1" : "0"});
+  writes.push_back({"PrefEditor", settings.PrefEditor});
+  return writes;
+}
+
+void CheckSpacingsForOptions(TSettings& settings, MessageBoxes* messages) {
+  auto tell = [messages](std::string_view text) {
+    if (messages != nullptr) messages->Show(text, kGeneralOptionsCaption, MessageIcon::None);
+  };
+  const int fretMinimum = 3 * settings.CharWidth + 2;
+  if (fretMinimum > settings.FretSpacing) {
+    tell(kFretSpacingMessage);
+    settings.FretSpacing = static_cast<std::int16_t>(fretMinimum);
+  }
+  if (settings.StringSpacing < settings.LineHeight) {
+    tell(kStringSpacingMessage);
+    settings.StringSpacing = settings.LineHeight;
+  }
+}
+
+void PrepareFontDialog(TSettings& settings) {
+  TFontDialogData& dialog = settings.FontDialogData;
+  if (settings.DisplayFont) {
+    dialog.flags |= TFontDialogData::CF_INITTOLOGFONTSTRUCT;
+    return;
+  }
+  dialog.flags = TFontDialogData::CF_SCREENFONTS | TFontDialogData::CF_EFFECTS | TFontDialogData::CF_FORCEFONTEXIST;
+  dialog.colour = settings.FontColor;
+  dialog.fontType = TFontDialogData::SCREEN_FONTTYPE;
+  dialog.minSize = 0;
+  dialog.maxSize = 0;
+  dialog.prepared = true;
+}
+
+void AcceptFontChoice(TSettings& settings, const FontChoice& choice) {
+  settings.DisplayFont = choice.description;
+  settings.FontDialogData.description = choice.description;
+  settings.FontDialogData.colour = choice.colour;
+  settings.FontStyle = CutToBytes(choice.style, kFontStyleBytes);
+  settings.FontColor = choice.colour;
+}
+
+void SetFontMeasures(TSettings& settings, const FontMetrics& metrics) {
+  settings.LineHeight = static_cast<std::int16_t>(metrics.height + metrics.externalLeading);
+  settings.CharWidth = static_cast<std::int16_t>(metrics.averageCharWidth);
+}
+
+void RaiseSpacingsForFont(TSettings& settings) {
+  if (settings.LineHeight + 2 > settings.StringSpacing) {
+    settings.StringSpacing = static_cast<std::int16_t>(settings.LineHeight + 2);
+  }
+  if (settings.CharWidth + 2 > settings.FretSpacing) {
+    settings.FretSpacing = static_cast<std::int16_t>(settings.CharWidth + 2);
+  }
+}
+
+SettingWrites FontWrites(const TSettings& settings, std::string_view faceUsed) {
+  const int height = settings.DisplayFont ? settings.DisplayFont->height : 0;
+  return {
+      {"FontName", CutToBytes(faceUsed, kFontNameBytes)},
+      {"FontSize", std::to_string(height)},
+      {"FontStyle", settings.FontStyle},
+      {"FontColor", ColourToText(settings.FontColor)},
+  };
+}
+
+SettingWrites IntervalColourWrites(const TSettings& settings) {
+  SettingWrites writes;
+  for (std::size_t i = 0; i < settings.IntervalColors.size(); ++i) {
+    writes.push_back(ColourWrite("DefColor" + std::to_string(i), settings.IntervalColors[i]));
+  }
+  return writes;
+}
+
+SettingWrite ColourWrite(std::string_view key, Colour colour) { return {std::string(key), ColourToText(colour)}; }
+
+std::string CutToBytes(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return std::string(text);
+  std::size_t end = maxBytes;
+  // Back off over continuation bytes to the start of the cut character (a
+  // UTF-8 character has at most three of them).
+  for (int back = 0; back < 3 && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80; ++back) --end;
+  return std::string(text.substr(0, end));
+}
+
+}  // namespace fretwise

@@ -1,0 +1,130 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/platform/canvas.h"
+#include "core/settings/settings.h"
+
+namespace fretwise {
+
+class MessageBoxes;
+
+// The rules of the option commands (MIDI setup, general options, display
+// font, colours), apart from the dialogs that collect the input.
+
+// One key of [Parameter] as an option command writes it.
+struct SettingWrite {
+  std::string key;
+  std::string value;
+  bool operator==(const SettingWrite&) const = default;
+};
+// In the order the command writes them.
+using SettingWrites = std::vector<SettingWrite>;
+
+// A number typed into a dialog field: of the first 7 characters, the decimal
+// integer after leading blanks and one optional sign; 0 when there are no
+// digits. The result is the low 16 bits, signed ("65537" gives 1).
+std::int16_t ReadFieldNumber(std::string_view text);
+
+// The values a field accepts, and what replaces any other value.
+struct AcceptedRange {
+  std::int16_t low;
+  std::int16_t high;
+  std::int16_t replacement;
+};
+constexpr std::int16_t Accept(std::int16_t value, AcceptedRange range) {
+  return value < range.low || value > range.high ? range.replacement : value;
+}
+
+// A numeric dialog field bound to its setting.
+struct NumberField {
+  int controlId;
+  std::int16_t TSettings::*setting;
+  std::string_view key;
+  int textLength;  // including the terminating zero: textLength - 1 may be typed; 0: no limit
+  AcceptedRange range;
+};
+
+// The MIDI setup dialog's fields, in the order they are filled, read and written.
+inline constexpr std::array<NumberField, 6> kMidiFields{{
+    {220, &TSettings::MidiChannel, "MidiChannel", 3, {0, 15, 1}},
+    {221, &TSettings::MidiPatch, "MidiPatch", 4, {0, 127, 1}},
+    {222, &TSettings::MidiVel, "MidiVel", 4, {1, 127, 100}},
+    {223, &TSettings::MidiOctave, "MidiOctave", 3, {-3, 3, 0}},
+    {225, &TSettings::MidiTime, "MidiTime", 2, {0, 9, 1}},
+    {226, &TSettings::MidiArpDelay, "MidiArpDelay", 4, {0, 999, 50}},
+}};
+
+// The general options dialog's numeric fields, in the order they are read and written.
+inline constexpr std::array<NumberField, 4> kPageFields{{
+    {250, &TSettings::PageTop, "PageTop", 4, {0, 100, 30}},
+    {251, &TSettings::PageLeft, "PageLeft", 4, {0, 100, 30}},
+    {253, &TSettings::FretSpacing, "FretSpacing", 4, {20, 300, 30}},
+    {252, &TSettings::StringSpacing, "StringSpacing", 0, {20, 300, 30}},
+}};
+
+// The general options dialog's editor field.
+inline constexpr int kEditorFieldId = 211;
+inline constexpr int kEditorTextLength = 128;  // including the terminating zero
+
+// The text of a dialog field, by control id.
+using FieldTexts = std::function<std::string(int controlId)>;
+
+// The MIDI dialog's OK: every field of kMidiFields read, stored and, when out
+// of its range, replaced. Nothing is reported.
+void StoreMidiSetup(TSettings& settings, const FieldTexts& text);
+// The six MIDI keys as decimal text.
+SettingWrites MidiSetupWrites(const TSettings& settings);
+
+// The general options dialog's OK: the four numbers as kPageFields says, the
+// two check boxes as 1 or 0, the editor text cut to 127 bytes (at a character
+// boundary) and not checked otherwise.
+void StoreGeneralOptions(TSettings& settings, const FieldTexts& text, bool intervalsChecked, bool chordChecked);
+// PageTop, PageLeft, FretSpacing, StringSpacing, CFIntervals, CFChord, PrefEditor.
+SettingWrites GeneralOptionsWrites(const TSettings& settings);
+
+inline constexpr std::string_view kGeneralOptionsCaption = "General Options";
+inline constexpr std::string_view kFretSpacingMessage = "FretSpacing to small, adjusted";
+inline constexpr std::string_view kStringSpacingMessage = "StringSpacing to small, adjusted";
+
+// After the general options dialog, confirmed or not: a fret spacing below
+// 3 x CharWidth + 2 and a string spacing below LineHeight are raised to those
+// values in memory, each after its message box (messages may be null).
+void CheckSpacingsForOptions(TSettings& settings, MessageBoxes* messages);
+
+// The font command's start: with a display font, the record starts from its
+// last description; without one it is prepared afresh (screen fonts, effects,
+// existing fonts only; the description left as it is).
+void PrepareFontDialog(TSettings& settings);
+
+// What a confirmed font dialog returns.
+struct FontChoice {
+  FontDescription description;
+  std::string style;  // the dialog's style text
+  Colour colour = 0;
+};
+// The new display font, the record's description, colour and style text
+// (FontStyle, cut to 31 bytes) and FontColor.
+void AcceptFontChoice(TSettings& settings, const FontChoice& choice);
+// LineHeight and CharWidth of the display font as measured on the view.
+void SetFontMeasures(TSettings& settings, const FontMetrics& metrics);
+// Spacings below LineHeight + 2 and CharWidth + 2 are raised, silently, in memory.
+void RaiseSpacingsForFont(TSettings& settings);
+// FontName (the face the system used, cut to 31 bytes), FontSize (the display
+// font's height), FontStyle, FontColor.
+SettingWrites FontWrites(const TSettings& settings, std::string_view faceUsed);
+
+// DefColor0 ... DefColor15, every one of them.
+SettingWrites IntervalColourWrites(const TSettings& settings);
+// One colour key as colour text.
+SettingWrite ColourWrite(std::string_view key, Colour colour);
+
+// text cut to at most maxBytes bytes without splitting a UTF-8 sequence.
+std::string CutToBytes(std::string_view text, std::size_t maxBytes);
+
+}  // namespace fretwise

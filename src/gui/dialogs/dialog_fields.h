@@ -1,0 +1,21 @@
+#pragma once
+#include <span>
+
+#include "core/settings/option_rules.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace fretwise::gui {
+
+// The edit control of a dialog for a control id (object name "edit<id>").
+QLineEdit* EditField(const QWidget& dialog, int controlId);
+
+// Limits each field to its text length less one character (no limit for 0)
+// and shows its setting as decimal text.
+void FillNumberFields(const QWidget& dialog, std::span<const NumberField> fields, const TSettings& settings);
+
+// The dialog's field texts by control id, as bytes; empty for a missing field.
+FieldTexts FieldTextsOf(const QWidget& dialog);
+
+}  // namespace fretwise::gui

@@ -1,0 +1,37 @@
+#include "gui/dialogs/midi_dialog.h"
+
+#include "core/settings/option_rules.h"
+#include "gui/dialogs/dialog_fields.h"
+#include "gui/dialogs/dialog_units.h"
+#include "ui_midi_dialog.h"
+
+namespace fretwise::gui {
+
+namespace {
+
+constexpr QPoint kOrigin(85, 62);  // dialog units from the parent's corner
+
+}  // namespace
+
+TMidiDialog::TMidiDialog(QWidget* parent, TSettings& settings)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),  // no system menu
+      ui_(std::make_unique<Ui::TMidiDialog>()),
+      settings_(settings) {
+  ui_->setupUi(this);
+  LayOutInDialogUnits(*this);
+  PlaceInDialogUnits(*this, kOrigin);
+  connect(ui_->button224, &QPushButton::clicked, this, &TMidiDialog::CmOk);
+  connect(ui_->button2, &QPushButton::clicked, this, &QDialog::reject);
+  SetupWindow();
+}
+
+TMidiDialog::~TMidiDialog() = default;
+
+void TMidiDialog::SetupWindow() { FillNumberFields(*this, kMidiFields, settings_); }
+
+void TMidiDialog::CmOk() {
+  StoreMidiSetup(settings_, FieldTextsOf(*this));
+  accept();
+}
+
+}  // namespace fretwise::gui

@@ -1,0 +1,45 @@
+#include "gui/dialogs/opt_dialog.h"
+
+#include "core/settings/option_rules.h"
+#include "gui/dialogs/dialog_fields.h"
+#include "gui/dialogs/dialog_units.h"
+#include "gui/view/display_text.h"
+#include "ui_opt_dialog.h"
+
+namespace fretwise::gui {
+
+namespace {
+
+constexpr QPoint kOrigin(44, 53);  // dialog units from the parent's corner
+
+}  // namespace
+
+TOptDialog::TOptDialog(QWidget* parent, TSettings& settings)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      ui_(std::make_unique<Ui::TOptDialog>()),
+      settings_(settings) {
+  ui_->setupUi(this);
+  LayOutInDialogUnits(*this);
+  PlaceInDialogUnits(*this, kOrigin);
+  ui_->edit211->setMaxLength(kEditorTextLength - 1);
+  connect(ui_->button280, &QPushButton::clicked, this, &TOptDialog::CmOk);
+  connect(ui_->button2, &QPushButton::clicked, this, &QDialog::reject);
+  SetupWindow();
+}
+
+TOptDialog::~TOptDialog() = default;
+
+void TOptDialog::SetupWindow() {
+  ui_->edit211->setText(DisplayText(settings_.PrefEditor));
+  FillNumberFields(*this, kPageFields, settings_);
+  ui_->check254->setChecked(settings_.CFIntervals == 1);
+  ui_->check255->setChecked(settings_.CFChord == 1);
+}
+
+void TOptDialog::CmOk() {
+  StoreGeneralOptions(settings_, FieldTextsOf(*this), ui_->check254->isChecked(), ui_->check255->isChecked());
+  accept();
+}
+
+}  // namespace fretwise::gui

@@ -1,0 +1,91 @@
+// The option commands: display font, MIDI setup, general options, colours.
+// Each changes the settings, writes the changed keys and calls Repaint().
+#include <QFontInfo>
+
+#include "core/context.h"
+#include "core/settings/option_rules.h"
+#include "gui/app/chord_frame.h"
+#include "gui/dialogs/colour_choice.h"
+#include "gui/dialogs/font_colour_dialog.h"
+#include "gui/dialogs/midi_dialog.h"
+#include "gui/dialogs/opt_dialog.h"
+#include "gui/view/chord_client.h"
+#include "gui/view/display_text.h"
+#include "gui/view/qpainter_canvas.h"
+
+namespace fretwise::gui {
+
+namespace {
+
+constexpr std::string_view kParameter = "Parameter";
+
+void WriteAll(TChordFrame& frame, const SettingWrites& writes) {
+  for (const SettingWrite& write : writes) frame.WriteSetting(kParameter, write.key, write.value);
+}
+
+// A colour command on one setting: the chosen colour is stored and written.
+void ChooseSettingColour(TChordFrame& frame, Colour TSettings::*setting, std::string_view key) {
+  TSettings& s = frame.Ctx().Settings;
+  const std::optional<Colour> chosen = ChooseColour(&frame, s.IntervalColors);
+  if (!chosen) return;
+  s.*setting = *chosen;
+  WriteAll(frame, {ColourWrite(key, *chosen)});
+  frame.Repaint();
+}
+
+}  // namespace
+
+void TChordFrame::CmDisplayFont() {
+  TSettings& s = Ctx().Settings;
+  PrepareFontDialog(s);
+  const TFontDialogData& record = s.FontDialogData;
+  QWidget& view = *Client()->viewport();
+
+  FontColourDialog dialog(this);
+  if (record.flags & TFontDialogData::CF_INITTOLOGFONTSTRUCT) {
+    dialog.SetCurrentFont(FontFromDescription(record.description, &view));
+  }
+  dialog.SetColour(record.colour);
+  if (dialog.exec() == QDialog::Accepted) {
+    AcceptFontChoice(
+        s, {DescriptionOfFont(dialog.CurrentFont(), view), TextBytes(dialog.StyleText()), dialog.CurrentColour()});
+    // The face the system actually uses, which may not be the one asked for.
+    QPainterCanvas measure(view);
+    measure.SelectFont(*s.DisplayFont);
+    WriteAll(*this, FontWrites(s, TextBytes(QFontInfo(measure.Font()).family())));
+    SetFontMeasures(s, measure.Metrics());
+    RaiseSpacingsForFont(s);
+  }
+  Repaint();
+}
+
+void TChordFrame::CmMidiSetup() {
+  TSettings& s = Ctx().Settings;
+  TMidiDialog dialog(this, s);
+  if (dialog.exec() != QDialog::Accepted) return;
+  WriteAll(*this, MidiSetupWrites(s));
+  // The new values take effect with the next play; nothing to repaint.
+}
+
+void TChordFrame::CmGeneralOptions() {
+  TSettings& s = Ctx().Settings;
+  TOptDialog dialog(this, s);
+  if (dialog.exec() == QDialog::Accepted) WriteAll(*this, GeneralOptionsWrites(s));
+  // Confirmed or not: the spacings must suit the display font (in memory only).
+  CheckSpacingsForOptions(s, Ctx().Messages);
+  Repaint();
+}
+
+void TChordFrame::CmIntervalColors() {
+  TSettings& s = Ctx().Settings;
+  // The dialog's main colour is not used: the custom colours are the result.
+  if (!ChooseColour(this, s.IntervalColors)) return;
+  WriteAll(*this, IntervalColourWrites(s));
+  Repaint();
+}
+
+void TChordFrame::CmFretColor() { ChooseSettingColour(*this, &TSettings::FretColor, "FretColor"); }
+
+void TChordFrame::CmStringColor() { ChooseSettingColour(*this, &TSettings::StringColor, "StringColor"); }
+
+}  // namespace fretwise::gui

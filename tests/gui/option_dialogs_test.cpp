@@ -1,0 +1,499 @@
+// The option commands driven through their real dialogs: MIDI setup, general
+// options, the display font and the three colour commands. Each dialog is
+// filled and confirmed or cancelled from a timer while the command runs it.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <utility>
+
+#include "app_fixture.h"
+#include "core/settings/private_profile.h"
+#include "gui/dialogs/font_colour_dialog.h"
+#include "gui/dialogs/midi_dialog.h"
+#include "gui/dialogs/opt_dialog.h"
+
+namespace fretwise::gui::testing {
+namespace {
+
+using Writes = std::vector<std::pair<std::string, std::string>>;
+
+// Runs act on the command's modal dialog as soon as the command has opened it.
+// act must close the dialog.
+template <class Dialog>
+void WhenShown(std::function<void(Dialog&)> act) {
+  QTimer::singleShot(0, [act = std::move(act)] {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<Dialog*>(modal);
+    if (dialog == nullptr) {
+      ADD_FAILURE() << "the command opened no dialog of the expected kind";
+      if (modal) modal->close();
+      return;
+    }
+    act(*dialog);
+  });
+}
+
+// The settings file's bytes after these [Parameter] writes, in this order.
+std::string AfterWrites(const std::string& before, const Writes& writes) {
+  ScratchDir dir;
+  WriteBytes(dir.Path() / "FRETWISE.INI", before);
+  PrivateProfile expected(dir.Path() / "FRETWISE.INI");
+  for (const auto& [key, value] : writes) expected.WriteString("Parameter", key, value);
+  return ReadBytes(dir.Path() / "FRETWISE.INI");
+}
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// An application started on a fixture, settled, with the view's paints counted from here on.
+struct Started {
+  explicit Started(const std::string& fixture) : f(AppFixture::OnFixture(fixture)) {
+    f->Start();
+    f->Settle();
+    paints = std::make_unique<PaintCounter>(*f->Client().viewport());
+  }
+  // Gives the command; its dialog is handled by what WhenShown armed.
+  void Run(int command) {
+    before = f->IniBytes();
+    paints->paints = 0;
+    f->Trigger(command);
+    f->Settle();
+  }
+  bool Repainted() const { return paints->paints > 0; }
+  TSettings& s() { return f->Ctx().Settings; }
+
+  std::unique_ptr<AppFixture> f;
+  std::unique_ptr<PaintCounter> paints;
+  std::string before;
+};
+
+QLineEdit& Edit(QWidget& dialog, int id) {
+  auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("edit%1").arg(id));
+  if (edit == nullptr) throw std::runtime_error("no edit " + std::to_string(id));
+  return *edit;
+}
+
+// Replaces the field's text as the user does, key by key.
+void Type(QWidget& dialog, int id, const QString& text) {
+  QLineEdit& edit = Edit(dialog, id);
+  edit.selectAll();
+  QTest::keyClick(&edit, Qt::Key_Delete);
+  QTest::keyClicks(&edit, text);
+}
+
+void Click(QWidget& dialog, const QString& objectName) {
+  auto* button = dialog.findChild<QAbstractButton*>(objectName);
+  if (button == nullptr) throw std::runtime_error("no button " + objectName.toStdString());
+  button->click();
+}
+
+// The object names of the controls the Tab key visits, from the first.
+QStringList TabOrder(QWidget& dialog) {
+  QStringList order;
+  QWidget* w = &dialog;
+  do {
+    w = w->nextInFocusChain();
+    if (w != &dialog && w->isVisibleTo(&dialog) && (w->focusPolicy() & Qt::TabFocus)) order << w->objectName();
+  } while (w != &dialog && order.size() < 50);
+  return order;
+}
+
+// The texts of the dialog's labels, top to bottom and left to right.
+QStringList LabelTexts(QWidget& dialog) {
+  QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+  std::sort(labels.begin(), labels.end(),
+            [](QLabel* a, QLabel* b) { return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x()); });
+  QStringList texts;
+  for (QLabel* label : labels) texts << label->text();
+  return texts;
+}
+
+// Every control inside the dialog, no text cut by its own box, and no two
+// controls on top of each other (the etched lines may meet).
+void ExpectControlsFit(QWidget& dialog) {
+  const QRect inside(QPoint(0, 0), dialog.size());
+  QList<QWidget*> controls;
+  for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const std::string name = child->objectName().toStdString();
+    EXPECT_TRUE(inside.contains(child->geometry())) << name;
+    if (qobject_cast<QLabel*>(child) || qobject_cast<QCheckBox*>(child)) {
+      EXPECT_LE(child->sizeHint().width(), child->width()) << name;
+    }
+    auto* frame = qobject_cast<QFrame*>(child);
+    if (frame && (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine)) continue;
+    for (QWidget* other : controls) {
+      EXPECT_FALSE(child->geometry().intersects(other->geometry())) << name << " " << other->objectName().toStdString();
+    }
+    controls << child;
+  }
+}
+
+// ---- MIDI setup ----
+
+TEST(GuiMidiSetup, ShowsTheFileValuesAndConfirmedUnchangedWritesThemBackInRange) {
+  Started app("gui/options_as_loaded.ini");
+  ASSERT_EQ(app.s().MidiChannel, 20);
+  QStringList shown, labels, tabs;
+  QString title;
+  WhenShown<TMidiDialog>([&](TMidiDialog& d) {
+    title = d.windowTitle();
+    for (int id : {220, 221, 222, 223, 225, 226}) shown << Edit(d, id).text();
+    labels = LabelTexts(d);
+    tabs = TabOrder(d);
+    ExpectControlsFit(d);
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint) << "no system menu, no close box";
+    Click(d, "button224");
+  });
+  app.Run(CM_MIDISETUP);
+
+  EXPECT_EQ(title, "MIDI Setup");
+  EXPECT_EQ(shown, QStringList({"20", "5", "90", "-2", "3", "120"}));
+  EXPECT_EQ(labels, QStringList({"Midi Channel:", "Midi Patchno.:", "Midi Velocity:", "Octave shift:", "MIDI Timeout:",
+                                 "Arpeg. Time:"}));
+  EXPECT_EQ(tabs,
+            QStringList({"button224", "button2", "edit220", "edit221", "edit222", "edit223", "edit225", "edit226"}));
+  EXPECT_EQ(app.s().MidiChannel, 1);
+  EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, {{"MidiChannel", "1"}}));
+  EXPECT_FALSE(app.Repainted());
+}
+
+TEST(GuiMidiSetup, TypedValuesAreLimitedCheckedAndWrittenInOrder) {
+  Started app("gui/options_keys_not_in_file.ini");
+  QStringList typed;
+  WhenShown<TMidiDialog>([&](TMidiDialog& d) {
+    // Each field takes one character less than its text length.
+    for (int id : {220, 221, 222, 223, 225, 226}) {
+      Type(d, id, "12345");
+      typed << Edit(d, id).text();
+    }
+    Type(d, 220, "16");
+    Type(d, 221, "7");
+    Type(d, 222, "0");
+    Type(d, 223, "4");
+    Type(d, 225, "9");
+    Type(d, 226, "999");
+    Click(d, "button224");
+  });
+  app.Run(CM_MIDISETUP);
+
+  EXPECT_EQ(typed, QStringList({"12", "123", "123", "12", "1", "123"}));
+  const TSettings& s = app.s();
+  EXPECT_EQ(std::vector<int>({s.MidiChannel, s.MidiPatch, s.MidiVel, s.MidiOctave, s.MidiTime, s.MidiArpDelay}),
+            std::vector<int>({1, 7, 100, 0, 9, 999}));
+  EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, {{"MidiChannel", "1"},
+                                                        {"MidiPatch", "7"},
+                                                        {"MidiVel", "100"},
+                                                        {"MidiOctave", "0"},
+                                                        {"MidiTime", "9"},
+                                                        {"MidiArpDelay", "999"}}));
+}
+
+TEST(GuiMidiSetup, CancelOrEscapeChangesNothing) {
+  for (const bool escape : {false, true}) {
+    Started app("gui/options_as_loaded.ini");
+    WhenShown<TMidiDialog>([&](TMidiDialog& d) {
+      Type(d, 220, "3");
+      Type(d, 222, "0");
+      if (escape) {
+        QTest::keyClick(&Edit(d, 222), Qt::Key_Escape);
+      } else {
+        Click(d, "button2");
+      }
+    });
+    app.Run(CM_MIDISETUP);
+    EXPECT_EQ(app.s().MidiChannel, 20) << (escape ? "escape" : "cancel");
+    EXPECT_EQ(app.s().MidiVel, 90);
+    EXPECT_EQ(app.f->IniBytes(), app.before);
+  }
+}
+
+// ---- General options ----
+
+TEST(GuiGeneralOptions, ShowsTheSettingsInTheirFieldsAndOrder) {
+  Started app("gui/options_as_loaded.ini");
+  app.s().CFChord = 1;
+  QString title, editor;
+  QStringList shown, labels, tabs;
+  bool intervals = true, chord = false;
+  QString fretTyped, stringTyped;
+  WhenShown<TOptDialog>([&](TOptDialog& d) {
+    title = d.windowTitle();
+    editor = Edit(d, 211).text();
+    for (int id : {250, 251, 253, 252}) shown << Edit(d, id).text();
+    intervals = d.findChild<QCheckBox*>("check254")->isChecked();
+    chord = d.findChild<QCheckBox*>("check255")->isChecked();
+    labels = LabelTexts(d);
+    tabs = TabOrder(d);
+    ExpectControlsFit(d);
+    // The fret field takes three characters, the string field any number.
+    Type(d, 253, "123456");
+    Type(d, 252, "123456");
+    fretTyped = Edit(d, 253).text();
+    stringTyped = Edit(d, 252).text();
+    d.close();  // the close box
+  });
+  app.Run(CM_GENERALOPTIONS);
+
+  EXPECT_EQ(title, "General Fretwise Options");
+  EXPECT_EQ(editor, "vi");
+  EXPECT_EQ(shown, QStringList({"50", "40", "30", "30"}));
+  EXPECT_FALSE(intervals);
+  EXPECT_TRUE(chord);
+  EXPECT_EQ(labels,
+            QStringList({"Preferred editor:", "For printing:", "Top page border:", "pt", "Left page border:", "pt",
+                         "Display options:", "Chord Finder", "Fret spacing:", "pt", "String spacing:", "pt"}));
+  // The check boxes are no tab stops.
+  EXPECT_EQ(tabs, QStringList({"button280", "button2", "edit250", "edit211", "edit253", "edit252", "edit251"}));
+  EXPECT_EQ(fretTyped, "123");
+  EXPECT_EQ(stringTyped, "123456");
+  // Closed: nothing changed.
+  EXPECT_EQ(app.s().StringSpacing, 30);
+  EXPECT_EQ(app.f->IniBytes(), app.before);
+}
+
+TEST(GuiGeneralOptions, ConfirmedValuesAreCheckedWrittenInOrderAndTheFretSpacingRaisedInMemory) {
+  Started app("gui/options_keys_not_in_file.ini");
+  app.s().CharWidth = 12;
+  app.s().LineHeight = 15;
+  WhenShown<TOptDialog>([&](TOptDialog& d) {
+    Type(d, 211, "kate --new");
+    Type(d, 250, "150");
+    Type(d, 251, "0");
+    Type(d, 253, "10");
+    Type(d, 252, "1000");
+    d.findChild<QCheckBox*>("check254")->click();
+    d.findChild<QCheckBox*>("check255")->click();
+    Click(d, "button280");
+  });
+  app.Run(CM_GENERALOPTIONS);
+
+  const TSettings& s = app.s();
+  EXPECT_EQ(s.PageTop, 30);
+  EXPECT_EQ(s.PageLeft, 0);
+  EXPECT_EQ(s.FretSpacing, 38) << "3 x CharWidth + 2, in memory";
+  EXPECT_EQ(s.StringSpacing, 30);
+  EXPECT_EQ(s.CFIntervals, 1);
+  EXPECT_EQ(s.CFChord, 1);
+  EXPECT_EQ(s.PrefEditor, "kate --new");
+  ASSERT_EQ(app.f->Messages().boxes.size(), 1u);
+  EXPECT_EQ(app.f->Messages().boxes[0].text, "FretSpacing to small, adjusted");
+  EXPECT_EQ(app.f->Messages().boxes[0].caption, "General Options");
+  EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, {{"PageTop", "30"},
+                                                        {"PageLeft", "0"},
+                                                        {"FretSpacing", "30"},
+                                                        {"StringSpacing", "30"},
+                                                        {"CFIntervals", "1"},
+                                                        {"CFChord", "1"},
+                                                        {"PrefEditor", "kate --new"}}));
+  EXPECT_TRUE(app.Repainted());
+}
+
+TEST(GuiGeneralOptions, CancelledStillRaisesSpacingsTooSmallForTheFont) {
+  Started app("gui/options_as_loaded.ini");
+  // As the font command leaves them: frets at CharWidth + 2 only.
+  app.s().CharWidth = 10;
+  app.s().FretSpacing = 12;
+  app.s().LineHeight = 40;
+  WhenShown<TOptDialog>([&](TOptDialog& d) {
+    Type(d, 250, "7");
+    Click(d, "button2");
+  });
+  app.Run(CM_GENERALOPTIONS);
+
+  EXPECT_EQ(app.s().FretSpacing, 32);
+  EXPECT_EQ(app.s().StringSpacing, 40);
+  EXPECT_EQ(app.s().PageTop, 50);
+  std::vector<std::string> shown;
+  for (const auto& box : app.f->Messages().boxes) shown.push_back(box.text + "|" + box.caption);
+  EXPECT_EQ(shown, std::vector<std::string>({"FretSpacing to small, adjusted|General Options",
+                                             "StringSpacing to small, adjusted|General Options"}));
+  EXPECT_EQ(app.f->IniBytes(), app.before);
+  EXPECT_TRUE(app.Repainted());
+}
+
+// ---- Display font ----
+
+QFont BoldItalicSerif(int points) {
+  QFont font(QStringLiteral("DejaVu Serif"), points, QFont::Bold, true);
+  font.setStyleName(QStringLiteral("Bold Italic"));
+  return font;
+}
+
+void ConfirmFont(FontColourDialog& d) { d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
+
+TEST(GuiDisplayFont, ConfirmedFontIsUsedWrittenInOrderAndTheSpacingsRaisedInMemoryOnly) {
+  Started app("gui/options_keys_not_in_file.ini");
+  WhenShown<FontColourDialog>([&](FontColourDialog& d) {
+    EXPECT_TRUE(d.FontPart().testOption(QFontDialog::DontUseNativeDialog));
+    d.FontPart().setCurrentFont(BoldItalicSerif(36));
+    d.ColourList().setCurrentIndex(d.ColourList().findText("Blue"));
+    ConfirmFont(d);
+  });
+  app.Run(CM_DISPLAYFONT);
+
+  const TSettings& s = app.s();
+  const int pixels = (36 * app.f->Client().viewport()->logicalDpiY() + 36) / 72;
+  ASSERT_TRUE(s.DisplayFont.has_value());
+  EXPECT_EQ(s.DisplayFont->face, "DejaVu Serif");
+  EXPECT_EQ(s.DisplayFont->height, -pixels);
+  EXPECT_EQ(s.DisplayFont->weight, 700);
+  EXPECT_TRUE(s.DisplayFont->italic);
+  EXPECT_EQ(s.FontStyle, "Bold Italic");
+  EXPECT_EQ(s.FontColor, MakeColour(0, 0, 255));
+  // Measured on the view: a font this large raises both spacings past 30.
+  const QFontMetrics metrics(BoldItalicSerif(36), app.f->Client().viewport());
+  EXPECT_NEAR(s.LineHeight, metrics.height(), 2);
+  EXPECT_EQ(s.StringSpacing, s.LineHeight + 2);
+  EXPECT_EQ(s.FretSpacing, std::max(30, s.CharWidth + 2));
+  EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, {{"FontName", "DejaVu Serif"},
+                                                        {"FontSize", std::to_string(-pixels)},
+                                                        {"FontStyle", "Bold Italic"},
+                                                        {"FontColor", "0 0 255"}}));
+  EXPECT_TRUE(app.Repainted());
+}
+
+TEST(GuiDisplayFont, FontNameIsTheFaceTheSystemUses) {
+  Started app("gui/options_keys_not_in_file.ini");
+  const QString used = QFontInfo(QFont(QStringLiteral("Sans Serif"))).family();
+  ASSERT_NE(used, "Sans Serif") << "the test needs a font alias";
+  WhenShown<FontColourDialog>([&](FontColourDialog& d) {
+    d.FontPart().setCurrentFont(QFont(QStringLiteral("Sans Serif"), 12));
+    ConfirmFont(d);
+  });
+  app.Run(CM_DISPLAYFONT);
+  EXPECT_EQ(app.s().DisplayFont->face, "Sans Serif");
+  EXPECT_EQ(app.f->Ctx().Profile.GetString("Parameter", "FontName", "", 80), used.toStdString());
+}
+
+TEST(GuiDisplayFont, TheNextDialogStartsFromTheLastChoiceAndCancelWritesNothingButRepaints) {
+  Started app("gui/options_keys_not_in_file.ini");
+  WhenShown<FontColourDialog>([&](FontColourDialog& d) {
+    d.FontPart().setCurrentFont(BoldItalicSerif(14));
+    d.ColourList().setCurrentIndex(d.ColourList().findText("Maroon"));
+    ConfirmFont(d);
+  });
+  app.Run(CM_DISPLAYFONT);
+  const TSettings chosen = app.s();
+
+  QFont shown;
+  QString style;
+  Colour colour = 0;
+  WhenShown<FontColourDialog>([&](FontColourDialog& d) {
+    shown = d.CurrentFont();
+    style = d.StyleText();
+    colour = d.CurrentColour();
+    d.FontPart().setCurrentFont(QFont(QStringLiteral("DejaVu Sans Mono"), 30));
+    d.reject();
+  });
+  app.Run(CM_DISPLAYFONT);
+
+  EXPECT_EQ(shown.family(), "DejaVu Serif");
+  EXPECT_EQ(shown.pointSize(), 14);
+  EXPECT_EQ(style, "Bold Italic");
+  EXPECT_EQ(colour, MakeColour(128, 0, 0));
+  EXPECT_EQ(app.f->IniBytes(), app.before);
+  EXPECT_EQ(*app.s().DisplayFont, *chosen.DisplayFont);
+  EXPECT_EQ(app.s().LineHeight, chosen.LineHeight);
+  EXPECT_TRUE(app.Repainted());
+}
+
+// ---- Colours ----
+
+QPushButton& AddToCustomColours(QColorDialog& d) {
+  for (QPushButton* button : d.findChildren<QPushButton*>()) {
+    if (button->text().remove('&') == "Add to Custom Colors") return *button;
+  }
+  throw std::runtime_error("no add button");
+}
+
+// The dialog's custom colour boxes as colours.
+std::array<Colour, 16> CustomColours() {
+  std::array<Colour, 16> colours{};
+  for (int i = 0; i < 16; ++i) {
+    const QColor c = QColorDialog::customColor(i);
+    colours[i] = MakeColour(c.red(), c.green(), c.blue());
+  }
+  return colours;
+}
+
+TEST(GuiColours, IntervalColoursConfirmedWritesAllSixteenWithTheEditedBox) {
+  Started app("gui/options_keys_not_in_file.ini");
+  WhenShown<QColorDialog>([&](QColorDialog& d) {
+    EXPECT_TRUE(d.testOption(QColorDialog::DontUseNativeDialog));
+    d.setCurrentColor(QColor(200, 100, 50));
+    AddToCustomColours(d).click();
+    d.accept();
+  });
+  app.Run(CM_INTERVALCOLORS);
+
+  Writes expected;
+  for (int i = 0; i < 16; ++i) {
+    expected.emplace_back("DefColor" + std::to_string(i), i == 0 ? "200 100 50" : "0 0 0");
+  }
+  EXPECT_EQ(app.s().IntervalColors[0], MakeColour(200, 100, 50));
+  EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, expected));
+  EXPECT_TRUE(app.Repainted());
+}
+
+TEST(GuiColours, FretColourOfPureBlueIsWrittenAndEditedCustomColoursStayInMemory) {
+  Started app("gui/options_as_loaded.ini");
+  const std::array<Colour, 16> loaded = app.s().IntervalColors;
+  std::array<Colour, 16> offered{};
+  QColor startColour;
+  WhenShown<QColorDialog>([&](QColorDialog& d) {
+    offered = CustomColours();
+    startColour = d.currentColor();
+    d.setCurrentColor(QColor(0, 0, 255));
+    AddToCustomColours(d).click();
+    d.accept();
+  });
+  app.Run(CM_FRETCOLOR);
+
+  EXPECT_EQ(offered, loaded) << "the custom colours are the interval colours";
+  EXPECT_EQ(startColour, QColor(Qt::black)) << "no colour is handed in";
+  EXPECT_EQ(app.s().FretColor, MakeColour(0, 0, 255));
+  EXPECT_EQ(app.s().IntervalColors[0], MakeColour(0, 0, 255)) << "the edited box, in memory";
+  EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, {{"FretColor", "0 0 255"}}));
+  EXPECT_TRUE(app.Repainted());
+}
+
+TEST(GuiColours, CancelledColourCommandsWriteAndRepaintNothing) {
+  for (const int command : {CM_INTERVALCOLORS, CM_FRETCOLOR, CM_STRINGCOLOR}) {
+    Started app("gui/options_as_loaded.ini");
+    const TSettings loaded = app.s();
+    WhenShown<QColorDialog>([&](QColorDialog& d) {
+      d.setCurrentColor(QColor(1, 2, 3));
+      AddToCustomColours(d).click();
+      d.reject();
+    });
+    app.Run(command);
+    EXPECT_EQ(app.f->IniBytes(), app.before) << command;
+    EXPECT_FALSE(app.Repainted()) << command;
+    EXPECT_EQ(app.s().FretColor, loaded.FretColor) << command;
+    EXPECT_EQ(app.s().StringColor, loaded.StringColor) << command;
+    // What the dialog left in its boxes stays in memory.
+    EXPECT_EQ(app.s().IntervalColors[0], MakeColour(1, 2, 3)) << command;
+  }
+}
+
+}  // namespace
+}  // namespace fretwise::gui::testing
