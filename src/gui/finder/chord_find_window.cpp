@@ -1,0 +1,213 @@
+#include "gui/finder/chord_find_window.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <algorithm>
+
+#include "core/context.h"
+#include "core/finder/finder_actions.h"
+#include "core/finder/finder_texts.h"
+#include "core/midi/play_notes.h"
+#include "gui/finder/finder_paint.h"
+#include "gui/view/display_text.h"
+#include "gui/view/qpainter_canvas.h"
+#include "gui/view/qt_message_boxes.h"
+
+namespace fretwise::gui {
+
+namespace {
+
+// The finder reads the tuning's name and definition into 80-byte buffers.
+constexpr std::size_t kTuningTextCapacity = 80;
+constexpr int kWindowX = 10;
+constexpr int kWindowY = 80;
+
+std::string ReadTuningText(const Context& ctx) {
+  if (!ctx.Lists.TuningCombo) return {};
+  const std::string name = SelectedText(*ctx.Lists.TuningCombo, kTuningTextCapacity);
+  return ctx.Profile.GetString("Tunings", name, "", kTuningTextCapacity);
+}
+
+// A board that cannot be drawn gets no string rows in the window's size: a
+// tuning edited to hundreds of strings would otherwise make a huge empty window.
+int SizedStringCount(const FinderPicks& picks) {
+  return picks.Drawable() ? picks.StringCount() : std::clamp<int>(picks.StringCount(), 0, kMaxStrings);
+}
+
+QRect ToQRect(const PixelRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+QLabel* MakeTextLine(QWidget* parent, const PixelRect& place, const char* name) {
+  auto* line = new QLabel(parent);
+  line->setObjectName(QString::fromLatin1(name));
+  // Chord names come from the settings file: never read them as markup.
+  line->setTextFormat(Qt::PlainText);
+  line->setGeometry(ToQRect(place));
+  return line;
+}
+
+void SetLineText(QLabel* line, std::string_view text) {
+  const QString shown = DisplayText(text);
+  if (line->text() != shown) line->setText(shown);
+}
+
+}  // namespace
+
+TChordFindWindow::TChordFindWindow(Context& ctx, QWidget* parent, const QString& title)
+    // No system menu, no close, minimize or maximize box: the frame's command closes it.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ctx_(ctx),
+      picks_(ReadTuningText(ctx)),
+      frame_(MakeFinderFrame(SizedStringCount(picks_), SpacingOf(ctx.Settings))) {
+  setWindowTitle(title);
+  move(kWindowX, kWindowY);
+  setFixedSize(frame_.Width, frame_.Height);
+  QPalette background = palette();
+  background.setColor(QPalette::Window, Qt::white);
+  setPalette(background);
+  setAutoFillBackground(true);
+  setCursor(Qt::CrossCursor);
+
+  resultLine_ = MakeTextLine(this, frame_.ResultLine, "ResultLine");
+  promptLine_ = MakeTextLine(this, frame_.PromptLine, "PromptLine");
+
+  popupMenu_ = new QMenu(this);
+  playChordItem_ = popupMenu_->addAction(DisplayText(kPlayChordItem), this, &TChordFindWindow::CmPlayChord);
+  popupMenu_->addSeparator();
+  popupMenu_->addAction(DisplayText(kClearStringItem), this, &TChordFindWindow::CmClearString);
+  popupMenu_->addAction(DisplayText(kClearVoicingItem), this, &TChordFindWindow::CmClearVoicing);
+
+  noteOffTimer_.setSingleShot(true);
+  connect(&noteOffTimer_, &QTimer::timeout, this, &TChordFindWindow::EvTimer);
+}
+
+TChordFindWindow::~TChordFindWindow() {
+  // The finder's own note-off would die with it and leave the notes sounding.
+  if (noteOffTimer_.isActive() && ctx_.Run.NotesSounding) SilenceNotes(ctx_);
+}
+
+FinderGeometry TChordFindWindow::Geometry() const { return FinderGeometry(frame_, SpacingOf(ctx_.Settings)); }
+
+void TChordFindWindow::RepaintAll() { update(); }
+
+void TChordFindWindow::PaintOn(Canvas& canvas) {
+  const FinderLines lines = PaintFinder(ctx_, picks_, frame_, canvas);
+  if (!lines.drawn) return;
+  SetLineText(promptLine_, lines.prompt);
+  if (lines.result) SetLineText(resultLine_, *lines.result);
+}
+
+void TChordFindWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  QPainterCanvas canvas(painter);
+  PaintOn(canvas);
+}
+
+void TChordFindWindow::mousePressEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  if (event->button() == Qt::LeftButton) {
+    EvLButtonDown(point);
+  } else if (event->button() == Qt::RightButton) {
+    EvRButtonDown(point);
+  } else {
+    QWidget::mousePressEvent(event);
+  }
+}
+
+void TChordFindWindow::EvLButtonDown(const QPoint& point) {
+  // Nothing is drawn for a tuning outside 4..12 strings, so there is nothing to pick on.
+  if (!picks_.Drawable()) return;
+  const FinderGeometry at = Geometry();
+  const LeftClickOutcome outcome = LeftClick(picks_, at.StringAt(point.x(), point.y()), at.FretAt(point.x(), point.y()));
+  switch (outcome.action) {
+    case LeftClickAction::Ignore:
+      break;
+    case LeftClickAction::RefuseRootMove:
+      ShowMessage(kRootMoveMessage, true);
+      break;
+    case LeftClickAction::SoundRoot:
+      SoundPick(outcome.note);
+      break;
+    case LeftClickAction::Picked:
+      for (const int s : outcome.repaint) RepaintBand(s);
+      if (outcome.note >= 0) SoundPick(outcome.note);
+      break;
+  }
+}
+
+void TChordFindWindow::EvRButtonDown(const QPoint& point) {
+  menuString_ = Geometry().StringAt(point.x(), point.y());
+  playChordItem_->setEnabled(CanSound(ctx_.Run));
+  // Right-aligned on the click, two string spacings below it.
+  const QPoint top = mapToGlobal(QPoint(point.x(), point.y() + 2 * ctx_.Settings.StringSpacing));
+  popupMenu_->popup(QPoint(top.x() - popupMenu_->sizeHint().width(), top.y()));
+}
+
+void TChordFindWindow::CmClearString() {
+  const ClearStringOutcome outcome = ClearString(picks_, menuString_);
+  switch (outcome.action) {
+    case ClearStringAction::Ignore:
+      return;
+    case ClearStringAction::RefuseRoot:
+      ShowMessage(kClearRootMessage, false);
+      break;
+    case ClearStringAction::Cleared:
+      // The play list holds what sounds, not the picks: silencing after the clear is the same.
+      if (ctx_.Run.NotesSounding) SilenceNotes(ctx_);
+      for (const int s : outcome.repaint) RepaintBand(s);
+      break;
+  }
+  menuString_ = -1;
+}
+
+void TChordFindWindow::CmClearVoicing() {
+  picks_.ClearAllPicks();
+  menuString_ = -1;
+  resultLine_->clear();
+  RepaintAll();
+}
+
+void TChordFindWindow::CmPlayChord() {
+  if (!CanSound(ctx_.Run) || picks_.IntervalCount() < 1) return;
+  if (ctx_.Run.NotesSounding) SilenceNotes(ctx_);
+  ctx_.Run.PlayList = ChordPlayList(picks_);
+  PlayNotes(ctx_);
+  StartNoteOffTimer();
+}
+
+void TChordFindWindow::EvTimer() {
+  noteOffTimer_.stop();
+  if (ctx_.Run.NotesSounding) SilenceNotes(ctx_);
+}
+
+void TChordFindWindow::SoundPick(NoteCode note) {
+  if (!CanSound(ctx_.Run)) return;
+  if (ctx_.Settings.CFChord) {
+    CmPlayChord();
+    return;
+  }
+  // Whatever sounds is switched off while the list still names it.
+  if (ctx_.Run.NotesSounding) SilenceNotes(ctx_);
+  ctx_.Run.PlayList = PickPlayList(note);
+  PlayNotes(ctx_);
+  StartNoteOffTimer();
+}
+
+void TChordFindWindow::StartNoteOffTimer() { noteOffTimer_.start(FinderNoteOffDelay(ctx_.Settings)); }
+
+void TChordFindWindow::RepaintBand(int s) { update(ToQRect(Geometry().Band(s))); }
+
+void TChordFindWindow::ShowMessage(std::string_view text, bool stopIcon) {
+  if (!ctx_.Messages) return;
+  // The box belongs to the finder while it shows.
+  auto* boxes = dynamic_cast<QtMessageBoxes*>(ctx_.Messages);
+  const QPointer<QWidget> owner = boxes ? boxes->Owner() : nullptr;
+  if (boxes) boxes->SetOwner(this);
+  ctx_.Messages->Show(text, kFinderCaption, stopIcon ? MessageIcon::Stop : MessageIcon::None);
+  if (boxes) boxes->SetOwner(owner);
+}
+
+}  // namespace fretwise::gui

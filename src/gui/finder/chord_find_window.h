@@ -1,0 +1,78 @@
+#pragma once
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <string_view>
+
+#include "core/finder/finder_geometry.h"
+#include "core/finder/pick_state.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace fretwise {
+struct Context;
+class Canvas;
+}  // namespace fretwise
+
+namespace fretwise::gui {
+
+// The chord finder: a small window owned by the main frame in which the user
+// picks a root and one note per string on a drawn fretboard and reads the
+// intervals and the catalogue chord they form. The tuning is the one selected
+// when the window is built; the picks and their identification are the core's.
+class TChordFindWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  TChordFindWindow(Context& ctx, QWidget* parent, const QString& title);
+  ~TChordFindWindow() override;
+
+  // Repaints the whole finder (the option commands use it while it is open).
+  void RepaintAll();
+
+  // One paint onto canvas, setting the two text lines as the screen paint does.
+  void PaintOn(Canvas& canvas);
+
+  // The menu's commands.
+  void CmClearString();
+  void CmClearVoicing();
+  void CmPlayChord();
+
+  const FinderPicks& Picks() const { return picks_; }
+  const FinderFrame& Frame() const { return frame_; }
+  // The fretboard's arithmetic with the spacings the settings hold now.
+  FinderGeometry Geometry() const;
+  QLabel* PromptLine() const { return promptLine_; }
+  QLabel* ResultLine() const { return resultLine_; }
+  QMenu* PopupMenu() const { return popupMenu_; }
+  // The finder's own one-shot note-off (timer 300 of the window).
+  QTimer& NoteOffTimer() { return noteOffTimer_; }
+  int MenuString() const { return menuString_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void EvLButtonDown(const QPoint& point);
+  void EvRButtonDown(const QPoint& point);
+  void EvTimer();
+  void SoundPick(NoteCode note);
+  void StartNoteOffTimer();
+  void RepaintBand(int s);
+  void ShowMessage(std::string_view text, bool stopIcon);
+
+  Context& ctx_;
+  FinderPicks picks_;
+  FinderFrame frame_;
+  int menuString_ = -1;  // string under the last right click, -1: none
+  QLabel* resultLine_ = nullptr;
+  QLabel* promptLine_ = nullptr;
+  QMenu* popupMenu_ = nullptr;
+  QAction* playChordItem_ = nullptr;
+  QTimer noteOffTimer_;
+};
+
+}  // namespace fretwise::gui

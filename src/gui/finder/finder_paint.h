@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace fretwise {
+struct Context;
+class Canvas;
+class FinderPicks;
+struct FinderFrame;
+}  // namespace fretwise
+
+namespace fretwise::gui {
+
+// What one paint of the finder puts on its two text lines.
+struct FinderLines {
+  bool drawn = false;                 // false: a tuning of no 4..12 strings; both lines keep their text
+  std::string prompt;                 // the prompt line
+  std::optional<std::string> result;  // empty: the result line keeps its text
+};
+
+// One paint of the chord finder: the fretboard with its string labels and
+// position marks, and every string's pick label (or "X"), in the colours and
+// spacings the settings hold now, on the frame fixed at creation. Draws
+// nothing for a tuning outside 4..12 strings. No Qt here: the window paints
+// it through a QPainter canvas, the tests through a recorder.
+FinderLines PaintFinder(const Context& ctx, const FinderPicks& picks, const FinderFrame& frame, Canvas& canvas);
+
+}  // namespace fretwise::gui
