@@ -1,0 +1,114 @@
+#include "gui/app/chord_app.h"
+
+#include <QIcon>
+#include <QStatusBar>
+#include <array>
+
+#include "core/settings/catalogue.h"
+#include "gui/app/chord_frame.h"
+#include "gui/app/first_start.h"
+#include "gui/view/chord_client.h"
+#include "gui/view/display_text.h"
+#include "midi_out/midi_output_factory.h"
+#include "midi_out/midi_output_shutdown.h"
+
+// The icons live in this static library: make sure the linker keeps them.
+static void InitFretwiseResources() { Q_INIT_RESOURCE(fretwise); }
+
+namespace fretwise::gui {
+
+namespace {
+
+constexpr std::string_view kParameter = "Parameter";
+constexpr std::size_t kSelectionCapacity = 80;
+
+const std::array<const char*, 12> kKeys{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "Bb", "B"};
+constexpr int kKeyListLines = 12;
+constexpr int kFretListLines = 6;
+constexpr int kFretCount = 11;
+
+}  // namespace
+
+TChordApp::TChordApp(std::filesystem::path iniFile) : ctx_(std::move(iniFile)), errors_(ctx_.Profile) {
+  InitFretwiseResources();
+  ctx_.Errors = &errors_;
+  ctx_.Messages = &messages_;
+  ctx_.Timer = &scheduler_;
+}
+
+TChordApp::~TChordApp() {
+  // The output closes first (switching off what still sounds), then the window.
+  CloseMidiOutput(ctx_, midi_);
+  frame_.reset();
+  ctx_.Lists = {};
+}
+
+void TChordApp::Start() {
+  const QString firstStart = EnsureSettingsFile(ctx_.Profile.Path());
+
+  ctx_.Run.Calculated = 0;
+  ctx_.Run.NotesSounding = 0;
+  ctx_.Run.MidiOut = nullptr;
+  ctx_.Run.PlayPending = 0;
+  ctx_.Run.Printing = 0;
+  ctx_.Run.BlockHeight = 0;
+
+  OpenedMidiOutput opened = OpenMidiOutput(ctx_.Profile);
+  midi_ = std::move(opened.output);
+  ctx_.Run.MidiOut = midi_.get();
+
+  client_ = new TChordClient(ctx_);
+  frame_ = std::make_unique<TChordFrame>(*this, client_);
+  messages_.SetOwner(frame_.get());
+
+  const PrivateProfile& profile = ctx_.Profile;
+  frame_->BuildToolbar(profile.GetInt(kParameter, "SortChordCombo", 0) != 0,
+                       profile.GetInt(kParameter, "SortTuneCombo", 0) != 0);
+  frame_->BuildStatusLine(DisplayText(opened.status));
+  frame_->WriteSetting("ErrorMsg", "LastError", "None.");
+  frame_->BuildMenu();
+  frame_->setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.svg")));
+
+  frame_->SetupWindow();
+  frame_->showMaximized();
+
+  FillFixedLists();
+  ctx_.Run.StrictMode = 0;
+  LoadChords(ctx_);
+  LoadTunings(ctx_);
+  RestoreSelection();
+
+  // Said last, so that no later message hides it.
+  if (!firstStart.isEmpty()) frame_->ShowStatus(firstStart);
+}
+
+void TChordApp::FillFixedLists() {
+  SelectionList& keys = *ctx_.Lists.KeyCombo;
+  for (const char* key : kKeys) keys.Append(key);
+  keys.SetDropDownHeight(kKeyListLines);
+  SelectionList& frets = *ctx_.Lists.FretCombo;
+  for (int fret = 1; fret <= kFretCount; ++fret) frets.Append(std::to_string(fret));
+  frets.SetDropDownHeight(kFretListLines);
+}
+
+void TChordApp::RestoreSelection() {
+  const PrivateProfile& profile = ctx_.Profile;
+  const std::array<std::pair<SelectionList*, std::string_view>, 4> restored{{
+      {ctx_.Lists.KeyCombo, "LastKey"},
+      {ctx_.Lists.ChordCombo, "LastChord"},
+      {ctx_.Lists.FretCombo, "LastFret"},
+      {ctx_.Lists.TuningCombo, "LastTuning"},
+  }};
+  std::string lastTuning;
+  for (const auto& [list, key] : restored) {
+    const std::string value = profile.GetString(kParameter, key, "", kSelectionCapacity);
+    if (!value.empty()) SelectByText(*list, value);
+    if (key == "LastTuning") lastTuning = value;
+  }
+  // The root strings of the saved tuning; without one the tuning watch fills them.
+  if (!lastTuning.empty() && !profile.GetString("Tunings", lastTuning, "", kSelectionCapacity).empty()) {
+    FillRootStringsForTuning(ctx_, lastTuning, kSelectionCapacity);
+  }
+}
+
+}  // namespace fretwise::gui

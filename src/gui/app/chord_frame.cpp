@@ -1,0 +1,177 @@
+#include "gui/app/chord_frame.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMoveEvent>
+#include <QPrinter>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <array>
+
+#include "core/context.h"
+#include "core/settings/load_settings.h"
+#include "gui/app/chord_app.h"
+#include "gui/app/command_ids.h"
+#include "gui/finder/chord_find_window.h"
+#include "gui/view/chord_client.h"
+#include "gui/view/combo_selection_list.h"
+#include "gui/view/display_text.h"
+#include "gui/view/qpainter_canvas.h"
+
+namespace fretwise::gui {
+
+namespace {
+
+struct CommandEntry {
+  int id;
+  void (TChordFrame::*handler)();
+  const char* text;  // the menu text; the toolbar-only toggles get a short name
+  const char* icon;  // resource path of the toolbar glyph, or nullptr
+  bool checkable;
+};
+
+// The event table: every command the frame answers.
+constexpr std::array<CommandEntry, 18> kCommands{{
+    {CM_CALCULATE, &TChordFrame::CmCalculate, "Calculate Voicing", ":/icons/calculate.svg", false},
+    {CM_STRICT, &TChordFrame::CmStrict, "STRICT", ":/icons/strict.svg", true},
+    {CM_EXIT, &TChordFrame::CmExit, "Exit", nullptr, false},
+    {CM_MIDIPLAY, &TChordFrame::CmMidiPlay, "MIDI play", ":/icons/midi_play.svg", true},
+    {CM_DISPLAYFONT, &TChordFrame::CmDisplayFont, "Display Font ...", nullptr, false},
+    {CM_ABOUT, &TChordFrame::CmAbout, "About FRETWISE ...", nullptr, false},
+    {CM_MIDISETUP, &TChordFrame::CmMidiSetup, "MIDI Setup ...", nullptr, false},
+    {CM_ARPEGGIO, &TChordFrame::CmArpeggio, "MIDI arpeggio", ":/icons/arpeggio.svg", true},
+    {CM_GENERALOPTIONS, &TChordFrame::CmGeneralOptions, "General Options", nullptr, false},
+    {CM_INTERVALCOLORS, &TChordFrame::CmIntervalColors, "Interval colors ...", nullptr, false},
+    {CM_FRETCOLOR, &TChordFrame::CmFretColor, "Fret color", nullptr, false},
+    {CM_STRINGCOLOR, &TChordFrame::CmStringColor, "String color", nullptr, false},
+    {CM_CHORDFINDER, &TChordFrame::CmChordFinder, "Chord finder ...", nullptr, true},
+    {CM_EDITINI, &TChordFrame::CmEditIni, "Edit INI file ...", nullptr, false},
+    {CM_RESCAN, &TChordFrame::CmRescan, "Rescan INI file", nullptr, false},
+    {CM_PRINT, &TChordFrame::CmPrint, "Print", ":/icons/print.svg", false},
+    {CM_PRINTPREVIEW, &TChordFrame::CmPrintPreview, "Print preview", nullptr, false},
+    {CM_PRINTERSETUP, &TChordFrame::CmPrinterSetup, "Printer Setup", nullptr, false},
+}};
+
+}  // namespace
+
+TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
+    : app_(app), client_(client), printer_(std::make_unique<QPrinter>()) {
+  setWindowTitle(QStringLiteral("FretwiseApp"));
+  setCentralWidget(client_);
+  Ctx().Run.Printing = 0;
+  Ctx().Run.BlockHeight = 0;
+  Ctx().Run.PageBlocks = 0;
+  openWithDesktop_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+
+  noteOffTimer_.setSingleShot(true);
+  connect(&noteOffTimer_, &QTimer::timeout, this, &TChordFrame::NoteOffTick);
+  tuningWatch_.setSingleShot(true);
+  connect(&tuningWatch_, &QTimer::timeout, this, &TChordFrame::TuningWatchTick);
+
+  CreateActions();
+}
+
+TChordFrame::~TChordFrame() {
+  noteOffTimer_.stop();
+  tuningWatch_.stop();
+}
+
+Context& TChordFrame::Ctx() const { return app_.Ctx(); }
+
+void TChordFrame::CreateActions() {
+  for (const CommandEntry& entry : kCommands) {
+    auto* action = new QAction(QString::fromLatin1(entry.text), this);
+    action->setData(entry.id);
+    action->setCheckable(entry.checkable);
+    const QString hint = CommandHint(entry.id);
+    action->setStatusTip(hint);
+    action->setToolTip(hint.isEmpty() ? action->text() : hint);
+    if (entry.icon) {
+      action->setIcon(QIcon(QString::fromLatin1(entry.icon)));
+      action->setIconVisibleInMenu(false);
+    }
+    // Every command starts disabled; the enabler switches them on at the first idle moment.
+    action->setEnabled(false);
+    const auto handler = entry.handler;
+    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    actions_.emplace(entry.id, action);
+  }
+  // The finder's check mark follows whether the frame holds a finder, not the click.
+  connect(Action(CM_CHORDFINDER), &QAction::triggered, this,
+          [this] { Action(CM_CHORDFINDER)->setChecked(ChordFinder != nullptr); });
+}
+
+QAction* TChordFrame::Action(int id) const {
+  const auto found = actions_.find(id);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+QComboBox* TChordFrame::Combo(int id) const {
+  const ComboSelectionList* list = nullptr;
+  switch (id) {
+    case ID_KEYCOMBO: list = keyList_.get(); break;
+    case ID_CHORDCOMBO: list = chordList_.get(); break;
+    case ID_FRETCOMBO: list = fretList_.get(); break;
+    case ID_ROOTSTRINGCOMBO: list = rootStringList_.get(); break;
+    case ID_TUNINGCOMBO: list = tuningList_.get(); break;
+    default: break;
+  }
+  return list ? list->Combo() : nullptr;
+}
+
+void TChordFrame::UpdateCommandEnabling() {
+  const bool midiOpen = Ctx().Run.MidiOut != nullptr;
+  for (const auto& [id, action] : actions_) {
+    action->setEnabled((id == CM_MIDIPLAY || id == CM_ARPEGGIO) ? midiOpen : true);
+  }
+}
+
+void TChordFrame::SetupWindow() {
+  QPainterCanvas measure(*client_->viewport());
+  LoadSettings(Ctx(), measure);
+  LastTuningName = Ctx().Lists.TuningCombo ? SelectedText(*Ctx().Lists.TuningCombo, 36) : std::string();
+  tuningWatch_.start(250);
+  QTimer::singleShot(0, this, &TChordFrame::UpdateCommandEnabling);
+}
+
+void TChordFrame::RedrawClient() { client_->viewport()->update(); }
+
+void TChordFrame::Repaint() {
+  if (ChordFinder) {
+    ChordFinder->RepaintAll();
+  } else {
+    RedrawClient();
+  }
+}
+
+void TChordFrame::CloseAllDropDowns() {
+  for (SelectionList* list : {Ctx().Lists.KeyCombo, Ctx().Lists.ChordCombo, Ctx().Lists.FretCombo,
+                              Ctx().Lists.RootStringCombo, Ctx().Lists.TuningCombo}) {
+    if (list) list->CloseDropDown();
+  }
+}
+
+bool TChordFrame::WriteSetting(std::string_view section, std::string_view key, std::string_view value) {
+  if (Ctx().Profile.WriteString(section, key, value)) return true;
+  const QString file = QFileInfo(QString::fromStdString(Ctx().Profile.Path().string())).fileName();
+  ShowStatus(QStringLiteral("Settings could not be saved to %1.").arg(file));
+  return false;
+}
+
+void TChordFrame::ShowStatus(const QString& text) {
+  if (statusBar()) statusBar()->showMessage(text);
+}
+
+void TChordFrame::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  CloseAllDropDowns();
+}
+
+void TChordFrame::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  CloseAllDropDowns();
+}
+
+}  // namespace fretwise::gui

@@ -1,0 +1,127 @@
+#pragma once
+#include <QMainWindow>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QPrinter;
+class QToolBar;
+
+namespace fretwise {
+struct Context;
+}
+
+namespace fretwise::gui {
+
+class TChordApp;
+class TChordClient;
+class TChordFindWindow;
+class ComboSelectionList;
+
+// The main window: menu, toolbar and status line around the fretboard view,
+// and the place where every command arrives. Each command group lives in its
+// own file (frame_commands_*.cpp and the finder, print and dialog folders);
+// the decisions are the core's.
+class TChordFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Takes ownership of client.
+  TChordFrame(TChordApp& app, TChordClient* client);
+  ~TChordFrame() override;
+
+  // Start-up pieces, in the order the application calls them.
+  void BuildToolbar(bool sortChords, bool sortTunings);
+  void BuildStatusLine(const QString& midiStatus);
+  void BuildMenu();
+  // Reads every [Parameter] setting, records the tuning selection and starts
+  // the tuning watch.
+  void SetupWindow();
+
+  Context& Ctx() const;
+  TChordApp& App() const { return app_; }
+  TChordClient* Client() const { return client_; }
+  QPrinter* Printer() const { return printer_.get(); }
+  QAction* Action(int id) const;
+  QComboBox* Combo(int id) const;
+  QToolBar* Toolbar() const { return toolbar_; }
+
+  // Repaints (and so recomputes) the whole fretboard view.
+  void RedrawClient();
+  // What the option commands repaint: the chord finder when one is held,
+  // otherwise the view.
+  void Repaint();
+  void CloseChordFinder();
+  void CloseAllDropDowns();
+
+  // Writes a settings key; when the file cannot be written the status line
+  // says so and the caller goes on.
+  bool WriteSetting(std::string_view section, std::string_view key, std::string_view value);
+  void ShowStatus(const QString& text);
+
+  // Enables the commands: 105 and 109 only while a MIDI output is open.
+  void UpdateCommandEnabling();
+
+  // The chord finder while the frame holds one.
+  TChordFindWindow* ChordFinder = nullptr;
+  // The tuning for which the root-string list was last built by the watch.
+  std::string LastTuningName;
+
+  // The event table's handlers.
+  void CmCalculate();
+  void CmStrict();
+  void CmExit();
+  void CmMidiPlay();
+  void CmArpeggio();
+  void CmAbout();
+  void CmEditIni();
+  void CmRescan();
+  void CmPrinterSetup();
+  void CmChordFinder();
+  void CmPrint();
+  void CmPrintPreview();
+  void CmDisplayFont();
+  void CmMidiSetup();
+  void CmGeneralOptions();
+  void CmIntervalColors();
+  void CmFretColor();
+  void CmStringColor();
+
+  // How Edit INI file falls back to the desktop's handler; tests put a
+  // recorder here, as no desktop exists for them.
+  using DesktopOpener = std::function<bool(const QUrl&)>;
+  void SetDesktopOpener(DesktopOpener opener) { openWithDesktop_ = std::move(opener); }
+
+  QTimer& NoteOffTimer() { return noteOffTimer_; }
+  QTimer& TuningWatch() { return tuningWatch_; }
+
+ protected:
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void CreateActions();
+  void NoteOffTick();
+  void TuningWatchTick();
+  QComboBox* AddCombo(int id, int width, int textLength, bool sorted, std::unique_ptr<ComboSelectionList>& list);
+
+  TChordApp& app_;
+  TChordClient* client_;
+  std::unique_ptr<QPrinter> printer_;
+  std::map<int, QAction*> actions_;
+  QToolBar* toolbar_ = nullptr;
+  QLabel* midiStatus_ = nullptr;
+  std::unique_ptr<ComboSelectionList> keyList_, chordList_, fretList_, rootStringList_, tuningList_;
+  QTimer noteOffTimer_;  // timer 300: one-shot note-off after Calculate
+  QTimer tuningWatch_;   // timer 301: the 250 ms tuning watch, re-armed on each tick
+  DesktopOpener openWithDesktop_;
+};
+
+}  // namespace fretwise::gui

@@ -1,0 +1,30 @@
+#include "gui/app/first_start.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <system_error>
+
+#include "core/settings/starter_catalogue.h"
+#include "gui/view/display_text.h"
+
+namespace fretwise::gui {
+
+QString EnsureSettingsFile(const std::filesystem::path& file) {
+  std::error_code error;
+  // Only a name that is not there at all gets the starter: a dangling link or
+  // a folder we may not look into is left alone.
+  if (std::filesystem::symlink_status(file, error).type() != std::filesystem::file_type::not_found) return {};
+  const QString path = PathText(file);
+  const QString name = QFileInfo(path).fileName();
+  // Written whole or not at all.
+  QSaveFile out(path);
+  const std::string_view starter = StarterCatalogue();
+  const bool written = out.open(QIODevice::WriteOnly) &&
+                       out.write(starter.data(), static_cast<qint64>(starter.size())) ==
+                           static_cast<qint64>(starter.size()) &&
+                       out.commit();
+  if (!written) return QStringLiteral("%1 was not found and the starter catalogue could not be written.").arg(name);
+  return QStringLiteral("%1 was not found: the starter catalogue has been written to it.").arg(name);
+}
+
+}  // namespace fretwise::gui

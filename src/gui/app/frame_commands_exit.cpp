@@ -1,0 +1,41 @@
+// Exit: the only way out that saves the selection and the window's place.
+#include <QRect>
+#include <array>
+#include <cstdio>
+
+#include "core/context.h"
+#include "gui/app/chord_frame.h"
+
+namespace fretwise::gui {
+
+namespace {
+constexpr std::string_view kSection = "Parameter";
+constexpr std::size_t kSelectionCapacity = 80;
+}  // namespace
+
+void TChordFrame::CmExit() {
+  Context& ctx = Ctx();
+  const std::array<std::pair<SelectionList*, std::string_view>, 4> saved{{
+      {ctx.Lists.KeyCombo, "LastKey"},
+      {ctx.Lists.ChordCombo, "LastChord"},
+      {ctx.Lists.FretCombo, "LastFret"},
+      {ctx.Lists.TuningCombo, "LastTuning"},
+  }};
+  // A list without a selection leaves its key as it was.
+  for (const auto& [list, key] : saved) {
+    const std::string text = list ? SelectedText(*list, kSelectionCapacity) : std::string();
+    if (!text.empty()) WriteSetting(kSection, key, text);
+  }
+
+  // The outer rectangle, right and bottom exclusive as the first platform gave them.
+  const QRect outer = frameGeometry();
+  char winSize[64];
+  std::snprintf(winSize, sizeof winSize, "%d %d %d %d", outer.left(), outer.top(), outer.left() + outer.width(),
+                outer.top() + outer.height());
+  WriteSetting(kSection, "WinSize", winSize);
+
+  if (ChordFinder) CloseChordFinder();
+  close();
+}
+
+}  // namespace fretwise::gui

@@ -1,0 +1,99 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "core/context.h"
+#include "gui/app/chord_frame.h"
+#include "gui/app/command_ids.h"
+#include "gui/view/combo_selection_list.h"
+#include "gui/view/text_length_validator.h"
+
+namespace fretwise::gui {
+
+namespace {
+
+// The toolbar's and the status line's font: 10 points, neither bold nor italic.
+QFont GadgetFont() {
+  QFont font = QApplication::font();
+  font.setPointSize(10);
+  font.setBold(false);
+  font.setItalic(false);
+  return font;
+}
+
+QLabel* TextGadget(const char* text, QWidget* parent) {
+  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setContentsMargins(2, 0, 2, 0);
+  return label;
+}
+
+}  // namespace
+
+QComboBox* TChordFrame::AddCombo(int id, int width, int textLength, bool sorted,
+                                 std::unique_ptr<ComboSelectionList>& list) {
+  auto* combo = new QComboBox(toolbar_);
+  combo->setObjectName(QStringLiteral("combo%1").arg(id));
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setFixedWidth(width);
+  // The text length counts the terminator: one character less can be typed.
+  combo->lineEdit()->setValidator(new TextLengthValidator(textLength - 1, combo));
+  toolbar_->addWidget(combo);
+  list = std::make_unique<ComboSelectionList>(*combo, sorted);
+  return combo;
+}
+
+void TChordFrame::BuildToolbar(bool sortChords, bool sortTunings) {
+  toolbar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+  toolbar_->setObjectName(QStringLiteral("toolbar"));
+  toolbar_->setFont(GadgetFont());
+  toolbar_->setMovable(false);
+  toolbar_->setFloatable(false);
+  toolbar_->setIconSize(QSize(20, 20));
+  addToolBar(Qt::TopToolBarArea, toolbar_);
+
+  // W: the widest character of the system font.
+  const int w = QFontMetrics(QApplication::font()).maxWidth();
+
+  AddCombo(ID_KEYCOMBO, 4 * w, 3, false, keyList_);
+  toolbar_->addSeparator();
+  AddCombo(ID_CHORDCOMBO, 8 * w, 32, sortChords, chordList_);
+  toolbar_->addSeparator();
+  toolbar_->addAction(Action(CM_STRICT));
+  toolbar_->addAction(Action(CM_MIDIPLAY));
+  toolbar_->addAction(Action(CM_ARPEGGIO));
+  toolbar_->addSeparator();
+  toolbar_->addWidget(TextGadget("FD:", toolbar_));
+  AddCombo(ID_FRETCOMBO, 4 * w, 3, false, fretList_);
+  toolbar_->addSeparator();
+  toolbar_->addWidget(TextGadget("RS:", toolbar_));
+  AddCombo(ID_ROOTSTRINGCOMBO, 4 * w, 3, false, rootStringList_);
+  toolbar_->addSeparator();
+  toolbar_->addWidget(TextGadget("Tune.:", toolbar_));
+  AddCombo(ID_TUNINGCOMBO, 8 * w, 32, sortTunings, tuningList_);
+  toolbar_->addSeparator();
+  toolbar_->addAction(Action(CM_CALCULATE));
+  toolbar_->addSeparator();
+  toolbar_->addAction(Action(CM_PRINT));
+
+  Selection& lists = Ctx().Lists;
+  lists.KeyCombo = keyList_.get();
+  lists.ChordCombo = chordList_.get();
+  lists.FretCombo = fretList_.get();
+  lists.RootStringCombo = rootStringList_.get();
+  lists.TuningCombo = tuningList_.get();
+}
+
+void TChordFrame::BuildStatusLine(const QString& midiStatus) {
+  QStatusBar* line = statusBar();
+  line->setFont(GadgetFont());
+  midiStatus_ = new QLabel(midiStatus, line);
+  line->addPermanentWidget(midiStatus_);
+}
+
+}  // namespace fretwise::gui

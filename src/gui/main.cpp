@@ -1,0 +1,29 @@
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+
+#include "gui/app/chord_app.h"
+#include "gui/print/pdf_export.h"
+
+int main(int argc, char** argv) {
+  if (fretwise::gui::ExportRequested(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication qapp(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Fretwise"));
+  QApplication::setApplicationVersion(QStringLiteral(FRETWISE_VERSION));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Fretwise: chord voicings for fretted instruments."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  const QCommandLineOption ini(QStringLiteral("ini"),
+                               QStringLiteral("Settings file (default: FRETWISE.INI in the working directory)."),
+                               QStringLiteral("FILE"), QStringLiteral("FRETWISE.INI"));
+  parser.addOption(ini);
+  const fretwise::gui::PdfExport pdfExport(parser);
+  parser.process(qapp);
+  if (pdfExport.Requested(parser)) return pdfExport.Run(parser, QFile::encodeName(parser.value(ini)).toStdString());
+
+  fretwise::gui::TChordApp app(QFile::encodeName(parser.value(ini)).toStdString());
+  app.Start();
+  return QApplication::exec();
+}

@@ -1,0 +1,158 @@
+#pragma once
+// Builds the real application window on a settings file in a scratch working
+// folder, for the gui tests. Usable from any TEST: make one, optionally swap
+// ctx.Messages (done for you: Messages()), call Start(), drive the widgets.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "core/platform/message_boxes.h"
+#include "gui/app/chord_app.h"
+#include "gui/app/chord_frame.h"
+#include "gui/app/command_ids.h"
+#include "gui/view/chord_client.h"
+
+namespace fretwise::gui::testing {
+
+// Records message boxes instead of blocking on them.
+class RecordingMessageBoxes : public MessageBoxes {
+ public:
+  struct Box {
+    std::string text;
+    std::string caption;
+    MessageIcon icon;
+  };
+  void Show(std::string_view text, std::string_view caption, MessageIcon icon) override {
+    boxes.push_back({std::string(text), std::string(caption), icon});
+  }
+  std::vector<Box> boxes;
+};
+
+// A fresh folder under the temp directory, removed with everything in it.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::random_device random;
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    path_ = std::filesystem::temp_directory_path() /
+            ("fretwise-gui-" + std::to_string(stamp) + "-" + std::to_string(random()));
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchDir() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+inline void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The text of a file under tests/fixtures.
+inline std::string FixtureText(const std::string& name) {
+  return ReadBytes(std::filesystem::path(FRETWISE_FIXTURES) / name);
+}
+
+// An application on FRETWISE.INI in a scratch folder, which is also the
+// working directory while the fixture lives.
+class AppFixture {
+ public:
+  // iniText: the settings file's bytes; none: no settings file (a first start).
+  explicit AppFixture(std::optional<std::string> iniText, std::string_view iniName = "FRETWISE.INI")
+      : previousDir_(std::filesystem::current_path()), ini_(dir_.Path() / iniName) {
+    std::filesystem::current_path(dir_.Path());
+    if (iniText) WriteBytes(ini_, *iniText);
+    app_ = std::make_unique<TChordApp>(ini_);
+    app_->Ctx().Messages = &messages_;
+  }
+  // On a fixture of tests/fixtures.
+  static std::unique_ptr<AppFixture> OnFixture(const std::string& name) {
+    return std::make_unique<AppFixture>(FixtureText(name));
+  }
+  ~AppFixture() {
+    app_.reset();
+    std::error_code ignored;
+    std::filesystem::current_path(previousDir_, ignored);
+  }
+  AppFixture(const AppFixture&) = delete;
+  AppFixture& operator=(const AppFixture&) = delete;
+
+  // Start-up, then one turn of the event loop (the command enabling runs at
+  // the first idle moment).
+  void Start() {
+    app_->Start();
+    QApplication::processEvents();
+  }
+
+  TChordApp& App() { return *app_; }
+  Context& Ctx() { return app_->Ctx(); }
+  TChordFrame& Frame() { return *app_->Frame(); }
+  TChordClient& Client() { return *app_->Client(); }
+  RecordingMessageBoxes& Messages() { return messages_; }
+  const std::filesystem::path& Dir() const { return dir_.Path(); }
+  const std::filesystem::path& Ini() const { return ini_; }
+  std::string IniBytes() const { return ReadBytes(ini_); }
+
+  QComboBox& Combo(int id) { return *Frame().Combo(id); }
+  QAction& Action(int id) { return *Frame().Action(id); }
+  // The items of a toolbar combo box as shown.
+  QStringList Items(int id) {
+    QStringList items;
+    for (int i = 0; i < Combo(id).count(); ++i) items << Combo(id).itemText(i);
+    return items;
+  }
+  // The shown text of the selected entry; empty when none is selected.
+  QString Selected(int id) {
+    const int index = Combo(id).currentIndex();
+    return index < 0 ? QString() : Combo(id).itemText(index);
+  }
+  // Chooses an entry as the user does, by its shown text.
+  void Choose(int id, const QString& text) {
+    const int index = Combo(id).findText(text, Qt::MatchExactly);
+    Combo(id).setCurrentIndex(index);
+  }
+  // Gives a command as a click on its menu item or button does.
+  void Trigger(int id) { Action(id).trigger(); }
+  // Runs the event loop until the view has painted and settled.
+  void Settle() {
+    for (int i = 0; i < 3; ++i) {
+      QApplication::processEvents();
+      QTest::qWait(10);
+    }
+  }
+
+ private:
+  ScratchDir dir_;
+  std::filesystem::path previousDir_;
+  std::filesystem::path ini_;
+  RecordingMessageBoxes messages_;
+  std::unique_ptr<TChordApp> app_;
+};
+
+}  // namespace fretwise::gui::testing

@@ -1,0 +1,143 @@
+// The fretboard view on screen: what Calculate paints, what it plays, and the
+// scroll bar that follows the content's height.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QScrollBar>
+
+#include "app_fixture.h"
+
+namespace fretwise::gui::testing {
+namespace {
+
+const QColor kFretColour(0, 200, 0);   // FretColor of the fixture
+const QColor kStringColour(0, 0, 255);  // StringColor of the fixture
+
+QImage ViewImage(AppFixture& f) { return f.Client().viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+bool HasColour(const QImage& image, const QColor& colour) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) == colour) return true;
+    }
+  }
+  return false;
+}
+
+// Runs of the colour along a column or a row, top to bottom or left to right.
+std::vector<int> RunStarts(const QImage& image, const QColor& colour, int fixed, bool alongColumn) {
+  std::vector<int> starts;
+  const int length = alongColumn ? image.height() : image.width();
+  bool inside = false;
+  for (int i = 0; i < length; ++i) {
+    const bool match = (alongColumn ? image.pixelColor(fixed, i) : image.pixelColor(i, fixed)) == colour;
+    if (match && !inside) starts.push_back(i);
+    inside = match;
+  }
+  return starts;
+}
+
+TEST(GuiView, CalculatePaintsTheGridOfEachRootStringBlock) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  f->Choose(ID_ROOTSTRINGCOMBO, "1");
+  f->Settle();
+  const QImage blank = ViewImage(*f);
+  EXPECT_FALSE(HasColour(blank, kStringColour));
+  EXPECT_FALSE(HasColour(blank, kFretColour));
+
+  f->Trigger(CM_CALCULATE);
+  f->Settle();
+  const QImage view = ViewImage(*f);
+  const TSettings& s = f->Ctx().Settings;
+  const int x0 = 20 + 12 * s.CharWidth;
+  const int y0 = 20 + 6 * s.LineHeight + 2 * s.LineHeight;
+  // One block of six strings and twelve fret lines, strings drawn from the nut.
+  const std::vector<int> strings = RunStarts(view, kStringColour, x0 + s.FretSpacing / 2, true);
+  ASSERT_EQ(strings.size(), 6u);
+  EXPECT_NEAR(strings.front(), y0, 1);
+  EXPECT_NEAR(strings.back(), y0 + 5 * s.StringSpacing, 1);
+  const std::vector<int> frets = RunStarts(view, kFretColour, y0 + s.StringSpacing / 2, false);
+  ASSERT_EQ(frets.size(), 12u);
+  EXPECT_NEAR(frets.front(), x0, 2);
+  EXPECT_NEAR(frets.back(), x0 + 11 * s.FretSpacing, 2);
+  // The labels and the header are drawn in the font colour (black).
+  EXPECT_TRUE(HasColour(view, Qt::black));
+}
+
+TEST(GuiView, CalculateWithMidiPlaySoundsTheChordAndTheTimerSilencesIt) {
+  ScratchDir logDir;
+  const std::filesystem::path log = logDir.Path() / "midi.log";
+  qputenv("FRETWISE_MIDI_LOG", QByteArray::fromStdString(log.string()));
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  qunsetenv("FRETWISE_MIDI_LOG");
+  ASSERT_NE(f->Ctx().Run.MidiOut, nullptr);
+  EXPECT_TRUE(f->Action(CM_MIDIPLAY).isEnabled());
+  EXPECT_TRUE(f->Action(CM_ARPEGGIO).isEnabled());
+
+  // Three root strings: the view is taller than the window, and the scroll
+  // bar it brings must not cut the chord short.
+  ASSERT_EQ(f->Selected(ID_ROOTSTRINGCOMBO), "3");
+  f->Trigger(CM_MIDIPLAY);
+  EXPECT_EQ(f->Ctx().Run.MidiPlay, 1);
+  f->Trigger(CM_CALCULATE);
+  f->Settle();
+  ASSERT_EQ(f->Client().ScrollBarShown(), 1);
+  EXPECT_EQ(ReadBytes(log), "000001C1\n007F3C91\n007F4091\n007F4391\n");
+  // MidiTime 0: silenced half a second after the command.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f->Ctx().Run.NotesSounding == 0; }, 3000));
+  EXPECT_EQ(ReadBytes(log), "000001C1\n007F3C91\n007F4091\n007F4391\n00003C91\n00004091\n00004391\n");
+}
+
+TEST(GuiView, TheScrollBarAppearsAndGoesWithTheWindowsSize) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  f->Frame().showNormal();
+  f->Frame().resize(900, 420);
+  f->Trigger(CM_CALCULATE);
+  f->Settle();
+  TChordClient& view = f->Client();
+  const TSettings& s = f->Ctx().Settings;
+  const int blockHeight = 4 * s.LineHeight + 6 * s.StringSpacing;
+  const int content = 20 + 6 * s.LineHeight + 3 * blockHeight;  // the header and three root strings
+  ASSERT_EQ(view.ContentHeight(), content);
+  EXPECT_EQ(view.ScrollBarShown(), 1);
+  EXPECT_TRUE(view.verticalScrollBar()->isVisible());
+
+  // Scrolled to its end, the last string line of the last block sits just
+  // above the bottom of the window: the content's end, no further.
+  const int windowHeight = view.viewport()->height();
+  EXPECT_EQ(view.verticalScrollBar()->maximum(), content - windowHeight);
+  view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+  f->Settle();
+  const QImage end = ViewImage(*f);
+  const std::vector<int> strings = RunStarts(end, kStringColour, 20 + 12 * s.CharWidth + s.FretSpacing / 2, true);
+  ASSERT_FALSE(strings.empty());
+  EXPECT_NEAR(strings.back(), windowHeight - 2 * s.LineHeight - s.StringSpacing, 1);
+
+  f->Frame().resize(900, content + 400);
+  f->Settle();
+  EXPECT_EQ(view.ScrollBarShown(), 0);
+  EXPECT_FALSE(view.verticalScrollBar()->isVisible());
+  EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+
+  f->Frame().resize(900, 420);
+  f->Settle();
+  EXPECT_EQ(view.ScrollBarShown(), 1);
+  EXPECT_TRUE(view.verticalScrollBar()->isVisible());
+  EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+}
+
+TEST(GuiView, BeforeCalculateTheViewHasNoScrollBarWhateverTheSize) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  f->Frame().showNormal();
+  f->Frame().resize(400, 200);
+  f->Settle();
+  EXPECT_EQ(f->Client().ScrollBarShown(), 0);
+  EXPECT_FALSE(f->Client().verticalScrollBar()->isVisible());
+}
+
+}  // namespace
+}  // namespace fretwise::gui::testing

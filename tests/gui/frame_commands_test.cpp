@@ -1,0 +1,306 @@
+// The main frame's commands: STRICT, Rescan, the tuning watch, Exit and the
+// window's close, Edit INI file, the modal commands, the menu and its hints.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include "app_fixture.h"
+#include "core/settings/private_profile.h"
+
+namespace fretwise::gui::testing {
+namespace {
+
+struct StrictCase {
+  const char* chosen;
+  const char* selectedAfter;  // empty: no chord selected
+};
+
+class StrictDropsRootlessChords : public ::testing::TestWithParam<StrictCase> {};
+
+TEST_P(StrictDropsRootlessChords, AndReselectsByTheRememberedText) {
+  auto f = AppFixture::OnFixture("gui/strict_rootless_chords.ini");
+  f->Start();
+  f->Choose(ID_CHORDCOMBO, QString::fromLatin1(GetParam().chosen));
+  f->Trigger(CM_STRICT);
+  EXPECT_EQ(f->Ctx().Run.StrictMode, 1);
+  EXPECT_EQ(f->Items(ID_CHORDCOMBO), QStringList({"maj", "shell7"}));
+  EXPECT_EQ(f->Selected(ID_CHORDCOMBO), QString::fromLatin1(GetParam().selectedAfter));
+
+  // Off again: the full list comes back.
+  f->Trigger(CM_STRICT);
+  EXPECT_EQ(f->Ctx().Run.StrictMode, 0);
+  EXPECT_EQ(f->Items(ID_CHORDCOMBO), QStringList({"maj", "rootless", "shell", "shell7"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gui, StrictDropsRootlessChords,
+                         ::testing::Values(StrictCase{"rootless", ""}, StrictCase{"shell", "shell7"},
+                                           StrictCase{"maj", "maj"}));
+
+TEST(GuiFrame, RescanReadsTheEditedFileAndKeepsTheSelection) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  f->Choose(ID_CHORDCOMBO, "maj7");
+  std::string text = f->IniBytes();
+  text += "\n[Chords]\nm=1 b3 5\n\n[Tunings]\nBass=4 E1 A1 D2 G2\n";
+  WriteBytes(f->Ini(), text);
+
+  f->Trigger(CM_RESCAN);
+  EXPECT_EQ(f->Items(ID_CHORDCOMBO), QStringList({"maj", "maj7", "m"}));
+  EXPECT_EQ(f->Items(ID_TUNINGCOMBO), QStringList({"Standard", "Bass"}));
+  EXPECT_EQ(f->Selected(ID_CHORDCOMBO), "maj7");
+  EXPECT_EQ(f->Selected(ID_TUNINGCOMBO), "Standard");
+  EXPECT_EQ(f->Combo(ID_ROOTSTRINGCOMBO).count(), 6);
+}
+
+TEST(GuiFrame, TheTuningWatchRefillsTheRootStringsForANewTuning) {
+  auto f = AppFixture::OnFixture("gui/restore_prefix_rule.ini");
+  f->Start();
+  f->Choose(ID_ROOTSTRINGCOMBO, "5");
+
+  struct Step {
+    const char* tuning;
+    int strings;
+    const char* rootString;  // kept when it fits, otherwise half the strings
+  };
+  for (const Step& step : {Step{"Bass", 4, "2"}, Step{"Drop D", 6, "2"}}) {
+    f->Choose(ID_TUNINGCOMBO, QString::fromLatin1(step.tuning));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->Combo(ID_ROOTSTRINGCOMBO).count() == step.strings; }, 1000))
+        << step.tuning;
+    EXPECT_EQ(f->Selected(ID_ROOTSTRINGCOMBO), QString::fromLatin1(step.rootString)) << step.tuning;
+    EXPECT_EQ(f->Frame().LastTuningName, step.tuning);
+  }
+}
+
+TEST(GuiFrame, ExitWritesExactlyTheSelectionAndTheWindowRectangle) {
+  auto f = AppFixture::OnFixture("gui/exit_keeps_unselected_chord.ini");
+  f->Start();
+  ASSERT_EQ(f->Selected(ID_CHORDCOMBO), "");
+  f->Choose(ID_KEYCOMBO, "E");
+  f->Choose(ID_FRETCOMBO, "5");
+  f->Choose(ID_TUNINGCOMBO, "DADGAD");
+  f->Settle();
+  const std::string before = f->IniBytes();
+  const QRect outer = f->Frame().frameGeometry();
+
+  // What the file must become: the same bytes with these keys set, in this order.
+  ScratchDir expectedDir;
+  WriteBytes(expectedDir.Path() / "FRETWISE.INI", before);
+  PrivateProfile expected(expectedDir.Path() / "FRETWISE.INI");
+  expected.WriteString("Parameter", "LastKey", "E");
+  expected.WriteString("Parameter", "LastFret", "5");
+  expected.WriteString("Parameter", "LastTuning", "DADGAD");
+  const std::string winSize = std::to_string(outer.left()) + " " + std::to_string(outer.top()) + " " +
+                              std::to_string(outer.left() + outer.width()) + " " +
+                              std::to_string(outer.top() + outer.height());
+  expected.WriteString("Parameter", "WinSize", winSize);
+
+  f->Trigger(CM_EXIT);
+  EXPECT_FALSE(f->Frame().isVisible());
+  EXPECT_EQ(f->IniBytes(), ReadBytes(expectedDir.Path() / "FRETWISE.INI"));
+  EXPECT_EQ(f->Ctx().Profile.GetString("Parameter", "LastChord", "", 80), "gone");
+}
+
+TEST(GuiFrame, ClosingTheWindowOtherwiseSavesNothing) {
+  auto f = AppFixture::OnFixture("gui/exit_keeps_unselected_chord.ini");
+  f->Start();
+  f->Choose(ID_KEYCOMBO, "E");
+  f->Choose(ID_CHORDCOMBO, "m");
+  f->Settle();
+  const std::string before = f->IniBytes();
+  EXPECT_TRUE(f->Frame().close());
+  f->Settle();
+  EXPECT_FALSE(f->Frame().isVisible());
+  EXPECT_EQ(f->IniBytes(), before);
+}
+
+// An editor that writes the arguments it was given, one a line, beside itself.
+std::filesystem::path WriteRecordingEditor(const std::filesystem::path& dir) {
+  const std::filesystem::path script = dir / "editor.sh";
+  WriteBytes(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n");
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  return script;
+}
+
+std::string EditorSettings(const std::string& editor) {
+  return "[Parameter]\nMidiDevice=none\nPrefEditor=" + editor + "\n";
+}
+
+struct EditorCase {
+  const char* arguments;  // after the script's path
+  const char* expected;   // the arguments it received, one a line, before the file name
+};
+
+class EditIniFile : public ::testing::TestWithParam<EditorCase> {};
+
+TEST_P(EditIniFile, StartsTheEditorWithItsOwnArgumentsAndTheFileNeverThroughAShell) {
+  ScratchDir tools;
+  const std::filesystem::path editor = WriteRecordingEditor(tools.Path());
+  AppFixture f(EditorSettings(editor.string() + GetParam().arguments));
+  f.Start();
+  bool desktopAsked = false;
+  f.Frame().SetDesktopOpener([&](const QUrl&) { return desktopAsked = true; });
+
+  f.Trigger(CM_EDITINI);
+  const std::filesystem::path args = tools.Path() / "args.txt";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ReadBytes(args).find("FRETWISE.INI") != std::string::npos; }, 5000));
+  EXPECT_EQ(ReadBytes(args), std::string(GetParam().expected) + f.Ini().string() + "\n");
+  EXPECT_FALSE(desktopAsked);
+  EXPECT_FALSE(std::filesystem::exists(f.Dir() / "pwned"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gui, EditIniFile,
+                         ::testing::Values(EditorCase{"", ""}, EditorCase{" --line \"two words\"", "--line\ntwo words\n"},
+                                           EditorCase{" ; touch pwned", ";\ntouch\npwned\n"},
+                                           EditorCase{" $(touch pwned)", "$(touch\npwned)\n"}));
+
+TEST(GuiFrame, AnEditorThatCannotStartHandsTheFileToTheDesktop) {
+  AppFixture f(EditorSettings("NOTEPAD.EXE"));
+  f.Start();
+  QUrl opened;
+  f.Frame().SetDesktopOpener([&](const QUrl& url) {
+    opened = url;
+    return true;
+  });
+  f.Trigger(CM_EDITINI);
+  EXPECT_EQ(opened, QUrl::fromLocalFile(QString::fromStdString(f.Ini().string())));
+  EXPECT_FALSE(f.Frame().statusBar()->currentMessage().contains("No editor"));
+
+  // Nothing at all starts: the status line says so.
+  f.Frame().SetDesktopOpener([](const QUrl&) { return false; });
+  f.Trigger(CM_EDITINI);
+  EXPECT_TRUE(f.Frame().statusBar()->currentMessage().contains("No editor could be started for FRETWISE.INI"));
+}
+
+TEST(GuiFrame, AboutAndPrinterSetupRunTheirDialogsModally) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+
+  QString aboutTitle;
+  QStringList aboutLines;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    aboutTitle = dialog->windowTitle();
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+      if (!label->text().isEmpty()) aboutLines << label->text();
+    }
+    dialog->accept();
+  });
+  f->Trigger(CM_ABOUT);
+  EXPECT_EQ(aboutTitle, "About FRETWISE ...");
+  ASSERT_EQ(aboutLines.size(), 4);
+  EXPECT_TRUE(aboutLines.last().contains(FRETWISE_VERSION));
+
+  bool pageSetupShown = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+    pageSetupShown = dialog != nullptr && dialog->printer() == f->Frame().Printer();
+    if (QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
+  });
+  f->Trigger(CM_PRINTERSETUP);
+  EXPECT_TRUE(pageSetupShown);
+}
+
+// "menu/submenu/item id" for every item; "-" for a separator.
+QStringList MenuOutline(const QMenu& menu, const QString& path) {
+  QStringList outline;
+  for (QAction* action : menu.actions()) {
+    if (action->isSeparator()) {
+      outline << path + "/-";
+    } else if (action->menu()) {
+      outline << MenuOutline(*action->menu(), path + "/" + action->text());
+    } else {
+      outline << path + "/" + action->text() + " " + QString::number(action->data().toInt());
+    }
+  }
+  return outline;
+}
+
+TEST(GuiFrame, TheMenuHoldsTheCommandsWithTheirTextsAndIds) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  QStringList outline;
+  for (QAction* top : f->Frame().menuBar()->actions()) outline << MenuOutline(*top->menu(), top->text());
+  EXPECT_EQ(outline, QStringList({
+                         "File/Calculate Voicing 101",
+                         "File/-",
+                         "File/About FRETWISE ... 107",
+                         "File/-",
+                         "File/Print 24337",
+                         "File/Print preview 24339",
+                         "File/Printer Setup 24338",
+                         "File/-",
+                         "File/Exit 103",
+                         "Options/General Options 110",
+                         "Options/-",
+                         "Options/Colors/Interval colors ... 111",
+                         "Options/Colors/Fret color 112",
+                         "Options/Colors/String color 113",
+                         "Options/-",
+                         "Options/Display Font ... 106",
+                         "Options/MIDI Setup ... 108",
+                         "Options/-",
+                         "Options/Edit INI file ... 115",
+                         "Options/Rescan INI file 116",
+                         "Misc/Chord finder ... 114",
+                     }));
+}
+
+TEST(GuiFrame, RestingOnAButtonShowsItsHintInTheStatusLine) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  // Wide enough for the whole toolbar (the offscreen screen is narrow).
+  f->Frame().showNormal();
+  f->Frame().resize(1600, 600);
+  f->Frame().raise();
+  f->Frame().activateWindow();
+  f->Settle();
+  const std::pair<int, const char*> hints[] = {
+      {CM_CALCULATE, "Calculate Voicings"}, {CM_STRICT, "STRICT Mode on/off"}, {CM_PRINT, "Print voicings"}};
+  for (const auto& [id, hint] : hints) {
+    QWidget* button = f->Frame().Toolbar()->widgetForAction(&f->Action(id));
+    // From the view onto the button, so that the pointer enters it.
+    QTest::mouseMove(f->Client().viewport(), f->Client().viewport()->rect().center());
+    f->Settle();
+    QTest::mouseMove(button, button->rect().center());
+    f->Settle();
+
+    EXPECT_EQ(f->Frame().statusBar()->currentMessage(), QString::fromLatin1(hint)) << id;
+  }
+  const std::pair<int, const char*> menuHints[] = {{CM_EXIT, "Exit Program"}, {CM_ABOUT, "Nice to know"},
+                                                   {CM_MIDIPLAY, "Set MidiPlay on/off"},
+                                                   {CM_ARPEGGIO, "Set MIDI Arpeggio on/off"},
+                                                   {CM_PRINTERSETUP, "Setup printer"}};
+  for (const auto& [id, hint] : menuHints) EXPECT_EQ(f->Action(id).statusTip(), QString::fromLatin1(hint)) << id;
+}
+
+TEST(GuiFrame, MenusMovesAndResizesCloseTheDropDownLists) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  f->Frame().showNormal();
+  f->Settle();
+  const std::function<void()> events[] = {
+      [&] { Q_EMIT f->Frame().menuBar()->actions().first()->menu()->aboutToShow(); },
+      [&] { f->Frame().move(f->Frame().pos() + QPoint(7, 5)); },
+      [&] { f->Frame().resize(f->Frame().size() - QSize(20, 10)); },
+  };
+  for (const auto& event : events) {
+    f->Combo(ID_CHORDCOMBO).showPopup();
+    f->Settle();
+    ASSERT_TRUE(f->Combo(ID_CHORDCOMBO).view()->isVisible());
+    event();
+    f->Settle();
+    EXPECT_FALSE(f->Combo(ID_CHORDCOMBO).view()->isVisible());
+  }
+}
+
+}  // namespace
+}  // namespace fretwise::gui::testing

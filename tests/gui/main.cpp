@@ -1,0 +1,48 @@
+// The gui tests' own main: a QApplication on the offscreen platform, with a
+// private runtime folder and Qt's test paths, so nothing lands in the home
+// folder and no display is needed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The offscreen platform warns about what it cannot do for real windows; the
+// tests do not need to hear it.
+QtMessageHandler previousHandler = nullptr;
+
+void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
+  if (previousHandler) previousHandler(type, context, message);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::string runtimeTemplate = (std::filesystem::temp_directory_path() / "fretwise-gui-runtime-XXXXXX").string();
+  const char* runtime = mkdtemp(runtimeTemplate.data());
+  if (runtime != nullptr) {
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+  }
+  // No test sounds through a real device unless it asks for one.
+  qunsetenv("FRETWISE_MIDI_LOG");
+  QStandardPaths::setTestModeEnabled(true);
+
+  previousHandler = qInstallMessageHandler(QuietOffscreen);
+  QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  ::testing::InitGoogleTest(&argc, argv);
+  const int result = RUN_ALL_TESTS();
+
+  if (runtime != nullptr) {
+    std::error_code ignored;
+    std::filesystem::remove_all(runtime, ignored);
+  }
+  return result;
+}

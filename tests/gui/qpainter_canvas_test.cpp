@@ -1,0 +1,126 @@
+// The QPainter canvas: fonts built from their descriptions, text placed by its
+// top-left corner, pens and lines.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+
+#include "core/platform/font_description.h"
+#include "gui/view/qpainter_canvas.h"
+
+namespace fretwise::gui {
+namespace {
+
+FontDescription Font(std::int16_t height, std::int16_t weight = 400, bool italic = false) {
+  FontDescription font;
+  font.face = "DejaVu Sans Mono";
+  font.height = height;
+  font.weight = weight;
+  font.italic = italic;
+  return font;
+}
+
+QImage WhiteImage() {
+  QImage image(200, 100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+// The rows that hold any pixel that is not white.
+std::pair<int, int> InkRows(const QImage& image) {
+  int first = -1;
+  int last = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) != Qt::white) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  }
+  return {first, last};
+}
+
+TEST(GuiCanvas, FontHeightsFollowTheirSign) {
+  QImage image = WhiteImage();
+  QPainterCanvas canvas(image);
+  // Negative: that character height in pixels.
+  ASSERT_TRUE(canvas.SelectFont(Font(-20)));
+  EXPECT_EQ(canvas.Font().pixelSize(), 20);
+  // Positive: that cell height, as near as the font's sizes come.
+  ASSERT_TRUE(canvas.SelectFont(Font(30)));
+  EXPECT_NEAR(canvas.Metrics().height, 30, 2);
+  // Zero: the default size.
+  ASSERT_TRUE(canvas.SelectFont(Font(0)));
+  EXPECT_EQ(QFontInfo(canvas.Font()).pointSizeF(), QFontInfo(QApplication::font()).pointSizeF());
+}
+
+TEST(GuiCanvas, FontEffectsAndMetricsComeFromTheDescription) {
+  QImage image = WhiteImage();
+  QPainterCanvas canvas(image);
+  FontDescription font = Font(-16, 700, true);
+  font.underline = true;
+  font.strikeOut = true;
+  ASSERT_TRUE(canvas.SelectFont(font));
+  EXPECT_EQ(canvas.Font().weight(), QFont::Bold);
+  EXPECT_TRUE(canvas.Font().italic());
+  EXPECT_TRUE(canvas.Font().underline());
+  EXPECT_TRUE(canvas.Font().strikeOut());
+  const FontMetrics metrics = canvas.Metrics();
+  EXPECT_GE(metrics.height, 16);
+  EXPECT_GT(metrics.averageCharWidth, 0);
+  EXPECT_GE(metrics.maxCharWidth, metrics.averageCharWidth);
+  EXPECT_GE(metrics.externalLeading, 0);
+}
+
+TEST(GuiCanvas, TextIsPlacedByItsTopLeftCornerInTheTextColour) {
+  QImage image = WhiteImage();
+  {
+    QPainter painter(&image);
+    QPainterCanvas canvas(painter);
+    ASSERT_TRUE(canvas.SelectFont(Font(-20)));
+    canvas.SetTextColour(MakeColour(255, 0, 0));
+    canvas.TextOut(10, 40, "H");
+  }
+  const auto [first, last] = InkRows(image);
+  ASSERT_GE(first, 0);
+  // A capital starts a little below the top of its cell and ends above its bottom.
+  EXPECT_GE(first, 40);
+  EXPECT_LT(first, 40 + 10);
+  EXPECT_LT(last, 40 + 25);
+  bool red = false;
+  for (int x = 0; x < image.width() && !red; ++x) red = image.pixelColor(x, (first + last) / 2) == QColor(255, 0, 0);
+  EXPECT_TRUE(red);
+}
+
+TEST(GuiCanvas, LinesUseTheSelectedPenUntilItIsDeleted) {
+  QImage image = WhiteImage();
+  {
+    QPainter painter(&image);
+    QPainterCanvas canvas(painter);
+    const Canvas::PenId pen = canvas.CreatePen(3, MakeColour(0, 0, 255));
+    canvas.SelectPen(pen);
+    canvas.Line(20, 50, 180, 50);
+    canvas.DeletePen(pen);
+  }
+  EXPECT_EQ(image.pixelColor(100, 49), QColor(0, 0, 255));
+  EXPECT_EQ(image.pixelColor(100, 50), QColor(0, 0, 255));
+  EXPECT_EQ(image.pixelColor(100, 51), QColor(0, 0, 255));
+  EXPECT_EQ(image.pixelColor(100, 54), QColor(Qt::white));
+}
+
+TEST(GuiCanvas, ACanvasOnADeviceAloneMeasuresAndDrawsNothing) {
+  QImage image = WhiteImage();
+  QPainterCanvas canvas(image);
+  ASSERT_TRUE(canvas.SelectFont(Font(-20)));
+  canvas.TextOut(10, 10, "Hello");
+  canvas.Line(0, 0, 100, 100);
+  EXPECT_EQ(InkRows(image).first, -1);
+  EXPECT_GT(canvas.Metrics().height, 0);
+}
+
+}  // namespace
+}  // namespace fretwise::gui
