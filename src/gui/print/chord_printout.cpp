@@ -1,0 +1,101 @@
+#include "gui/print/chord_printout.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <limits>
+
+#include "core/context.h"
+#include "core/model/note_types.h"
+#include "core/model/tokens.h"
+#include "core/platform/selection_list.h"
+#include "core/view/fretboard_paint.h"
+#include "gui/print/print_canvas.h"
+
+namespace fretwise::gui {
+
+namespace {
+
+// As much of the root-string text as the printout reads.
+constexpr std::size_t kRootStringCapacity = 8;
+
+std::int16_t Short(int value) {
+  return static_cast<std::int16_t>(
+      std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+}
+
+// The blocks the view shows: one per root string, at most one per string.
+int RootStrings(const Context& ctx) {
+  if (!ctx.Lists.RootStringCombo) return 0;
+  const int r = LeadingNumber(SelectedText(*ctx.Lists.RootStringCombo, kRootStringCapacity));
+  return std::clamp(r, 0, kMaxStrings);
+}
+
+}  // namespace
+
+TChordPrintout::TChordPrintout(QString title, TChordClient& view, Context& ctx)
+    : title_(std::move(title)), view_(view), ctx_(ctx) {}
+
+void TChordPrintout::BeginPrinting(QPagedPaintDevice& device) {
+  const int dpiX = std::max(1, device.logicalDpiX());
+  const int dpiY = std::max(1, device.logicalDpiY());
+  scaleX_ = static_cast<double>(dpiX) / kViewUnitsPerInch;
+  scaleY_ = static_cast<double>(dpiY) / kViewUnitsPerInch;
+  pageWidth_ = ScaleToViewUnits(device.width(), kViewUnitsPerInch, dpiX);
+  pageHeight_ = ScaleToViewUnits(device.height(), kViewUnitsPerInch, dpiY);
+
+  // The page paints measure the font on the printer, and the block height
+  // follows the line height: a paint of page 1's first block on a canvas
+  // that only measures sets both as the pages will have them.
+  TRunState& run = ctx_.Run;
+  run.PrintedPage = 1;
+  run.FirstPageBlocks = 1;
+  run.PageBlocks = 1;
+  {
+    PrintCanvas measure(device);
+    PaintFretboardView(ctx_, measure);
+  }
+  pages_ = Paginate(pageHeight_, ctx_.Settings.PageTop, ctx_.Settings.LineHeight, run.BlockHeight, RootStrings(ctx_));
+  run.FirstPageBlocks = pages_.FirstPageBlocks;
+  run.PageBlocks = pages_.PageBlocks;
+}
+
+bool TChordPrintout::HasPage(int page) const { return page >= 1 && page <= pages_.PageCount; }
+
+void TChordPrintout::PrintPage(int page, QPainter& painter) {
+  ctx_.Run.PrintedPage = Short(page);
+  painter.save();
+  painter.scale(scaleX_, scaleY_);
+  // What does not fit on the page (a block taller than the page) is cut off here.
+  painter.setClipRect(0, 0, pageWidth_, pageHeight_, Qt::IntersectClip);
+  PrintCanvas canvas(painter);
+  PaintFretboardView(ctx_, canvas);
+  painter.restore();
+}
+
+PrintingGuard::PrintingGuard(TRunState& run) : run_(run) { run_.Printing = 1; }
+
+PrintingGuard::~PrintingGuard() { run_.Printing = 0; }
+
+bool RunPrintout(TChordPrintout& printout, QPagedPaintDevice& device) {
+  const PrintingGuard printing(printout.Ctx().Run);
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  printout.BeginPrinting(device);
+  bool printed = true;
+  for (int page = 1; printout.HasPage(page); ++page) {
+    if (page > 1 && !device.newPage()) {
+      printed = false;
+      break;
+    }
+    printout.PrintPage(page, painter);
+  }
+  printed = painter.end() && printed;
+  if (const auto* printer = dynamic_cast<const QPrinter*>(&device)) {
+    if (printer->printerState() == QPrinter::Error || printer->printerState() == QPrinter::Aborted) printed = false;
+  }
+  return printed;
+}
+
+}  // namespace fretwise::gui

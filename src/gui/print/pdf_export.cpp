@@ -1,0 +1,189 @@
+#include "gui/print/pdf_export.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/context.h"
+#include "core/platform/selection_list.h"
+#include "core/settings/catalogue.h"
+#include "gui/app/chord_app.h"
+#include "gui/print/chord_printout.h"
+#include "gui/print/print_dialog.h"
+#include "gui/view/chord_client.h"
+
+namespace fretwise::gui {
+
+namespace {
+
+// As the tuning watch reads a definition.
+constexpr std::size_t kTuningCapacity = 36;
+constexpr int kPdfResolution = 1200;
+
+// Message boxes of the start-up go to standard error: no one could answer them.
+class StderrMessages : public MessageBoxes {
+ public:
+  void Show(std::string_view text, std::string_view, MessageIcon) override {
+    std::cerr << "fretwise: " << text << '\n';
+  }
+};
+
+// The offscreen platform says, for every window shown, what it cannot do for
+// it; an export's standard error keeps to its own messages.
+QtMessageHandler previousHandler = nullptr;
+
+void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
+  if (previousHandler) previousHandler(type, context, message);
+}
+
+// A failed step: its one line of explanation; none when it went well.
+using Failure = std::optional<std::string>;
+
+std::string Bytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
+
+Failure SelectExact(SelectionList* list, const std::string& name, std::string_view what) {
+  for (int i = 0; list && i < list->Count(); ++i) {
+    if (list->Text(i) == name) {
+      list->Select(i);
+      return std::nullopt;
+    }
+  }
+  return "unknown " + std::string(what) + ": " + name;
+}
+
+Failure SelectNumber(SelectionList* list, const QString& text, std::string_view what) {
+  bool isNumber = false;
+  const int number = text.toInt(&isNumber);
+  const std::string wanted = isNumber ? std::to_string(number) : Bytes(text);
+  const int count = list ? list->Count() : 0;
+  for (int i = 0; isNumber && i < count; ++i) {
+    if (list->Text(i) == wanted) {
+      list->Select(i);
+      return std::nullopt;
+    }
+  }
+  const std::string range = count == 0 ? "none" : "1.." + std::to_string(count);
+  return std::string(what) + " out of range: " + wanted + " (" + range + ")";
+}
+
+QCommandLineOption Option(const char* name, const char* description, const char* value = nullptr) {
+  return value ? QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description),
+                                    QString::fromLatin1(value))
+               : QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description));
+}
+
+// What the command line asks for.
+struct Request {
+  QString file, key, chord, tuning, fd, rs;
+  bool strict = false;
+};
+
+// The selection as the toolbar would hold it, calculated and painted once as
+// on screen (the printout starts from a painted view), then printed to file.
+Failure Export(const Request& request, const std::filesystem::path& ini) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(ini, error)) return "settings file not found: " + ini.string();
+
+  previousHandler = qInstallMessageHandler(QuietOffscreen);
+  StderrMessages messages;
+  TChordApp app(ini);
+  app.Ctx().Messages = &messages;
+  app.Start();
+  Context& ctx = app.Ctx();
+  if (request.strict) {
+    ctx.Run.StrictMode = 1;
+    StrictChange(ctx);
+  }
+  const std::string tuningName = Bytes(request.tuning);
+  if (Failure failed = SelectExact(ctx.Lists.KeyCombo, Bytes(request.key), "key")) return failed;
+  if (Failure failed = SelectExact(ctx.Lists.ChordCombo, Bytes(request.chord), "chord")) return failed;
+  if (Failure failed = SelectExact(ctx.Lists.TuningCombo, tuningName, "tuning")) return failed;
+  FillRootStringsForTuning(ctx, tuningName, kTuningCapacity);
+  if (Failure failed = SelectNumber(ctx.Lists.FretCombo, request.fd, "fret window")) return failed;
+  if (Failure failed = SelectNumber(ctx.Lists.RootStringCombo, request.rs, "root strings")) return failed;
+
+  TChordClient& view = *app.Client();
+  ctx.Run.Calculated = 1;
+  {
+    QImage screen(view.viewport()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QPainter painter(&screen);
+    view.PaintOn(painter);
+  }
+  if (ctx.Run.BlockHeight == 0) return "nothing to print for this selection";
+
+  // Written beside the target and renamed over it only when complete.
+  QSaveFile out(request.file);
+  if (!out.open(QIODevice::WriteOnly)) return "cannot write " + Bytes(request.file);
+  TChordPrintout printout(PrintTitle(ctx), view, ctx);
+  bool printed = false;
+  {
+    QPdfWriter writer(&out);
+    writer.setTitle(printout.Title());
+    writer.setCreator(QStringLiteral("Fretwise " FRETWISE_VERSION));
+    writer.setResolution(kPdfResolution);
+    // The page borders are the printout's own (PageLeft, PageTop).
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    printed = RunPrintout(printout, writer);
+  }
+  if (!printed || !out.commit()) return "cannot write " + Bytes(request.file);
+  return std::nullopt;
+}
+
+}  // namespace
+
+PdfExport::PdfExport(QCommandLineParser& parser)
+    : file_(Option("export", "Print the selection to a PDF file, without a window.", "FILE")),
+      key_(Option("key", "With --export: the key, C, C#, D, D#, E, F, F#, G, G#, A, Bb or B.", "K")),
+      chord_(Option("chord", "With --export: the chord name as listed.", "NAME")),
+      tuning_(Option("tuning", "With --export: the tuning name as listed.", "NAME")),
+      fd_(Option("fd", "With --export: the fret window half-width, 1..11.", "W")),
+      rs_(Option("rs", "With --export: the number of root strings, 1..the string count.", "R")),
+      strict_(Option("strict", "With --export: STRICT mode on.")) {
+  for (const QCommandLineOption* option : {&file_, &key_, &chord_, &tuning_, &fd_, &rs_, &strict_}) {
+    parser.addOption(*option);
+  }
+}
+
+bool PdfExport::Requested(const QCommandLineParser& parser) const {
+  for (const QCommandLineOption* option : {&file_, &key_, &chord_, &tuning_, &fd_, &rs_, &strict_}) {
+    if (parser.isSet(*option)) return true;
+  }
+  return false;
+}
+
+int PdfExport::Run(const QCommandLineParser& parser, const std::filesystem::path& ini) const {
+  Failure failed;
+  if (!parser.isSet(file_)) failed = "--key, --chord, --tuning, --fd, --rs and --strict go with --export FILE";
+  for (const QCommandLineOption* option : {&key_, &chord_, &tuning_, &fd_, &rs_}) {
+    if (!failed && !parser.isSet(*option)) failed = "--export needs --" + option->names().first().toStdString();
+  }
+  if (!failed) {
+    failed = Export({parser.value(file_), parser.value(key_), parser.value(chord_), parser.value(tuning_),
+                     parser.value(fd_), parser.value(rs_), parser.isSet(strict_)},
+                    ini);
+  }
+  if (!failed) return 0;
+  std::cerr << "fretwise: " << *failed << '\n';
+  return 2;
+}
+
+bool ExportRequested(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--") break;
+    if (argument == "--export" || argument.rfind("--export=", 0) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace fretwise::gui

@@ -1,0 +1,55 @@
+// Print (24337) and Print preview.
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "core/context.h"
+#include "gui/app/chord_frame.h"
+#include "gui/print/chord_printout.h"
+#include "gui/print/print_dialog.h"
+#include "gui/view/chord_client.h"
+
+namespace fretwise::gui {
+
+namespace {
+
+constexpr std::string_view kPrintFailed = "The document could not be printed.";
+
+// The steps both commands begin with: the finder closes, the view repaints,
+// and before a calculated view has been painted nothing is printed, silently.
+bool ReadyToPrint(TChordFrame& frame) {
+  if (frame.ChordFinder) frame.CloseChordFinder();
+  frame.RedrawClient();
+  return frame.Ctx().Run.BlockHeight != 0 && frame.Printer() != nullptr;
+}
+
+void ReportFailure(Context& ctx) {
+  if (ctx.Messages) ctx.Messages->Show(kPrintFailed, "Print", MessageIcon::Stop);
+}
+
+}  // namespace
+
+// Printing is 1 only while the printout paints (RunPrintout), not while the
+// dialog is open: the view repaints on screen meanwhile and must look as usual.
+void TChordFrame::CmPrint() {
+  if (!ReadyToPrint(*this)) return;
+  TChordPrintout printout(PrintTitle(Ctx()), *Client(), Ctx());
+  Printer()->setDocName(printout.Title());
+  if (AskToPrint(*Printer(), Client()) && !RunPrintout(printout, *Printer())) ReportFailure(Ctx());
+  RedrawClient();
+}
+
+void TChordFrame::CmPrintPreview() {
+  if (!ReadyToPrint(*this)) return;
+  TChordPrintout printout(PrintTitle(Ctx()), *Client(), Ctx());
+  Printer()->setDocName(printout.Title());
+  QPrintPreviewDialog preview(Printer(), this);
+  preview.setWindowTitle(printout.Title());
+  // Asked again for every change of the page set-up, and by its Print button.
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &printout](QPrinter* target) {
+    if (!RunPrintout(printout, *target)) ReportFailure(Ctx());
+  });
+  preview.exec();
+  RedrawClient();
+}
+
+}  // namespace fretwise::gui

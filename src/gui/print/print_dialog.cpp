@@ -1,0 +1,52 @@
+#include "gui/print/print_dialog.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <string>
+
+#include "core/context.h"
+#include "core/platform/selection_list.h"
+#include "gui/view/display_text.h"
+
+namespace fretwise::gui {
+
+namespace {
+
+// Buffer sizes of the two parts of the title, the terminator included.
+constexpr std::size_t kKeyCapacity = 8;
+constexpr std::size_t kChordCapacity = 36;
+
+bool PlatformPrintDialog(QPrinter& printer, QWidget* parent) {
+  QPrintDialog dialog(&printer, parent);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+PrintDialog& Installed() {
+  static PrintDialog dialog;
+  return dialog;
+}
+
+std::string Selected(const SelectionList* list, std::size_t capacity) {
+  return list ? SelectedText(*list, capacity) : std::string();
+}
+
+}  // namespace
+
+void SetPrintDialog(PrintDialog dialog) { Installed() = std::move(dialog); }
+
+bool AskToPrint(QPrinter& printer, QWidget* parent) {
+  printer.setPrintRange(QPrinter::AllPages);
+  const PrintDialog& dialog = Installed();
+  return dialog ? dialog(printer, parent) : PlatformPrintDialog(printer, parent);
+}
+
+QString PrintTitle(const Context& ctx) {
+  const std::string title = "Fretwise [" + Selected(ctx.Lists.KeyCombo, kKeyCapacity) +
+                            Selected(ctx.Lists.ChordCombo, kChordCapacity) + "]";
+  return DisplayText(title);
+}
+
+}  // namespace fretwise::gui

@@ -1,0 +1,168 @@
+// fretwise --export: the real program, headless, printing a selection to PDF.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QProcess>
+
+#include "app_fixture.h"
+#include "print_pdf_support.h"
+
+namespace fretwise::gui::testing {
+namespace {
+
+struct ExportRun {
+  int exitCode = -1;
+  QStringList errorLines;
+};
+
+ExportRun RunExport(const std::filesystem::path& dir, const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(QString::fromStdString(dir.string()));
+  process.start(QStringLiteral(FRETWISE_APP), arguments);
+  ExportRun run;
+  if (!process.waitForFinished(30000)) return run;
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.errorLines = QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+  return run;
+}
+
+// The fixtures' display font, 12 pixels of DejaVu Sans Mono: its line height.
+int FixtureLineHeight() {
+  QFont font(QStringLiteral("DejaVu Sans Mono"));
+  font.setPixelSize(12);
+  const QFontMetrics metrics(font);
+  return metrics.height() + std::max(0, metrics.leading());
+}
+
+constexpr int kA4HeightInViewUnits = 1123;  // 297 mm at 96 per inch
+constexpr int kPageTop = 50;
+
+struct ExportCase {
+  const char* name;
+  const char* fixture;
+  QStringList selection;
+  int strings, stringSpacing, rootStrings;
+  const char* firstLine;  // the header's first line, on page 1 only
+  const char* lastRow = nullptr;  // a block taller than the page: the last row on page 1 ...
+  const char* cutOff = nullptr;   // ... and the first one cut off
+};
+
+class ExportToPdf : public ::testing::TestWithParam<ExportCase> {};
+
+TEST_P(ExportToPdf, PrintsTheSelectionPageByPage) {
+  const ExportCase& c = GetParam();
+  ScratchDir dir;
+  WriteBytes(dir.Path() / "settings.ini", FixtureText(c.fixture));
+  const std::filesystem::path file = dir.Path() / "voicings.pdf";
+
+  const ExportRun run = RunExport(dir.Path(), QStringList{"--ini", "settings.ini", "--export", "voicings.pdf"} + c.selection);
+  ASSERT_EQ(run.exitCode, 0) << run.errorLines.join('\n').toStdString();
+  EXPECT_TRUE(run.errorLines.isEmpty()) << run.errorLines.join('\n').toStdString();
+
+  const int lineHeight = FixtureLineHeight();
+  const Pagination pages = Paginate(kA4HeightInViewUnits, kPageTop, lineHeight,
+                                    4 * lineHeight + c.strings * c.stringSpacing, c.rootStrings);
+  ASSERT_GT(pages.PageCount, 1);
+  EXPECT_EQ(PdfPages(file), pages.PageCount);
+  EXPECT_EQ(PrintedTitles(file), ExpectedTitles(pages, c.strings));
+  EXPECT_TRUE(PdfPageText(file, 1).contains(QString::fromLatin1(c.firstLine)));
+  for (int page = 2; page <= pages.PageCount; ++page) {
+    EXPECT_FALSE(PdfPageText(file, page).contains("Fretboard view for")) << page;
+  }
+  if (c.lastRow) {
+    EXPECT_TRUE(PdfPageText(file, 1).contains(QString::fromLatin1(c.lastRow)));
+    EXPECT_FALSE(PdfPageText(file, 1).contains(QString::fromLatin1(c.cutOff)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gui, ExportToPdf,
+    ::testing::Values(
+        ExportCase{"TwelveStrings", "gui/print_twelve_strings.ini",
+                   {"--key", "A", "--chord", "m7", "--tuning", "Twelve", "--fd", "3", "--rs", "12"}, 12, 30, 12,
+                   "* Fretboard view for: A m7"},
+        ExportCase{"Strict", "gui/print_twelve_strings.ini",
+                   {"--key", "C", "--chord", "maj", "--tuning", "Twelve", "--fd", "2", "--rs", "5", "--strict"}, 12,
+                   30, 5, "* Fretboard view for: C maj (strict)"},
+        // A block taller than the page: one to a page, cut off at the page's bottom
+        // (strings 300 view units apart: four of the six rows fit below the header).
+        ExportCase{"BlockTallerThanThePage", "gui/print_page_too_small.ini",
+                   {"--key", "C", "--chord", "maj", "--tuning", "Standard", "--fd", "2", "--rs", "3"}, 6, 300, 3,
+                   "* Fretboard view for: C maj", "[ 4]D3:", "[ 5]"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+struct FontCase {
+  const char* fontSize;  // as the settings file gives it
+  double minPoints, maxPoints;  // the height of the header's first word
+};
+
+class ExportedFont : public ::testing::TestWithParam<FontCase> {};
+
+TEST_P(ExportedFont, TheViewIsLaidOutInScreenUnitsInchForInch) {
+  ScratchDir dir;
+  std::string settings = FixtureText("gui/print_twelve_strings.ini");
+  settings.replace(settings.find("FontSize=-12"), 12, std::string("FontSize=") + GetParam().fontSize);
+  WriteBytes(dir.Path() / "FRETWISE.INI", settings);
+  const ExportRun run = RunExport(dir.Path(), {"--export", "out.pdf", "--key", "A", "--chord", "m7", "--tuning",
+                                               "Twelve", "--fd", "3", "--rs", "1"});
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(PdfInfo(dir.Path() / "out.pdf", "Title"), "Fretwise [Am7]");
+  // The header's first word, in points: PageLeft and PageTop are 50 view units, 37.5 points.
+  const QString words = PopplerOutput("pdftotext", {"-bbox", "-f", "1", "-l", "1", PdfPath(dir.Path() / "out.pdf"), "-"});
+  const QRegularExpression first(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">\*</word>)re");
+  const auto match = first.match(words);
+  ASSERT_TRUE(match.hasMatch()) << words.left(400).toStdString();
+  EXPECT_NEAR(match.captured(1).toDouble(), 37.5, 0.5);
+  EXPECT_NEAR(match.captured(2).toDouble(), 37.5, 2.0);
+  // Sized once, for the screen: not again for the PDF's 1200 pixels per inch.
+  const double height = match.captured(3).toDouble() - match.captured(2).toDouble();
+  EXPECT_GT(height, GetParam().minPoints);
+  EXPECT_LT(height, GetParam().maxPoints);
+}
+
+// 12 pixels are 9 points; the default size is the application font's.
+INSTANTIATE_TEST_SUITE_P(Gui, ExportedFont, ::testing::Values(FontCase{"-12", 8.0, 13.0}, FontCase{"0", 5.0, 20.0}));
+
+struct RefusedCase {
+  const char* name;
+  QStringList arguments;  // after --export out.pdf
+  const char* message;    // the one line on standard error
+};
+
+class ExportToPdfRefuses : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(ExportToPdfRefuses, WithOneLineAndExitTwoLeavingTheFileAlone) {
+  ScratchDir dir;
+  WriteBytes(dir.Path() / "FRETWISE.INI", FixtureText("gui/print_twelve_strings.ini"));
+  WriteBytes(dir.Path() / "out.pdf", "old");
+  const ExportRun run = RunExport(dir.Path(), QStringList{"--export", "out.pdf"} + GetParam().arguments);
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.errorLines, QStringList{QString::fromLatin1(GetParam().message)});
+  EXPECT_EQ(ReadBytes(dir.Path() / "out.pdf"), "old");
+}
+
+const QStringList kGood{"--key", "A", "--chord", "m7", "--tuning", "Twelve", "--fd", "3"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Gui, ExportToPdfRefuses,
+    ::testing::Values(
+        RefusedCase{"ChordCase", {"--key", "A", "--chord", "M7", "--tuning", "Twelve", "--fd", "3", "--rs", "2"},
+                    "fretwise: unknown chord: M7"},
+        RefusedCase{"Tuning", {"--key", "A", "--chord", "m7", "--tuning", "twelve", "--fd", "3", "--rs", "2"},
+                    "fretwise: unknown tuning: twelve"},
+        RefusedCase{"Key", {"--key", "H", "--chord", "m7", "--tuning", "Twelve", "--fd", "3", "--rs", "2"},
+                    "fretwise: unknown key: H"},
+        RefusedCase{"RootStrings", kGood + QStringList{"--rs", "13"}, "fretwise: root strings out of range: 13 (1..12)"},
+        RefusedCase{"FretWindow", {"--key", "A", "--chord", "m7", "--tuning", "Twelve", "--fd", "x", "--rs", "2"},
+                    "fretwise: fret window out of range: x (1..11)"},
+        RefusedCase{"Missing", kGood, "fretwise: --export needs --rs"},
+        RefusedCase{"NoSettingsFile", kGood + QStringList{"--rs", "2", "--ini", "none.ini"},
+                    "fretwise: settings file not found: none.ini"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace fretwise::gui::testing

@@ -1,0 +1,191 @@
+// Print and Print preview: the printout on a PDF printer, the print dialog
+// replaced by one that answers at once.
+#include <gtest/gtest.h>
+
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTimer>
+
+#include "app_fixture.h"
+#include "gui/print/print_dialog.h"
+#include "print_pdf_support.h"
+
+namespace fretwise::gui::testing {
+namespace {
+
+// Puts a dialog in place of the platform's for one test.
+class ScopedPrintDialog {
+ public:
+  explicit ScopedPrintDialog(PrintDialog dialog) { SetPrintDialog(std::move(dialog)); }
+  ~ScopedPrintDialog() { SetPrintDialog({}); }
+  ScopedPrintDialog(const ScopedPrintDialog&) = delete;
+  ScopedPrintDialog& operator=(const ScopedPrintDialog&) = delete;
+};
+
+// A dialog that sends the job to a PDF file at 300 pixels per inch.
+PrintDialog ToPdf(const std::filesystem::path& file) {
+  return [file](QPrinter& printer, QWidget*) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(PdfPath(file));
+    printer.setResolution(300);
+    return true;
+  };
+}
+
+// A twelve-string tuning with all twelve root strings, calculated and painted.
+std::unique_ptr<AppFixture> CalculatedTwelveStrings() {
+  auto f = AppFixture::OnFixture("gui/print_twelve_strings.ini");
+  f->Start();
+  f->Choose(ID_ROOTSTRINGCOMBO, "12");
+  f->Trigger(CM_CALCULATE);
+  f->Settle();
+  return f;
+}
+
+TEST(GuiPrint, PrintsEveryBlockOnceOverThePagesAndLeavesTheViewAsItWas) {
+  auto f = CalculatedTwelveStrings();
+  f->Trigger(CM_CHORDFINDER);
+  ASSERT_NE(f->Frame().ChordFinder, nullptr);
+  const QSize size = f->Client().size();
+  const QImage before = f->Client().viewport()->grab().toImage();
+
+  const std::filesystem::path file = f->Dir() / "print.pdf";
+  bool finderOpenAtDialog = true;
+  QImage duringDialog;
+  QString jobName;
+  const PrintDialog toPdf = ToPdf(file);
+  const ScopedPrintDialog dialog([&](QPrinter& printer, QWidget* parent) {
+    finderOpenAtDialog = f->Frame().ChordFinder != nullptr;
+    jobName = printer.docName();
+    duringDialog = f->Client().viewport()->grab().toImage();
+    return toPdf(printer, parent);
+  });
+  f->Trigger(CM_PRINT);
+
+  EXPECT_FALSE(finderOpenAtDialog);
+  EXPECT_FALSE(f->Action(CM_CHORDFINDER).isChecked());
+  EXPECT_EQ(jobName, "Fretwise [Am7]");
+  EXPECT_EQ(duringDialog, before) << "the view paints as usual while the dialog is open";
+  EXPECT_EQ(f->Ctx().Run.Printing, 0);
+  EXPECT_TRUE(f->Messages().boxes.empty());
+
+  // The quotas stay as the run left them: they say what each page holds.
+  const Pagination pages{f->Ctx().Run.FirstPageBlocks, f->Ctx().Run.PageBlocks,
+                         PagesNeeded(f->Ctx().Run.FirstPageBlocks, f->Ctx().Run.PageBlocks, 12), 12};
+  ASSERT_GT(pages.PageCount, 1);
+  EXPECT_EQ(PdfInfo(file, "Title"), "Fretwise [Am7]");
+  EXPECT_EQ(PdfPages(file), pages.PageCount);
+  EXPECT_EQ(PrintedTitles(file), ExpectedTitles(pages, 12));
+  EXPECT_TRUE(PdfPageText(file, 1).contains("* Fretboard view for: A m7"));
+  for (int page = 2; page <= pages.PageCount; ++page) {
+    EXPECT_FALSE(PdfPageText(file, page).contains("Fretboard view for")) << page;
+  }
+
+  f->Settle();
+  EXPECT_EQ(f->Client().size(), size);
+  EXPECT_EQ(f->Client().viewport()->grab().toImage(), before);
+}
+
+TEST(GuiPrint, NothingIsPrintedBeforeACalculatedViewHasBeenPainted) {
+  auto f = AppFixture::OnFixture("gui/print_twelve_strings.ini");
+  f->Start();
+  bool asked = false;
+  const ScopedPrintDialog dialog([&](QPrinter&, QWidget*) { return asked = true; });
+  f->Trigger(CM_PRINT);
+  f->Trigger(CM_PRINTPREVIEW);
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(f->Ctx().Run.Printing, 0);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+struct TitleCase {
+  const char* key;    // nullptr: no key selected
+  const char* chord;  // nullptr: no chord selected
+  const char* title;
+};
+
+class PrintJobTitle : public ::testing::TestWithParam<TitleCase> {};
+
+TEST_P(PrintJobTitle, RunsKeyAndChordTogether) {
+  auto f = CalculatedTwelveStrings();
+  for (const auto& [id, text] : {std::pair{ID_KEYCOMBO, GetParam().key}, std::pair{ID_CHORDCOMBO, GetParam().chord}}) {
+    if (text) {
+      f->Choose(id, QString::fromLatin1(text));
+    } else {
+      f->Combo(id).setCurrentIndex(-1);
+    }
+  }
+  QString jobName;
+  const ScopedPrintDialog cancel([&](QPrinter& printer, QWidget*) {
+    jobName = printer.docName();
+    return false;
+  });
+  f->Trigger(CM_PRINT);
+  EXPECT_EQ(jobName, QString::fromLatin1(GetParam().title));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gui, PrintJobTitle,
+                         ::testing::Values(TitleCase{"A", "m7", "Fretwise [Am7]"},
+                                           TitleCase{"C#", "maj7", "Fretwise [C#maj7]"},
+                                           TitleCase{nullptr, "m7", "Fretwise [m7]"},
+                                           TitleCase{"Bb", nullptr, "Fretwise [Bb]"}));
+
+struct UnprintedCase {
+  const char* name;
+  bool accept;           // the dialog answers Print
+  const char* fileName;  // where the job goes, under the scratch folder
+  bool reported;         // a message box says the job failed
+};
+
+class PrintNotDone : public ::testing::TestWithParam<UnprintedCase> {};
+
+TEST_P(PrintNotDone, LeavesNoFileAndClearsPrinting) {
+  auto f = CalculatedTwelveStrings();
+  const QSize size = f->Client().size();
+  const std::filesystem::path file = f->Dir() / GetParam().fileName;
+  const PrintDialog toPdf = ToPdf(file);
+  const ScopedPrintDialog dialog([&](QPrinter& printer, QWidget* parent) {
+    return toPdf(printer, parent) && GetParam().accept;
+  });
+  f->Trigger(CM_PRINT);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(f->Ctx().Run.Printing, 0);
+  EXPECT_EQ(f->Client().size(), size);
+  ASSERT_EQ(f->Messages().boxes.size(), GetParam().reported ? 1u : 0u);
+  if (GetParam().reported) {
+    EXPECT_EQ(f->Messages().boxes[0].text, "The document could not be printed.");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gui, PrintNotDone,
+                         ::testing::Values(UnprintedCase{"Cancelled", false, "print.pdf", false},
+                                           UnprintedCase{"NoSuchFolder", true, "missing/print.pdf", true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(GuiPrint, PreviewShowsThePagesOfThePrintout) {
+  auto f = CalculatedTwelveStrings();
+  EXPECT_EQ(f->Action(CM_PRINTPREVIEW).statusTip(), "Preview the printed voicings");
+
+  int shownPages = -1;
+  QString title;
+  std::int16_t printingWhileShown = -1;
+  QTimer::singleShot(0, [&] {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    if (!preview) return;
+    title = preview->windowTitle();
+    if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) shownPages = pages->pageCount();
+    printingWhileShown = f->Ctx().Run.Printing;
+    preview->reject();
+  });
+  f->Trigger(CM_PRINTPREVIEW);
+
+  EXPECT_EQ(title, "Fretwise [Am7]");
+  EXPECT_EQ(shownPages, PagesNeeded(f->Ctx().Run.FirstPageBlocks, f->Ctx().Run.PageBlocks, 12));
+  EXPECT_GT(shownPages, 1);
+  EXPECT_EQ(printingWhileShown, 0);
+  EXPECT_EQ(f->Ctx().Run.Printing, 0);
+}
+
+}  // namespace
+}  // namespace fretwise::gui::testing
