@@ -57,7 +57,7 @@ constexpr std::array<CommandEntry, 18> kCommands{{
 }  // namespace
 
 TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
-    : app_(app), client_(client), printer_(std::make_unique<QPrinter>()) {
+    : app_(app), client_(client), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   setWindowTitle(QStringLiteral("FretwiseApp"));
   setCentralWidget(client_);
   Ctx().Run.Printing = 0;
