@@ -1,67 +1,43 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "support/run_program.h"
+#include "support/scratch_dir.h"
+#include "support/text_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct CliRun {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
+using fretwise::testing::ReadText;
+using CliRun = fretwise::testing::ProgramRun;
 
 // A scratch folder holding copies of the fixtures the command reads.
 class CheckAndList : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("fretwise-cli-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
   fs::path Copy(const char* fixture) const {
     const fs::path target = dir_ / fixture;
     fs::copy_file(fs::path(FRETWISE_FIXTURES) / fixture, target);
     return target;
   }
 
-  CliRun Cli(const std::string& arguments) const {
-    const fs::path out = dir_ / "stdout";
-    const fs::path err = dir_ / "stderr";
-    const std::string command =
-        std::string("'") + FRETWISE_CLI + "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
+  // fretwise-cli --ini ini, then the words of arguments.
+  static CliRun Cli(const fs::path& ini, const std::string& arguments) {
+    std::vector<std::string> argv = fretwise::testing::Words(arguments);
+    argv.insert(argv.begin(), {FRETWISE_CLI, "--ini", ini.string()});
+    return fretwise::testing::RunProgram(argv);
   }
-  static std::string Ini(const fs::path& file) { return "--ini '" + file.string() + "' "; }
 
-  fs::path dir_;
+  fretwise::testing::ScratchDir dir_;
 };
 
 TEST_F(CheckAndList, CheckPrintsEveryRejectionInLoadOrderAndWritesNothing) {
   const fs::path ini = Copy("catalogue_each_rejection.ini");
   const std::string before = ReadText(ini);
-  const CliRun run = Cli(Ini(ini) + "check");
+  const CliRun run = Cli(ini, "check");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out,
             "chord definition error in bad\n"
@@ -82,7 +58,7 @@ TEST_F(CheckAndList, CheckPrintsEveryRejectionInLoadOrderAndWritesNothing) {
 }
 
 TEST_F(CheckAndList, CheckOfACleanCatalogueSucceedsSilently) {
-  const CliRun run = Cli(Ini(Copy("rescan_before.ini")) + "check");
+  const CliRun run = Cli(Copy("rescan_before.ini"), "check");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, "");
 }
@@ -106,7 +82,7 @@ TEST_F(CheckAndList, ListPrintsTheEntriesAsTheToolbarHoldsThem) {
   for (const Case& c : cases) {
     const fs::path ini = Copy(c.fixture);
     const std::string before = ReadText(ini);
-    const CliRun run = Cli(Ini(ini) + c.arguments);
+    const CliRun run = Cli(ini, c.arguments);
     EXPECT_EQ(run.exitCode, 0) << c.fixture << " " << c.arguments << ": " << run.err;
     EXPECT_EQ(run.out, c.out) << c.fixture << " " << c.arguments;
     EXPECT_EQ(ReadText(ini), before) << c.fixture << " " << c.arguments;
@@ -116,13 +92,13 @@ TEST_F(CheckAndList, ListPrintsTheEntriesAsTheToolbarHoldsThem) {
 
 TEST_F(CheckAndList, BadUsageAndMissingFileExitWithTwo) {
   const fs::path missing = dir_ / "NOPE.INI";
-  const CliRun check = Cli(Ini(missing) + "check");
+  const CliRun check = Cli(missing, "check");
   EXPECT_EQ(check.exitCode, 2);
   EXPECT_EQ(check.out, "");
   EXPECT_EQ(check.err, "fretwise-cli: settings file not found: " + missing.string() + "\n");
   EXPECT_FALSE(fs::exists(missing));
 
-  const CliRun list = Cli(Ini(Copy("rescan_before.ini")) + "list colours");
+  const CliRun list = Cli(Copy("rescan_before.ini"), "list colours");
   EXPECT_EQ(list.exitCode, 2);
   EXPECT_EQ(list.out, "");
   EXPECT_NE(list.err, "");

@@ -1,55 +1,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <string>
+#include <vector>
+
+#include "support/run_program.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Outcome {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
+using Outcome = fretwise::testing::ProgramRun;
 
 class Identify : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("fretwise-identify-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
-  static std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
   // fretwise-cli on a fixture settings file, by default the worked examples'.
-  Outcome Cli(const std::string& arguments, const char* fixture = "finder_worked_examples.ini") const {
-    const fs::path out = dir_ / "stdout";
-    const fs::path err = dir_ / "stderr";
-    const std::string ini = std::string(FRETWISE_FIXTURES) + "/" + fixture;
-    const std::string command = std::string("'") + FRETWISE_CLI + "' --ini '" + ini + "' identify " + arguments +
-                                " >'" + out.string() + "' 2>'" + err.string() + "'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
+  static Outcome Cli(const std::string& arguments, const char* fixture = "finder_worked_examples.ini") {
+    std::vector<std::string> argv = fretwise::testing::Words(arguments);
+    argv.insert(argv.begin(), {FRETWISE_CLI, "--ini", std::string(FRETWISE_FIXTURES) + "/" + fixture, "identify"});
+    return fretwise::testing::RunProgram(argv);
   }
-
-  fs::path dir_;
 };
 
 constexpr const char* kOpenEMinor = "--tuning Standard 6:0 5:2 4:2 3:0 2:0 1:0";

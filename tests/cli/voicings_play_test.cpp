@@ -1,54 +1,33 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <string>
+#include <vector>
+
+#include "support/run_program.h"
+#include "support/scratch_dir.h"
+#include "support/text_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct CliRun {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
+using fretwise::testing::ReadText;
+using CliRun = fretwise::testing::ProgramRun;
 
 class VoicingsAndPlay : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("fretwise-cli-view-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
-  // Runs the command line on a fixture (read, never written).
-  CliRun Cli(const char* fixture, const std::string& arguments) const {
-    const fs::path out = dir_ / "stdout";
-    const fs::path err = dir_ / "stderr";
-    const std::string command = std::string("'") + FRETWISE_CLI + "' --ini '" + FRETWISE_FIXTURES + "/" + fixture +
-                                "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(out), ReadText(err)};
+  // Runs the command line on a fixture (read, never written): the words of
+  // arguments, then the arguments of after as they stand.
+  static CliRun Cli(const char* fixture, const std::string& arguments, const std::vector<std::string>& after = {}) {
+    std::vector<std::string> argv = fretwise::testing::Words(arguments);
+    argv.insert(argv.begin(), {FRETWISE_CLI, "--ini", std::string(FRETWISE_FIXTURES) + "/" + fixture});
+    argv.insert(argv.end(), after.begin(), after.end());
+    return fretwise::testing::RunProgram(argv);
   }
 
-  fs::path dir_;
+  fretwise::testing::ScratchDir dir_;
 };
 
 constexpr const char* kViews = "view_worked_examples.ini";
@@ -147,8 +126,9 @@ TEST_F(VoicingsAndPlay, PlayLogsTheChordAndItsSilencing) {
   for (const char* arpeggio : {"", " --arpeggio"}) {
     SCOPED_TRACE(arpeggio);
     const fs::path log = dir_ / "midi.log";
-    const CliRun run = Cli("play_midi_defaults_time_zero.ini", "play --key C --chord maj --tuning Standard --fd 2 --rs 6 --midi-log '" +
-                                                                   log.string() + "'" + arpeggio);
+    const CliRun run = Cli("play_midi_defaults_time_zero.ini",
+                           std::string("play --key C --chord maj --tuning Standard --fd 2 --rs 6") + arpeggio,
+                           {"--midi-log", log.string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(ReadText(log),
               "000001C1\n007F3C91\n007F4091\n007F4391\n"
@@ -157,9 +137,8 @@ TEST_F(VoicingsAndPlay, PlayLogsTheChordAndItsSilencing) {
 }
 
 TEST_F(VoicingsAndPlay, AnUnwritableLogIsRefused) {
-  const CliRun run = Cli("play_midi_defaults_time_zero.ini",
-                         "play --key C --chord maj --tuning Standard --fd 2 --rs 6 --midi-log '" +
-                             (dir_ / "missing" / "midi.log").string() + "'");
+  const CliRun run = Cli("play_midi_defaults_time_zero.ini", "play --key C --chord maj --tuning Standard --fd 2 --rs 6",
+                         {"--midi-log", (dir_ / "missing" / "midi.log").string()});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_THAT(run.err, ::testing::HasSubstr("cannot write MIDI log"));
 }

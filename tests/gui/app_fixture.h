@@ -6,12 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +17,8 @@
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
 #include "gui/view/chord_client.h"
+#include "support/scratch_dir.h"
+#include "support/text_file.h"
 
 namespace fretwise::gui::testing {
 
@@ -38,45 +36,13 @@ class RecordingMessageBoxes : public MessageBoxes {
   std::vector<Box> boxes;
 };
 
-// A fresh folder under the temp directory, removed with everything in it.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::random_device random;
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    path_ = std::filesystem::temp_directory_path() /
-            ("fretwise-gui-" + std::to_string(stamp) + "-" + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-inline std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-inline void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using fretwise::testing::ReadText;
+using fretwise::testing::ScratchDir;
+using fretwise::testing::WriteText;
 
 // The text of a file under tests/fixtures.
 inline std::string FixtureText(const std::string& name) {
-  return ReadBytes(std::filesystem::path(FRETWISE_FIXTURES) / name);
+  return ReadText(std::filesystem::path(FRETWISE_FIXTURES) / name);
 }
 
 // An application on FRETWISE.INI in a scratch folder, which is also the
@@ -87,7 +53,7 @@ class AppFixture {
   explicit AppFixture(std::optional<std::string> iniText, std::string_view iniName = "FRETWISE.INI")
       : previousDir_(std::filesystem::current_path()), ini_(dir_.Path() / iniName) {
     std::filesystem::current_path(dir_.Path());
-    if (iniText) WriteBytes(ini_, *iniText);
+    if (iniText) WriteText(ini_, *iniText);
     app_ = std::make_unique<TChordApp>(ini_);
     app_->Ctx().Messages = &messages_;
   }
@@ -117,7 +83,7 @@ class AppFixture {
   RecordingMessageBoxes& Messages() { return messages_; }
   const std::filesystem::path& Dir() const { return dir_.Path(); }
   const std::filesystem::path& Ini() const { return ini_; }
-  std::string IniBytes() const { return ReadBytes(ini_); }
+  std::string IniBytes() const { return ReadText(ini_); }
 
   QComboBox& Combo(int id) { return *Frame().Combo(id); }
   QAction& Action(int id) { return *Frame().Action(id); }

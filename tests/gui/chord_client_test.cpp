@@ -84,10 +84,10 @@ TEST(GuiView, CalculateWithMidiPlaySoundsTheChordAndTheTimerSilencesIt) {
   f->Trigger(CM_CALCULATE);
   f->Settle();
   ASSERT_EQ(f->Client().ScrollBarShown(), 1);
-  EXPECT_EQ(ReadBytes(log), "000001C1\n007F3C91\n007F4091\n007F4391\n");
+  EXPECT_EQ(ReadText(log), "000001C1\n007F3C91\n007F4091\n007F4391\n");
   // MidiTime 0: silenced half a second after the command.
   ASSERT_TRUE(QTest::qWaitFor([&] { return f->Ctx().Run.NotesSounding == 0; }, 3000));
-  EXPECT_EQ(ReadBytes(log), "000001C1\n007F3C91\n007F4091\n007F4391\n00003C91\n00004091\n00004391\n");
+  EXPECT_EQ(ReadText(log), "000001C1\n007F3C91\n007F4091\n007F4391\n00003C91\n00004091\n00004391\n");
 }
 
 TEST(GuiView, TheScrollBarAppearsAndGoesWithTheWindowsSize) {

@@ -2,7 +2,7 @@
 // mark, the window it opens, and the commands that close or repaint it.
 #include <gtest/gtest.h>
 
-#include "../support/recording_canvas.h"
+#include "support/recording_canvas.h"
 #include "finder_fixture.h"
 
 namespace fretwise::gui::testing {

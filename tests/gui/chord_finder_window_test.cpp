@@ -6,7 +6,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "../support/recording_canvas.h"
+#include "support/recording_canvas.h"
 #include "core/finder/pick_state.h"
 #include "finder_fixture.h"
 
@@ -302,7 +302,7 @@ class FinderWithMidi : public ::testing::Test {
     f_ = std::make_unique<FinderFixture>();
     qunsetenv("FRETWISE_MIDI_LOG");
   }
-  std::string Log() const { return ReadBytes(log_); }
+  std::string Log() const { return ReadText(log_); }
   void MidiPlayOn() {
     f_->App().Trigger(CM_MIDIPLAY);
     ASSERT_EQ(f_->Ctx().Run.MidiPlay, 1);
@@ -387,7 +387,7 @@ TEST_P(FinderOnABadTuning, DrawsNothingSetsNoLineAndTakesNoPick) {
   const auto at = ini.find(entry);
   ASSERT_NE(at, std::string::npos);
   ini.replace(at, entry.size(), GetParam().definition ? "Standard=" + std::string(GetParam().definition) + "\n" : "");
-  WriteBytes(f.App().Ini(), ini);
+  WriteText(f.App().Ini(), ini);
   TChordFindWindow& finder = f.Open();
   RecordingCanvas canvas;
   finder.PaintOn(canvas);

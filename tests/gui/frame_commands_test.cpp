@@ -50,7 +50,7 @@ TEST(GuiFrame, RescanReadsTheEditedFileAndKeepsTheSelection) {
   f->Choose(ID_CHORDCOMBO, "maj7");
   std::string text = f->IniBytes();
   text += "\n[Chords]\nm=1 b3 5\n\n[Tunings]\nBass=4 E1 A1 D2 G2\n";
-  WriteBytes(f->Ini(), text);
+  WriteText(f->Ini(), text);
 
   f->Trigger(CM_RESCAN);
   EXPECT_EQ(f->Items(ID_CHORDCOMBO), QStringList({"maj", "maj7", "m"}));
@@ -92,7 +92,7 @@ TEST(GuiFrame, ExitWritesExactlyTheSelectionAndTheWindowRectangle) {
 
   // What the file must become: the same bytes with these keys set, in this order.
   ScratchDir expectedDir;
-  WriteBytes(expectedDir.Path() / "FRETWISE.INI", before);
+  WriteText(expectedDir.Path() / "FRETWISE.INI", before);
   PrivateProfile expected(expectedDir.Path() / "FRETWISE.INI");
   expected.WriteString("Parameter", "LastKey", "E");
   expected.WriteString("Parameter", "LastFret", "5");
@@ -104,7 +104,7 @@ TEST(GuiFrame, ExitWritesExactlyTheSelectionAndTheWindowRectangle) {
 
   f->Trigger(CM_EXIT);
   EXPECT_FALSE(f->Frame().isVisible());
-  EXPECT_EQ(f->IniBytes(), ReadBytes(expectedDir.Path() / "FRETWISE.INI"));
+  EXPECT_EQ(f->IniBytes(), ReadText(expectedDir.Path() / "FRETWISE.INI"));
   EXPECT_EQ(f->Ctx().Profile.GetString("Parameter", "LastChord", "", 80), "gone");
 }
 
@@ -124,7 +124,7 @@ TEST(GuiFrame, ClosingTheWindowOtherwiseSavesNothing) {
 // An editor that writes the arguments it was given, one a line, beside itself.
 std::filesystem::path WriteRecordingEditor(const std::filesystem::path& dir) {
   const std::filesystem::path script = dir / "editor.sh";
-  WriteBytes(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n");
+  WriteText(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n");
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   return script;
 }
@@ -150,8 +150,8 @@ TEST_P(EditIniFile, StartsTheEditorWithItsOwnArgumentsAndTheFileNeverThroughAShe
 
   f.Trigger(CM_EDITINI);
   const std::filesystem::path args = tools.Path() / "args.txt";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ReadBytes(args).find("FRETWISE.INI") != std::string::npos; }, 5000));
-  EXPECT_EQ(ReadBytes(args), std::string(GetParam().expected) + f.Ini().string() + "\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ReadText(args).find("FRETWISE.INI") != std::string::npos; }, 5000));
+  EXPECT_EQ(ReadText(args), std::string(GetParam().expected) + f.Ini().string() + "\n");
   EXPECT_FALSE(desktopAsked);
   EXPECT_FALSE(std::filesystem::exists(f.Dir() / "pwned"));
 }

@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QStandardPaths>
-#include <cstdlib>
 #include <filesystem>
-#include <string>
+
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -24,12 +24,10 @@ void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  std::string runtimeTemplate = (std::filesystem::temp_directory_path() / "fretwise-gui-runtime-XXXXXX").string();
-  const char* runtime = mkdtemp(runtimeTemplate.data());
-  if (runtime != nullptr) {
-    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-    qputenv("XDG_RUNTIME_DIR", runtime);
-  }
+  // Qt wants its runtime folder private.
+  const fretwise::testing::ScratchDir runtime;
+  std::filesystem::permissions(runtime.Path(), std::filesystem::perms::owner_all);
+  qputenv("XDG_RUNTIME_DIR", runtime.Path().c_str());
   // No test sounds through a real device unless it asks for one.
   qunsetenv("FRETWISE_MIDI_LOG");
   QStandardPaths::setTestModeEnabled(true);
@@ -38,11 +36,5 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   ::testing::InitGoogleTest(&argc, argv);
-  const int result = RUN_ALL_TESTS();
-
-  if (runtime != nullptr) {
-    std::error_code ignored;
-    std::filesystem::remove_all(runtime, ignored);
-  }
-  return result;
+  return RUN_ALL_TESTS();
 }

@@ -45,10 +45,10 @@ void WhenShown(std::function<void(Dialog&)> act) {
 // The settings file's bytes after these [Parameter] writes, in this order.
 std::string AfterWrites(const std::string& before, const Writes& writes) {
   ScratchDir dir;
-  WriteBytes(dir.Path() / "FRETWISE.INI", before);
+  WriteText(dir.Path() / "FRETWISE.INI", before);
   PrivateProfile expected(dir.Path() / "FRETWISE.INI");
   for (const auto& [key, value] : writes) expected.WriteString("Parameter", key, value);
-  return ReadBytes(dir.Path() / "FRETWISE.INI");
+  return ReadText(dir.Path() / "FRETWISE.INI");
 }
 
 // Counts the paints of a widget.

@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
-#include <QProcess>
+#include <chrono>
 
 #include "app_fixture.h"
 #include "print_pdf_support.h"
+#include "support/run_program.h"
 
 namespace fretwise::gui::testing {
 namespace {
@@ -16,17 +17,9 @@ struct ExportRun {
 };
 
 ExportRun RunExport(const std::filesystem::path& dir, const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  process.setProcessEnvironment(environment);
-  process.setWorkingDirectory(QString::fromStdString(dir.string()));
-  process.start(QStringLiteral(FRETWISE_APP), arguments);
-  ExportRun run;
-  if (!process.waitForFinished(30000)) return run;
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.errorLines = QString::fromUtf8(process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
-  return run;
+  const auto program = fretwise::testing::RunProgram(Argv(QStringLiteral(FRETWISE_APP), arguments),
+                                                     {{"QT_QPA_PLATFORM", "offscreen"}}, dir, std::chrono::seconds(30));
+  return {program.exitCode, QString::fromStdString(program.err).split('\n', Qt::SkipEmptyParts)};
 }
 
 // The fixtures' display font, 12 pixels of DejaVu Sans Mono: its line height.
@@ -55,7 +48,7 @@ class ExportToPdf : public ::testing::TestWithParam<ExportCase> {};
 TEST_P(ExportToPdf, PrintsTheSelectionPageByPage) {
   const ExportCase& c = GetParam();
   ScratchDir dir;
-  WriteBytes(dir.Path() / "settings.ini", FixtureText(c.fixture));
+  WriteText(dir.Path() / "settings.ini", FixtureText(c.fixture));
   const std::filesystem::path file = dir.Path() / "voicings.pdf";
 
   const ExportRun run = RunExport(dir.Path(), QStringList{"--ini", "settings.ini", "--export", "voicings.pdf"} + c.selection);
@@ -105,7 +98,7 @@ TEST_P(ExportedFont, TheViewIsLaidOutInScreenUnitsInchForInch) {
   ScratchDir dir;
   std::string settings = FixtureText("gui/print_twelve_strings.ini");
   settings.replace(settings.find("FontSize=-12"), 12, std::string("FontSize=") + GetParam().fontSize);
-  WriteBytes(dir.Path() / "FRETWISE.INI", settings);
+  WriteText(dir.Path() / "FRETWISE.INI", settings);
   const ExportRun run = RunExport(dir.Path(), {"--export", "out.pdf", "--key", "A", "--chord", "m7", "--tuning",
                                                "Twelve", "--fd", "3", "--rs", "1"});
   ASSERT_EQ(run.exitCode, 0);
@@ -137,12 +130,12 @@ class ExportToPdfRefuses : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(ExportToPdfRefuses, WithOneLineAndExitTwoLeavingTheFileAlone) {
   ScratchDir dir;
-  WriteBytes(dir.Path() / "FRETWISE.INI", FixtureText("gui/print_twelve_strings.ini"));
-  WriteBytes(dir.Path() / "out.pdf", "old");
+  WriteText(dir.Path() / "FRETWISE.INI", FixtureText("gui/print_twelve_strings.ini"));
+  WriteText(dir.Path() / "out.pdf", "old");
   const ExportRun run = RunExport(dir.Path(), QStringList{"--export", "out.pdf"} + GetParam().arguments);
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.errorLines, QStringList{QString::fromLatin1(GetParam().message)});
-  EXPECT_EQ(ReadBytes(dir.Path() / "out.pdf"), "old");
+  EXPECT_EQ(ReadText(dir.Path() / "out.pdf"), "old");
 }
 
 const QStringList kGood{"--key", "A", "--chord", "m7", "--tuning", "Twelve", "--fd", "3"};

@@ -1,22 +1,29 @@
 #pragma once
 // Reads printed PDF files back with poppler-utils, for the printing tests.
-#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "core/print/pagination.h"
+#include "support/run_program.h"
 
 namespace fretwise::gui::testing {
 
+// A command line for RunProgram.
+inline std::vector<std::string> Argv(const QString& program, const QStringList& arguments) {
+  std::vector<std::string> argv{program.toStdString()};
+  for (const QString& argument : arguments) argv.push_back(argument.toStdString());
+  return argv;
+}
+
 // Standard output of a poppler tool; empty when it fails.
 inline QString PopplerOutput(const QString& tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished(20000) || process.exitCode() != 0) return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
+  const auto run = fretwise::testing::RunProgram(Argv(tool, arguments), {}, {}, std::chrono::seconds(20));
+  return run.exitCode == 0 ? QString::fromStdString(run.out) : QString();
 }
 
 inline QString PdfPath(const std::filesystem::path& file) { return QString::fromStdString(file.string()); }

@@ -71,7 +71,7 @@ TEST(GuiStartup, FirstStartWritesTheStarterCatalogueAndSaysSo) {
 
   // The lists are the starter's, as the catalogue loads them from its text.
   ScratchDir other;
-  WriteBytes(other.Path() / "FRETWISE.INI", StarterCatalogue());
+  WriteText(other.Path() / "FRETWISE.INI", StarterCatalogue());
   Context starter(other.Path() / "FRETWISE.INI");
   PlainSelectionList chords;
   PlainSelectionList tunings;
@@ -188,7 +188,7 @@ TEST(GuiProgram, TheIniOptionStartsOnAnotherFile) {
   ASSERT_TRUE(program.waitForStarted(5000));
   // A first start on that file: the starter catalogue, then the fresh error record.
   const std::filesystem::path other = dir.Path() / "other.ini";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ReadBytes(other).find("LastError=None.") != std::string::npos; }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ReadText(other).find("LastError=None.") != std::string::npos; }, 10000));
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "FRETWISE.INI"));
   program.kill();
   program.waitForFinished(5000);

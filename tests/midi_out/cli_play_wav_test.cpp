@@ -1,24 +1,21 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "midi_out/soundfont_finder.h"
 #include "midi_out_test_support.h"
+#include "support/run_program.h"
 
 namespace fretwise {
 namespace {
 
 using testing::KeyHertz;
 using testing::ToneMagnitude;
-
-struct CliRun {
-  int exitCode = -1;
-  std::string err;
-};
+using CliRun = testing::ProgramRun;
 
 class CliPlayWav : public ::testing::Test {
  protected:
@@ -35,12 +32,11 @@ class CliPlayWav : public ::testing::Test {
                                                   "Standard = 6 E2 A2 D3 G3 B3 E4\n");
   }
 
-  CliRun Play(const std::string& options) {
-    const std::string command = std::string("'") + FRETWISE_CLI + "' --ini '" + (dir_ / "FRETWISE.INI").string() +
-                                "' play --key C --chord maj --tuning Standard --fd 2 --rs 1 " + options +
-                                " 2>'" + (dir_ / "stderr").string() + "'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing::ReadText(dir_ / "stderr")};
+  CliRun Play(const std::vector<std::string>& options) {
+    std::vector<std::string> argv = testing::Words("play --key C --chord maj --tuning Standard --fd 2 --rs 1");
+    argv.insert(argv.begin(), {FRETWISE_CLI, "--ini", (dir_ / "FRETWISE.INI").string()});
+    argv.insert(argv.end(), options.begin(), options.end());
+    return testing::RunProgram(argv);
   }
 
   // Keys of the note-ons in a MIDI log.
@@ -59,7 +55,7 @@ class CliPlayWav : public ::testing::Test {
 
 TEST_F(CliPlayWav, HoldsThePitchesThePlaySends) {
   WriteIni(1);
-  const CliRun run = Play("--wav '" + (dir_ / "play.wav").string() + "' --midi-log '" + (dir_ / "play.log").string() + "'");
+  const CliRun run = Play({"--wav", (dir_ / "play.wav").string(), "--midi-log", (dir_ / "play.log").string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
   const std::set<int> keys = SoundedKeys(testing::ReadText(dir_ / "play.log"));
@@ -82,7 +78,7 @@ TEST_F(CliPlayWav, LastsMidiTimeSecondsAndAtLeastOne) {
   };
   for (const Case c : {Case{1, 1.0}, Case{0, 1.0}}) {
     WriteIni(c.midiTime);
-    const CliRun run = Play("--wav '" + (dir_ / "play.wav").string() + "'");
+    const CliRun run = Play({"--wav", (dir_ / "play.wav").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto sound = testing::ReadWav(dir_ / "play.wav");
     ASSERT_TRUE(sound.has_value());
@@ -95,7 +91,7 @@ TEST_F(CliPlayWav, LastsMidiTimeSecondsAndAtLeastOne) {
 TEST_F(CliPlayWav, UnwritableFileIsAnErrorNamingIt) {
   WriteIni(0);
   const std::string wav = (dir_ / "no" / "such" / "play.wav").string();
-  const CliRun run = Play("--wav '" + wav + "'");
+  const CliRun run = Play({"--wav", wav});
 
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.err.find(wav), std::string::npos) << run.err;

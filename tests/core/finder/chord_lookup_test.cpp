@@ -1,15 +1,15 @@
 #include "core/finder/chord_lookup.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "finder_test_support.h"
+#include "support/scratch_dir.h"
+#include "support/text_file.h"
 
 namespace fretwise {
 namespace {
@@ -95,11 +95,9 @@ TEST(ChordLookup, SeesOnlyTheNamesThatFitTheNameList) {
 }
 
 TEST(ChordLookup, ReadsTheDefinitionsAsTheFileHoldsThemNow) {
-  const fs::path dir = fs::temp_directory_path() / ("fretwise-lookup-" + std::to_string(::getpid()) + "-" +
-                                                    std::to_string(std::random_device{}()));
-  fs::create_directories(dir);
+  const testing::ScratchDir dir;
   const fs::path ini = dir / "FRETWISE.INI";
-  const auto put = [&](const char* text) { std::ofstream(ini, std::ios::trunc) << text; };
+  const auto put = [&](const char* text) { testing::WriteText(ini, text); };
   put("[Chords]\nsus=1 4 5\n");
   const PrivateProfile profile(ini);
   const auto chords = ChordList({"sus"});
@@ -107,7 +105,6 @@ TEST(ChordLookup, ReadsTheDefinitionsAsTheFileHoldsThemNow) {
   put("[Chords]\nsus = 1 2 5\n");  // another size: seen at once
   EXPECT_EQ(Found(chords, Set({0, 5, 7}), profile), "(none)");
   EXPECT_EQ(Found(chords, Set({0, 2, 7}), profile), "sus");
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -8,14 +8,18 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <random>
 #include <stdexcept>
 #include <string>
+
+#include "support/scratch_dir.h"
+#include "support/text_file.h"
 
 namespace fretwise {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ReadText;
+using testing::WriteText;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -23,32 +27,9 @@ constexpr const char* kDefault = "<default>";
 
 class ProfileFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("fretwise-profile-" + std::string(info->name()) + "-" + std::to_string(::getpid()) +
-            "-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(dir_, ec);
-  }
-
   fs::path Ini() const { return dir_ / "FRETWISE.INI"; }
-
-  static void Put(const fs::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-  void Put(std::string_view bytes) const { Put(Ini(), bytes); }
-
-  static std::string Text(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  std::string Text() const { return Text(Ini()); }
+  void Put(std::string_view bytes) const { WriteText(Ini(), bytes); }
+  std::string Text() const { return ReadText(Ini()); }
 
   static std::vector<std::string> Entries(const fs::path& folder) {
     std::vector<std::string> names;
@@ -59,7 +40,7 @@ class ProfileFile : public ::testing::Test {
     return names;
   }
 
-  fs::path dir_;
+  testing::ScratchDir dir_;
 };
 
 // --- Reading -----------------------------------------------------------------
@@ -385,7 +366,7 @@ TEST_F(ProfileFile, RefusesEntriesThatCannotStandInALine) {
         << "[" << c.section << "] " << c.key << "=" << c.value;
     EXPECT_EQ(Text(), before);
   }
-  EXPECT_THAT(Entries(dir_), ElementsAre("FRETWISE.INI"));
+  EXPECT_THAT(Entries(dir_.Path()), ElementsAre("FRETWISE.INI"));
 }
 
 TEST_F(ProfileFile, AnInterruptedWriteLeavesTheOldFile) {
@@ -396,14 +377,14 @@ TEST_F(ProfileFile, AnInterruptedWriteLeavesTheOldFile) {
 
   std::vector<std::string> duringWrite;
   profile.SetBeforeRenameHook([&] {
-    duringWrite = Entries(dir_);
+    duringWrite = Entries(dir_.Path());
     throw std::runtime_error("power cut");
   });
   EXPECT_FALSE(profile.WriteString("P", "A", "2"));
 
   EXPECT_EQ(duringWrite.size(), 2u);  // the new text waited beside the old file
   EXPECT_EQ(Text(), before);
-  EXPECT_THAT(Entries(dir_), ElementsAre("FRETWISE.INI"));
+  EXPECT_THAT(Entries(dir_.Path()), ElementsAre("FRETWISE.INI"));
   EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), "1");
 
   profile.SetBeforeRenameHook(nullptr);
@@ -425,20 +406,20 @@ TEST_F(ProfileFile, AFileThatCannotBeReadIsNotReplaced) {
   EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), kDefault);
   EXPECT_FALSE(profile.WriteString("P", "A", "1"));
   EXPECT_TRUE(fs::is_directory(Ini()));
-  EXPECT_THAT(Entries(dir_), ElementsAre("FRETWISE.INI"));
+  EXPECT_THAT(Entries(dir_.Path()), ElementsAre("FRETWISE.INI"));
 }
 
 TEST_F(ProfileFile, AWriteIntoAReadOnlyFolderFails) {
   const std::string before = "[P]\nA=1\n";
   Put(before);
-  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(dir_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
   if (std::ofstream(dir_ / "probe")) {
     GTEST_SKIP() << "running with rights that ignore folder permissions";
   }
   PrivateProfile profile(Ini());
   EXPECT_FALSE(profile.WriteString("P", "A", "2"));
   EXPECT_EQ(Text(), before);
-  EXPECT_THAT(Entries(dir_), ElementsAre("FRETWISE.INI"));
+  EXPECT_THAT(Entries(dir_.Path()), ElementsAre("FRETWISE.INI"));
 }
 
 TEST_F(ProfileFile, AWriteKeepsThePermissions) {
@@ -463,13 +444,13 @@ TEST_F(ProfileFile, ANewFileGetsTheUsualMode) {
 TEST_F(ProfileFile, AWriteGoesThroughASymbolicLink) {
   fs::create_directory(dir_ / "store");
   const fs::path target = dir_ / "store" / "real.ini";
-  Put(target, "[P]\nA=1\n");
+  WriteText(target, "[P]\nA=1\n");
   fs::create_symlink(fs::path("store") / "real.ini", Ini());
 
   PrivateProfile profile(Ini());
   ASSERT_TRUE(profile.WriteString("P", "A", "2"));
   EXPECT_TRUE(fs::is_symlink(Ini()));
-  EXPECT_EQ(Text(target), "[P]\nA=2\n");
+  EXPECT_EQ(ReadText(target), "[P]\nA=2\n");
   EXPECT_THAT(Entries(dir_ / "store"), ElementsAre("real.ini"));
   EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), "2");
 }
@@ -480,7 +461,7 @@ TEST_F(ProfileFile, AWriteThroughADanglingLinkCreatesItsTarget) {
   PrivateProfile profile(Ini());
   ASSERT_TRUE(profile.WriteString("P", "A", "1"));
   EXPECT_TRUE(fs::is_symlink(Ini()));
-  EXPECT_EQ(Text(target), "[P]\nA=1\n");
+  EXPECT_EQ(ReadText(target), "[P]\nA=1\n");
 }
 
 // --- Edits from outside ------------------------------------------------------
@@ -534,7 +515,7 @@ TEST_F(ProfileFile, SeesAFileReplacedOrRemoved) {
   const PrivateProfile profile(Ini());
   ASSERT_EQ(profile.GetString("P", "A", kDefault, 128), "1");
 
-  Put(dir_ / "new.ini", "[P]\nA=9\n");
+  WriteText(dir_ / "new.ini", "[P]\nA=9\n");
   fs::rename(dir_ / "new.ini", Ini());
   EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), "9");
 

@@ -1,16 +1,13 @@
 #pragma once
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
 #include <string_view>
 
 #include "core/context.h"
 #include "core/platform/plain_selection_list.h"
 #include "core/settings/collecting_error_sink.h"
+#include "support/scratch_dir.h"
+#include "support/text_file.h"
 
 namespace fretwise::settings_test {
 
@@ -18,40 +15,19 @@ inline std::filesystem::path Fixture(std::string_view name) {
   return std::filesystem::path(FRETWISE_FIXTURES) / name;
 }
 
-inline std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::ReadText;
 
-// A fresh folder for one test, removed with everything in it.
-class ScratchDir {
+// The shared scratch folder, writing settings files into itself.
+class ScratchDir : public testing::ScratchDir {
  public:
-  ScratchDir()
-      : path_(std::filesystem::temp_directory_path() /
-              ("fretwise-settings-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-
   // Writes text as FRETWISE.INI (or name) and returns its path.
   std::filesystem::path Write(std::string_view text, std::string_view name = "FRETWISE.INI") const {
-    const auto file = path_ / name;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    const auto file = *this / name;
+    testing::WriteText(file, text);
     return file;
   }
   // A writable copy of a fixture, as FRETWISE.INI.
   std::filesystem::path Copy(std::string_view fixture) const { return Write(ReadText(Fixture(fixture))); }
-
- private:
-  std::filesystem::path path_;
 };
 
 // A context on a settings file with the five toolbar lists in memory (the
