@@ -1,9 +1,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QTimer>
 
 #include "gui/app/chord_app.h"
+#include "gui/app/chord_frame.h"
 #include "gui/print/pdf_export.h"
+#include "gui/view/chord_client.h"
 
 int main(int argc, char** argv) {
   if (fretwise::gui::ExportRequested(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -25,5 +28,12 @@ int main(int argc, char** argv) {
 
   fretwise::gui::TChordApp app(QFile::encodeName(parser.value(ini)).toStdString());
   app.Start();
+  // For timing start-up from outside (bench/gui_startup.sh): calculate as soon
+  // as start-up is done and quit once that view has been painted.
+  if (qEnvironmentVariableIntValue("FRETWISE_EXIT_AFTER_FIRST_VIEW") == 1) {
+    QObject::connect(app.Client(), &fretwise::gui::TChordClient::CalculatedViewPainted, &qapp,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+    QTimer::singleShot(0, app.Frame(), [&app] { app.Frame()->CmCalculate(); });
+  }
   return QApplication::exec();
 }

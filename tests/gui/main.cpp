@@ -17,6 +17,8 @@ QtMessageHandler previousHandler = nullptr;
 
 void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
+  if (message.contains(QLatin1String("does not support raise()"))) return;
+  if (message.contains(QLatin1String("does not support grabbing the keyboard"))) return;
   if (previousHandler) previousHandler(type, context, message);
 }
 
@@ -28,6 +30,11 @@ int main(int argc, char** argv) {
   const fretwise::testing::ScratchDir runtime;
   std::filesystem::permissions(runtime.Path(), std::filesystem::perms::owner_all);
   qputenv("XDG_RUNTIME_DIR", runtime.Path().c_str());
+  // Test mode still writes Qt's own settings (the colour dialog's custom
+  // colours) below the home folder: give the run a home of its own.
+  const fretwise::testing::ScratchDir home;
+  qputenv("HOME", home.Path().c_str());
+  qputenv("XDG_CONFIG_HOME", (home.Path() / ".config").c_str());
   // No test sounds through a real device unless it asks for one.
   qunsetenv("FRETWISE_MIDI_LOG");
   QStandardPaths::setTestModeEnabled(true);

@@ -57,7 +57,7 @@ constexpr std::array<CommandEntry, 18> kCommands{{
 }  // namespace
 
 TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
-    : app_(app), client_(client), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    : app_(app), client_(client) {
   setWindowTitle(QStringLiteral("FretwiseApp"));
   setCentralWidget(client_);
   Ctx().Run.Printing = 0;
@@ -71,6 +71,11 @@ TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
   connect(&tuningWatch_, &QTimer::timeout, this, &TChordFrame::TuningWatchTick);
 
   CreateActions();
+}
+
+QPrinter* TChordFrame::Printer() const {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return printer_.get();
 }
 
 TChordFrame::~TChordFrame() {

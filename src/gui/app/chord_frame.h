@@ -48,7 +48,9 @@ class TChordFrame : public QMainWindow {
   Context& Ctx() const;
   TChordApp& App() const { return app_; }
   TChordClient* Client() const { return client_; }
-  QPrinter* Printer() const { return printer_.get(); }
+  // The shared printer, made on first use: making one loads the print system,
+  // which start-up does not need.
+  QPrinter* Printer() const;
   QAction* Action(int id) const;
   QComboBox* Combo(int id) const;
   QToolBar* Toolbar() const { return toolbar_; }
@@ -114,7 +116,7 @@ class TChordFrame : public QMainWindow {
 
   TChordApp& app_;
   TChordClient* client_;
-  std::unique_ptr<QPrinter> printer_;
+  mutable std::unique_ptr<QPrinter> printer_;
   std::map<int, QAction*> actions_;
   QToolBar* toolbar_ = nullptr;
   QLabel* midiStatus_ = nullptr;

@@ -22,8 +22,7 @@ void TChordFrame::CmAbout() {
 
 void TChordFrame::CmPrinterSetup() {
   RedrawClient();
-  if (!printer_) return;
-  QPageSetupDialog dialog(printer_.get(), client_);
+  QPageSetupDialog dialog(Printer(), client_);
   dialog.exec();
 }
 

@@ -38,6 +38,7 @@ void TChordClient::paintEvent(QPaintEvent*) {
   // Showing or hiding the bar re-lays the viewport out: not inside its own paint.
   const int height = outcome.contentHeight;
   QMetaObject::invokeMethod(this, [this, height] { UpdateScrollBar(height); }, Qt::QueuedConnection);
+  emit CalculatedViewPainted();
 }
 
 void TChordClient::UpdateScrollBar(int contentHeight) {

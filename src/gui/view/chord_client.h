@@ -30,6 +30,10 @@ class TChordClient : public QAbstractScrollArea {
   // Content height of the last complete screen paint.
   int ContentHeight() const { return contentHeight_; }
 
+ signals:
+  // After each complete screen paint of a calculated view.
+  void CalculatedViewPainted();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

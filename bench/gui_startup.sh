@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Times the window's start-up as whole processes: an empty Qt main window
+# shown maximized up to its first paint, against fretwise up to its first
+# calculated view (FRETWISE_EXIT_AFTER_FIRST_VIEW=1) on the starter catalogue
+# in a scratch folder. Budget: at most 1.5 times the empty window. Measured,
+# never pass/fail: the script fails only when a program does.
+#
+#   bench/gui_startup.sh [--xvfb]
+#
+# Offscreen by default; --xvfb uses a virtual X screen instead when xvfb-run is
+# there. RUNS (default 30) and BUILD_DIR (default build/, configured with the
+# gui) as in cli_voicings.sh.
+set -euo pipefail
+source "$(dirname "$0")/process_timing.sh"
+
+if [ "${1:-}" = "--xvfb" ] && [ -z "${FRETWISE_BENCH_IN_XVFB:-}" ]; then
+  if command -v xvfb-run >/dev/null 2>&1; then
+    # One X server for every run, so that its start-up is in neither figure.
+    exec env FRETWISE_BENCH_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x860x24" bash "$0" --xvfb
+  fi
+  echo "xvfb-run is not installed: timing offscreen" >&2
+fi
+if [ -n "${FRETWISE_BENCH_IN_XVFB:-}" ]; then
+  export QT_QPA_PLATFORM=xcb
+else
+  export QT_QPA_PLATFORM=offscreen
+fi
+
+bench_build fretwise bench_empty_window
+empty_window="$bench_build_dir/bench/gui_startup/bench_empty_window"
+fretwise="$bench_build_dir/src/gui/fretwise"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_RUNTIME_DIR="$scratch/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export FRETWISE_EXIT_AFTER_FIRST_VIEW=1
+cd "$scratch"
+
+# The first start writes the starter catalogue; the timed runs are ordinary starts.
+ini="$scratch/FRETWISE.INI"
+if ! timeout 60 "$fretwise" --ini "$ini" >/dev/null 2>&1 || [ ! -s "$ini" ]; then
+  echo "fretwise did not reach its first calculated view on the starter catalogue" >&2
+  exit 1
+fi
+
+empty_ms=$(bench_median_ms "$empty_window")
+view_ms=$(bench_median_ms "$fretwise" --ini "$ini")
+ratio=$(awk -v a="$view_ms" -v b="$empty_ms" 'BEGIN { printf "%.2f", a / b }')
+
+echo
+echo "platform: $QT_QPA_PLATFORM, $bench_runs runs each"
+echo "empty main window to first paint:        median $empty_ms ms"
+echo "fretwise to first calculated view:       median $view_ms ms"
+echo "ratio $ratio (budget 1.5): $(bench_verdict "$ratio" 1.5)"

@@ -1,0 +1,54 @@
+# Shared by the whole-process benchmarks in bench/ (gui_startup.sh,
+# cli_voicings.sh): builds the programs and times a command line to its
+# median. Sourced, not run.
+
+bench_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bench_build_dir="${BUILD_DIR:-$bench_root/build}"
+# The scripts change folder before they time anything.
+bench_build_dir="$(mkdir -p "$bench_build_dir" && cd "$bench_build_dir" && pwd)"
+bench_runs="${RUNS:-30}"
+
+# bench_build TARGET...: builds the targets in the build folder, configuring
+# it first when it is new.
+bench_build() {
+  if [ ! -f "$bench_build_dir/CMakeCache.txt" ]; then
+    cmake -S "$bench_root" -B "$bench_build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  fi
+  cmake --build "$bench_build_dir" -j "$(nproc 2>/dev/null || echo 2)" --target "$@" >/dev/null ||
+    { echo "cannot build $* in $bench_build_dir" >&2; return 1; }
+}
+
+# bench_median_ms COMMAND [ARG...]: the median wall time of the command as a
+# whole process, in milliseconds, over $bench_runs runs after 3 warm-up runs.
+# Its output is thrown away; a run that fails stops the script. hyperfine's
+# summary goes to standard error when hyperfine is there.
+bench_median_ms() {
+  if command -v hyperfine >/dev/null 2>&1; then
+    local csv
+    csv=$(mktemp)
+    # No shell in between: the figure is the program's own.
+    hyperfine --shell=none --style basic --warmup 3 --runs "$bench_runs" \
+      --command-name "$(basename "$1")" --export-csv "$csv" "$(printf '%q ' "$@")" >&2 ||
+      { rm -f "$csv"; return 1; }
+    awk -F, 'NR == 2 { printf "%.2f\n", $4 * 1000 }' "$csv"
+    rm -f "$csv"
+    return
+  fi
+  local i start end times=()
+  for ((i = 0; i < 3; ++i)); do
+    "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; return 1; }
+  done
+  for ((i = 0; i < bench_runs; ++i)); do
+    start=${EPOCHREALTIME//[.,]/}
+    "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; return 1; }
+    end=${EPOCHREALTIME//[.,]/}
+    times+=($((end - start)))
+  done
+  printf '%s\n' "${times[@]}" | sort -n |
+    awk '{ t[NR] = $1 } END { m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.2f\n", m / 1000 }'
+}
+
+# bench_verdict FIGURE BUDGET: "within budget" or "over budget".
+bench_verdict() {
+  awk -v figure="$1" -v budget="$2" 'BEGIN { print (figure + 0 <= budget + 0) ? "within budget" : "over budget" }'
+}
