@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   } catch (const CLI::Success& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
-    app.exit(e);
+    // One line, as every other failure.
+    std::cerr << "fretwise-cli: " << e.what() << '\n';
     return 2;
   } catch (const CliError& e) {
     if (e.what()[0] != '\0') std::cerr << "fretwise-cli: " << e.what() << '\n';

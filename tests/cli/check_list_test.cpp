@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -101,7 +102,10 @@ TEST_F(CheckAndList, BadUsageAndMissingFileExitWithTwo) {
   const CliRun list = Cli(Copy("rescan_before.ini"), "list colours");
   EXPECT_EQ(list.exitCode, 2);
   EXPECT_EQ(list.out, "");
-  EXPECT_NE(list.err, "");
+  // One line that says what is wrong.
+  EXPECT_THAT(list.err, ::testing::StartsWith("fretwise-cli: "));
+  EXPECT_THAT(list.err, ::testing::HasSubstr("colours"));
+  EXPECT_EQ(std::count(list.err.begin(), list.err.end(), '\n'), 1) << list.err;
 }
 
 }  // namespace

@@ -343,6 +343,21 @@ TEST_F(FinderWithMidi, WithChordPlayingEveryPickSoundsTheWholeChordFromTheLowest
   EXPECT_EQ(Log(), Messages({kProgram, On(kE3), Off(kE3), kProgram, On(kG2), On(kE3)}));
 }
 
+TEST_F(FinderWithMidi, AnArpeggioIsPlayedToItsEndBeforeTheNotesAreHeld) {
+  MidiPlayOn();
+  f_->App().Trigger(CM_ARPEGGIO);
+  ASSERT_EQ(f_->Ctx().Run.Arpeggio, 1);
+  f_->Ctx().Settings.CFChord = 1;
+  f_->Ctx().Settings.MidiArpDelay = 150;  // MidiTime 0: longer than the 100 ms hold
+  TChordFindWindow& finder = f_->Open();
+  f_->LeftClick(6, 3);
+  f_->LeftClick(4, 2);
+  // The hold starts once the last note and its pause are through.
+  EXPECT_FALSE(finder.NoteOffTimer().isActive());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f_->Ctx().Run.NotesSounding == 0; }, 3000));
+  EXPECT_EQ(Log(), Messages({kProgram, On(kG2), Off(kG2), kProgram, On(kG2), On(kE3), Off(kG2), Off(kE3)}));
+}
+
 TEST_F(FinderWithMidi, PlayChordIsOfferedOnlyWhileMidiPlayIsOn) {
   TChordFindWindow& finder = f_->Open();
   f_->LeftClick(6, 3);

@@ -1,6 +1,7 @@
 #include "core/midi/play_notes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/context.h"
 #include "core/platform/midi_output.h"
@@ -59,7 +60,12 @@ void StopArpeggio(Context& ctx) {
 void ArpeggioStep(Context& ctx) {
   ArpeggioState& arpeggio = ctx.Arpeggio;
   if (arpeggio.next >= PlayedEntries(ctx.Run.PlayList)) {
-    arpeggio = ArpeggioState{};
+    const ArpeggioState done = std::exchange(arpeggio, ArpeggioState{});
+    if (done.silenceWhenSent) {
+      if (ctx.Run.NotesSounding != 0) SilenceNotes(ctx);
+    } else if (done.whenSent) {
+      done.whenSent();
+    }
     return;
   }
   Send(ctx, NoteOnMessage(ctx.Settings, ctx.Run.PlayList[arpeggio.next]));
@@ -88,7 +94,7 @@ std::optional<std::uint32_t> NoteOffMessage(const TSettings& settings, NoteCode 
   return NoteMessage(settings, note, 0);
 }
 
-void PlayNotes(Context& ctx) {
+void PlayNotes(Context& ctx, std::function<void()> whenSent) {
   if (ctx.Run.NotesSounding != 0) SilenceNotes(ctx);
   StopArpeggio(ctx);
   Send(ctx, ProgramChangeMessage(ctx.Settings));
@@ -99,11 +105,23 @@ void PlayNotes(Context& ctx) {
   if (paced) {
     ctx.Arpeggio.running = true;
     ctx.Arpeggio.next = 0;
+    ctx.Arpeggio.whenSent = std::move(whenSent);
     ArpeggioStep(ctx);
     return;
   }
   const int count = PlayedEntries(ctx.Run.PlayList);
   for (int i = 0; i < count; ++i) Send(ctx, NoteOnMessage(ctx.Settings, ctx.Run.PlayList[i]));
+  if (whenSent) whenSent();
+}
+
+void NoteOffDue(Context& ctx) {
+  // A blocking pause used to hold the timer back until the last note had
+  // gone out; an arpeggio under way is likewise played to its end first.
+  if (ctx.Arpeggio.running) {
+    ctx.Arpeggio.silenceWhenSent = true;
+    return;
+  }
+  if (ctx.Run.NotesSounding != 0) SilenceNotes(ctx);
 }
 
 void SilenceNotes(Context& ctx) {

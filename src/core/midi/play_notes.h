@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "core/model/note_types.h"
@@ -25,11 +26,17 @@ int MidiKey(const TSettings& settings, NoteCode note);
 // a Timer and MidiArpDelay > 0 the note-ons are spaced MidiArpDelay ms apart
 // (the pause follows the last note too), otherwise they leave back to back.
 // NotesSounding is 1 from the program change on. Nothing is sent while
-// MidiOut is none.
-void PlayNotes(Context& ctx);
+// MidiOut is none. whenSent runs once every note has been sent (after the
+// last pause of an arpeggio; at once otherwise), unless a silencing comes
+// first: the finder starts its note-off timer there.
+void PlayNotes(Context& ctx, std::function<void()> whenSent = {});
 // Note-offs for PlayList in list order; drops arpeggio notes not yet sent
 // (cancelling the pending task). NotesSounding := 0.
 void SilenceNotes(Context& ctx);
+// What a note-off timer does when it fires: SilenceNotes when notes sound;
+// while an arpeggio is under way, the silencing waits until its last note
+// has been sent, so no note of it is lost.
+void NoteOffDue(Context& ctx);
 
 // Note-off timer durations in milliseconds; a negative MidiTime counts as 0.
 int FrameNoteOffDelay(const TSettings& settings);   // MidiTime x 1000 + 500

@@ -36,7 +36,9 @@ bool HasRoot(const std::vector<std::string_view>& tokens) {
 // Checks one tuning entry, reporting each fault found; true when it may be listed.
 bool CheckTuning(Context& ctx, const TNote& note, const std::string& name) {
   const std::string definition = ctx.Profile.GetString(kTunings, name, "", kDefinitionCapacity);
-  const std::vector<std::string_view> tokens = SplitTokens(definition);
+  // Checked on the part the fretboard reads, so that a listed tuning never
+  // loses strings to a long definition.
+  const std::vector<std::string_view> tokens = SplitTokens(definition, kListTextChars);
   if (tokens.empty()) {
     ReportEntryError(ctx, "invalid tuning def %s", name);
     return false;
@@ -143,10 +145,13 @@ void FillRootStrings(Context& ctx, std::int16_t n) {
   // No selection (or no number) gives 0, which is never in range.
   const int p = LeadingNumber(previous);
   list->Clear();
-  for (int i = 1; i <= n; ++i) list->Append(std::to_string(i));
+  // No instrument has more strings; a count edited into the file beyond that
+  // would only flood the list.
+  const int count = std::min<int>(n, kMaxStrings);
+  for (int i = 1; i <= count; ++i) list->Append(std::to_string(i));
   list->SetDropDownHeight(kRootStringLines);
   // n / 2 is 0 below two strings: no entry reads "0", so nothing is selected.
-  const int chosen = (p >= 1 && p <= n) ? p : n / 2;
+  const int chosen = (p >= 1 && p <= count) ? p : count / 2;
   SelectByText(*list, std::to_string(chosen));
 }
 

@@ -1,5 +1,7 @@
 #include "core/settings/private_profile.h"
 
+#include "core/model/tokens.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -172,24 +174,6 @@ void SyncFolder(const std::filesystem::path& target) {
   if (fd.Get() >= 0) ::fsync(fd.Get());
 }
 
-std::int16_t LeadingInt(std::string_view text) {
-  text = TrimBlanks(text);
-  bool negative = false;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  std::int32_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') break;
-    value = value * 10 + (c - '0');
-    if (value > 100'000) break;  // saturated below anyway
-  }
-  if (negative) value = -value;
-  using Limits = std::numeric_limits<std::int16_t>;
-  return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, Limits::min(), Limits::max()));
-}
-
 std::shared_ptr<const ProfileDocument> EmptyDocument() {
   static const auto empty = std::make_shared<const ProfileDocument>(std::string());
   return empty;
@@ -278,7 +262,7 @@ std::int16_t PrivateProfile::GetInt(std::string_view section, std::string_view k
   try {
     const auto document = cache_ ? cache_->Current(path_) : Cache().Current(path_);
     const auto value = document->Find(section, key);
-    return value ? LeadingInt(*value) : def;
+    return value ? LeadingInteger(*value) : def;
   } catch (...) {
     return def;
   }
@@ -314,6 +298,8 @@ bool PrivateProfile::WriteString(std::string_view section, std::string_view key,
     // An unreadable file is not replaced: its text would be lost.
     if (old.status == ReadStatus::Unreadable) return false;
     const bool existed = old.status == ReadStatus::Read;
+    // A write-protected file stays as it is, as the user meant it to.
+    if (existed && ::access(target->c_str(), W_OK) != 0) return false;
     std::string text = ProfileDocument(std::move(old.bytes)).WithValue(section, key, value);
 
     const std::int64_t writeStart = CoarseNowNs();

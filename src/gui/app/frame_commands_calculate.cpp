@@ -34,7 +34,7 @@ void TChordFrame::CmArpeggio() { Ctx().Run.Arpeggio = Action(CM_ARPEGGIO)->isChe
 
 void TChordFrame::NoteOffTick() {
   noteOffTimer_.stop();
-  if (Ctx().Run.NotesSounding) SilenceNotes(Ctx());
+  NoteOffDue(Ctx());
 }
 
 }  // namespace fretwise::gui

@@ -84,8 +84,10 @@ TChordFindWindow::TChordFindWindow(Context& ctx, QWidget* parent, const QString&
 }
 
 TChordFindWindow::~TChordFindWindow() {
-  // The finder's own note-off would die with it and leave the notes sounding.
-  if (noteOffTimer_.isActive() && ctx_.Run.NotesSounding) SilenceNotes(ctx_);
+  // The finder's own note-off, or the start of it once an arpeggio has been
+  // sent, would die with it and leave the notes sounding.
+  if ((noteOffTimer_.isActive() || ctx_.Arpeggio.whenSent) && ctx_.Run.NotesSounding) SilenceNotes(ctx_);
+  ctx_.Arpeggio.whenSent = nullptr;
 }
 
 FinderGeometry TChordFindWindow::Geometry() const { return FinderGeometry(frame_, SpacingOf(ctx_.Settings)); }
@@ -174,13 +176,12 @@ void TChordFindWindow::CmPlayChord() {
   if (!CanSound(ctx_.Run) || picks_.IntervalCount() < 1) return;
   if (ctx_.Run.NotesSounding) SilenceNotes(ctx_);
   ctx_.Run.PlayList = ChordPlayList(picks_);
-  PlayNotes(ctx_);
-  StartNoteOffTimer();
+  Play();
 }
 
 void TChordFindWindow::EvTimer() {
   noteOffTimer_.stop();
-  if (ctx_.Run.NotesSounding) SilenceNotes(ctx_);
+  NoteOffDue(ctx_);
 }
 
 void TChordFindWindow::SoundPick(NoteCode note) {
@@ -192,11 +193,15 @@ void TChordFindWindow::SoundPick(NoteCode note) {
   // Whatever sounds is switched off while the list still names it.
   if (ctx_.Run.NotesSounding) SilenceNotes(ctx_);
   ctx_.Run.PlayList = PickPlayList(note);
-  PlayNotes(ctx_);
-  StartNoteOffTimer();
+  Play();
 }
 
-void TChordFindWindow::StartNoteOffTimer() { noteOffTimer_.start(FinderNoteOffDelay(ctx_.Settings)); }
+void TChordFindWindow::Play() {
+  // The notes are held from the moment the last of them has gone out, as
+  // when the arpeggio's pause blocked until then.
+  noteOffTimer_.stop();
+  PlayNotes(ctx_, [this] { noteOffTimer_.start(FinderNoteOffDelay(ctx_.Settings)); });
+}
 
 void TChordFindWindow::RepaintBand(int s) { update(ToQRect(Geometry().Band(s))); }
 

@@ -60,7 +60,8 @@ class TChordFindWindow : public QWidget {
   void EvRButtonDown(const QPoint& point);
   void EvTimer();
   void SoundPick(NoteCode note);
-  void StartNoteOffTimer();
+  // Sounds PlayList and starts timer 300 once it has all been sent.
+  void Play();
   void RepaintBand(int s);
   void ShowMessage(std::string_view text, bool stopIcon);
 

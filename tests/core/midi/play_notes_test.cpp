@@ -245,6 +245,52 @@ TEST(Arpeggio, ANewPlayMidwayStartsAfresh) {
   EXPECT_FALSE(m.ctx.Arpeggio.running);
 }
 
+TEST(Arpeggio, ANoteOffThatFallsDueMidwayWaitsForTheLastNote) {
+  ArpeggioContext m;
+  PlayNotes(m.ctx);
+  m.Sent();
+  m.timer.Advance(10);
+  NoteOffDue(m.ctx);
+  EXPECT_THAT(m.Sent(), IsEmpty());
+  EXPECT_EQ(m.ctx.Run.NotesSounding, 1);
+  m.timer.Advance(90);
+  EXPECT_THAT(m.Sent(), ElementsAre(0x007F4091u, 0x007F4391u));
+  m.timer.Advance(50);  // the pause after the last note
+  EXPECT_THAT(m.Sent(), ElementsAre(0x00003C91u, 0x00004091u, 0x00004391u));
+  EXPECT_EQ(m.ctx.Run.NotesSounding, 0);
+}
+
+TEST(Arpeggio, WhenSentRunsOnceEveryNoteHasGoneOut) {
+  int calls = 0;
+  ArpeggioContext paced;
+  PlayNotes(paced.ctx, [&] { ++calls; });
+  paced.timer.Advance(149);
+  EXPECT_EQ(calls, 0);
+  paced.timer.Advance(1);
+  EXPECT_EQ(calls, 1);
+
+  MidiContext chord;
+  PlayNotes(chord.ctx, [&] { ++calls; });
+  EXPECT_EQ(calls, 2) << "a chord has gone out at once";
+
+  ArpeggioContext silenced;
+  PlayNotes(silenced.ctx, [&] { ++calls; });
+  SilenceNotes(silenced.ctx);
+  silenced.timer.Advance(1000);
+  EXPECT_EQ(calls, 2) << "a silenced arpeggio never finishes";
+}
+
+TEST(NoteOffDue, SilencesWhatSoundsAndNothingElse) {
+  MidiContext m;
+  NoteOffDue(m.ctx);
+  EXPECT_THAT(m.Sent(), IsEmpty());
+  PlayNotes(m.ctx);
+  m.Sent();
+  NoteOffDue(m.ctx);
+  EXPECT_THAT(m.Sent(), ElementsAre(0x00003C91u, 0x00004091u, 0x00004391u));
+  EXPECT_EQ(m.ctx.Run.NotesSounding, 0);
+}
+
 TEST(NoteOffDelays, FollowMidiTime) {
   struct Case {
     int midiTime, frame, finder;

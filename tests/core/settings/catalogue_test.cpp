@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,14 @@ TEST(TuningLoading, OneLetterFirstNameIsAnOrdinaryTuning) {
   LoadTunings(t.ctx);
   EXPECT_THAT(t.tunings.Entries(), ElementsAre("G", "Standard"));
   EXPECT_THAT(t.errors.Messages(), IsEmpty());
+}
+
+TEST(TuningLoading, NotesPastTheReadPartOfADefinitionAreMissing) {
+  ToolbarContext t(Fixture("tuning_notes_past_79_characters.ini"));
+  LoadTunings(t.ctx);
+  EXPECT_THAT(t.tunings.Entries(), ElementsAre("Standard"));
+  EXPECT_THAT(t.errors.Messages(),
+              ElementsAre("unexpected EOL in last notes past 79", "invalid tuning def all notes past 79"));
 }
 
 TEST(CatalogueLoading, MissingSectionsGiveEmptyListsSilently) {
@@ -163,6 +172,7 @@ TEST(FillRootStrings, KeepsTheNumberThatStillFitsElseSelectsHalf) {
       {"one string: no half entry", 0, 0, 1, nullptr},
       {"no strings", 6, 3, 0, nullptr},
       {"negative count", 6, 3, -4, nullptr},
+      {"a count edited far past 12 lists 12", 6, 4, 300, "4"},
   };
   for (const RootStringCase& c : cases) {
     ToolbarContext t(Fixture("catalogue_each_rejection.ini"));
@@ -171,7 +181,7 @@ TEST(FillRootStrings, KeepsTheNumberThatStillFitsElseSelectsHalf) {
     FillRootStrings(t.ctx, c.n);
 
     std::vector<std::string> expected;
-    for (int i = 1; i <= c.n; ++i) expected.push_back(std::to_string(i));
+    for (int i = 1; i <= std::min<int>(c.n, 12); ++i) expected.push_back(std::to_string(i));
     EXPECT_THAT(t.rootStrings.Entries(), ElementsAreArray(expected)) << c.what;
     EXPECT_EQ(SelectedText(t.rootStrings), c.selectedAfter ? c.selectedAfter : "") << c.what;
     EXPECT_EQ(t.rootStrings.DropDownLines(), 6) << c.what;

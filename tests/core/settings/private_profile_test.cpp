@@ -422,6 +422,18 @@ TEST_F(ProfileFile, AWriteIntoAReadOnlyFolderFails) {
   EXPECT_THAT(Entries(dir_.Path()), ElementsAre("FRETWISE.INI"));
 }
 
+TEST_F(ProfileFile, AWriteProtectedFileIsLeftAsItIs) {
+  const std::string before = "[P]\nA=1\n";
+  Put(before);
+  fs::permissions(Ini(), fs::perms::owner_read | fs::perms::group_read);
+  if (std::ofstream(Ini(), std::ios::app)) {
+    GTEST_SKIP() << "running with rights that ignore file permissions";
+  }
+  PrivateProfile profile(Ini());
+  EXPECT_FALSE(profile.WriteString("P", "A", "2"));
+  EXPECT_EQ(Text(), before);
+}
+
 TEST_F(ProfileFile, AWriteKeepsThePermissions) {
   Put("[P]\nA=1\n");
   const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
