@@ -150,30 +150,46 @@ void ExpectControlsFit(QWidget& dialog) {
 // ---- MIDI setup ----
 
 TEST(GuiMidiSetup, ShowsTheFileValuesAndConfirmedUnchangedWritesThemBackInRange) {
-  Started app("gui/options_as_loaded.ini");
-  ASSERT_EQ(app.s().MidiChannel, 20);
-  QStringList shown, labels, tabs;
-  QString title;
-  WhenShown<TMidiDialog>([&](TMidiDialog& d) {
-    title = d.windowTitle();
-    for (int id : {220, 221, 222, 223, 225, 226}) shown << Edit(d, id).text();
-    labels = LabelTexts(d);
-    tabs = TabOrder(d);
-    ExpectControlsFit(d);
-    EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint) << "no system menu, no close box";
-    Click(d, "button224");
-  });
-  app.Run(CM_MIDISETUP);
+  struct Case {
+    const char* fixture;
+    QStringList shown;
+    int midiTime;  // after OK
+    Writes changed;
+  };
+  const Case cases[] = {
+      {"gui/options_as_loaded.ini", {"20", "5", "90", "-2", "3", "120"}, 3, {{"MidiChannel", "1"}}},
+      // Longer than the fields take when typed, yet shown in full.
+      {"gui/options_longer_than_their_fields.ini",
+       {"100", "5", "90", "-2", "25", "120"},
+       1,
+       {{"MidiChannel", "1"}, {"MidiTime", "1"}}},
+  };
+  for (const Case& c : cases) {
+    Started app(c.fixture);
+    QStringList shown, labels, tabs;
+    QString title;
+    WhenShown<TMidiDialog>([&](TMidiDialog& d) {
+      title = d.windowTitle();
+      for (int id : {220, 221, 222, 223, 225, 226}) shown << Edit(d, id).text();
+      labels = LabelTexts(d);
+      tabs = TabOrder(d);
+      ExpectControlsFit(d);
+      EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint) << "no system menu, no close box";
+      Click(d, "button224");
+    });
+    app.Run(CM_MIDISETUP);
 
-  EXPECT_EQ(title, "MIDI Setup");
-  EXPECT_EQ(shown, QStringList({"20", "5", "90", "-2", "3", "120"}));
-  EXPECT_EQ(labels, QStringList({"Midi Channel:", "Midi Patchno.:", "Midi Velocity:", "Octave shift:", "MIDI Timeout:",
-                                 "Arpeg. Time:"}));
-  EXPECT_EQ(tabs,
-            QStringList({"button224", "button2", "edit220", "edit221", "edit222", "edit223", "edit225", "edit226"}));
-  EXPECT_EQ(app.s().MidiChannel, 1);
-  EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, {{"MidiChannel", "1"}}));
-  EXPECT_FALSE(app.Repainted());
+    EXPECT_EQ(title, "MIDI Setup");
+    EXPECT_EQ(shown, c.shown) << c.fixture;
+    EXPECT_EQ(labels, QStringList({"Midi Channel:", "Midi Patchno.:", "Midi Velocity:", "Octave shift:",
+                                   "MIDI Timeout:", "Arpeg. Time:"}));
+    EXPECT_EQ(tabs,
+              QStringList({"button224", "button2", "edit220", "edit221", "edit222", "edit223", "edit225", "edit226"}));
+    EXPECT_EQ(app.s().MidiChannel, 1) << c.fixture;
+    EXPECT_EQ(app.s().MidiTime, c.midiTime) << c.fixture;
+    EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, c.changed)) << c.fixture;
+    EXPECT_FALSE(app.Repainted());
+  }
 }
 
 TEST(GuiMidiSetup, TypedValuesAreLimitedCheckedAndWrittenInOrder) {
@@ -307,6 +323,20 @@ TEST(GuiGeneralOptions, ConfirmedValuesAreCheckedWrittenInOrderAndTheFretSpacing
   EXPECT_TRUE(app.Repainted());
 }
 
+TEST(GuiGeneralOptions, ConfirmedUnchangedShowsAFileBorderLongerThanItsFieldAndWritesItBackReplaced) {
+  Started app("gui/options_longer_than_their_fields.ini");
+  QStringList shown;
+  WhenShown<TOptDialog>([&](TOptDialog& d) {
+    for (int id : {250, 251, 253, 252}) shown << Edit(d, id).text();
+    Click(d, "button280");
+  });
+  app.Run(CM_GENERALOPTIONS);
+
+  EXPECT_EQ(shown, QStringList({"1000", "40", "30", "30"}));
+  EXPECT_EQ(app.s().PageTop, 30);
+  EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, {{"PageTop", "30"}}));
+}
+
 TEST(GuiGeneralOptions, CancelledStillRaisesSpacingsTooSmallForTheFont) {
   Started app("gui/options_as_loaded.ini");
   // As the font command leaves them: frets at CharWidth + 2 only.
@@ -328,6 +358,47 @@ TEST(GuiGeneralOptions, CancelledStillRaisesSpacingsTooSmallForTheFont) {
                                              "StringSpacing to small, adjusted|General Options"}));
   EXPECT_EQ(app.f->IniBytes(), app.before);
   EXPECT_TRUE(app.Repainted());
+}
+
+// ---- Both dialogs ----
+
+// Over a file's value longer than its field the user may delete and replace,
+// but typing never makes the text longer than the field takes.
+TEST(GuiOptionFields, TypingOverAFileValueLongerThanItsFieldIsStillLimited) {
+  struct Case {
+    int command;
+    int id;
+    std::string shown;
+    int takes;  // characters the field takes when typed
+  };
+  const Case cases[] = {
+      {CM_MIDISETUP, 220, "100", 2},
+      {CM_MIDISETUP, 225, "25", 1},
+      {CM_GENERALOPTIONS, 250, "1000", 3},
+  };
+  for (const Case& c : cases) {
+    Started app("gui/options_longer_than_their_fields.ini");
+    std::string typedAtEnd, deletedThenTyped, retyped;
+    WhenShown<QDialog>([&](QDialog& d) {
+      QLineEdit& edit = Edit(d, c.id);
+      edit.setFocus();
+      QTest::keyClick(&edit, Qt::Key_End);
+      QTest::keyClick(&edit, Qt::Key_5);
+      typedAtEnd = edit.text().toStdString();
+      QTest::keyClick(&edit, Qt::Key_Backspace);
+      QTest::keyClick(&edit, Qt::Key_5);
+      deletedThenTyped = edit.text().toStdString();
+      Type(d, c.id, "12345");
+      retyped = edit.text().toStdString();
+      d.reject();
+    });
+    app.Run(c.command);
+
+    EXPECT_EQ(typedAtEnd, c.shown) << c.id;
+    EXPECT_EQ(deletedThenTyped, c.shown.substr(0, c.shown.size() - 1)) << c.id;
+    EXPECT_EQ(retyped, std::string("12345").substr(0, c.takes)) << c.id;
+    EXPECT_EQ(app.f->IniBytes(), app.before) << c.id;
+  }
 }
 
 // ---- Display font ----

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "gui/view/display_text.h"
+#include "gui/view/text_length_validator.h"
 
 namespace fretwise::gui {
 
@@ -15,7 +16,7 @@ void FillNumberFields(const QWidget& dialog, std::span<const NumberField> fields
   for (const NumberField& field : fields) {
     QLineEdit* edit = EditField(dialog, field.controlId);
     if (edit == nullptr) continue;
-    if (field.textLength > 0) edit->setMaxLength(field.textLength - 1);
+    if (field.textLength > 0) LimitTyping(*edit, field.textLength - 1);
     edit->setText(QString::number(settings.*(field.setting)));
   }
 }

@@ -11,8 +11,8 @@ namespace fretwise::gui {
 // The edit control of a dialog for a control id (object name "edit<id>").
 QLineEdit* EditField(const QWidget& dialog, int controlId);
 
-// Limits each field to its text length less one character (no limit for 0)
-// and shows its setting as decimal text.
+// Limits typing in each field to its text length less one character (no limit
+// for 0) and shows its setting as decimal text, in full however long.
 void FillNumberFields(const QWidget& dialog, std::span<const NumberField> fields, const TSettings& settings);
 
 // The dialog's field texts by control id, as bytes; empty for a missing field.

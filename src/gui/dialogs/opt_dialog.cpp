@@ -4,6 +4,7 @@
 #include "gui/dialogs/dialog_fields.h"
 #include "gui/dialogs/dialog_units.h"
 #include "gui/view/display_text.h"
+#include "gui/view/text_length_validator.h"
 #include "ui_opt_dialog.h"
 
 namespace fretwise::gui {
@@ -22,7 +23,7 @@ TOptDialog::TOptDialog(QWidget* parent, TSettings& settings)
   ui_->setupUi(this);
   LayOutInDialogUnits(*this);
   PlaceInDialogUnits(*this, kOrigin);
-  ui_->edit211->setMaxLength(kEditorTextLength - 1);
+  LimitTyping(*ui_->edit211, kEditorTextLength - 1);
   connect(ui_->button280, &QPushButton::clicked, this, &TOptDialog::CmOk);
   connect(ui_->button2, &QPushButton::clicked, this, &QDialog::reject);
   SetupWindow();
