@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -54,6 +55,9 @@ void TChordFrame::BuildToolbar(bool sortChords, bool sortTunings) {
   toolbar_->setFont(GadgetFont());
   toolbar_->setMovable(false);
   toolbar_->setFloatable(false);
+  // The selection lives in the toolbar: the window's popup menu must not offer to hide it.
+  toolbar_->toggleViewAction()->setVisible(false);
+  toolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
   toolbar_->setIconSize(QSize(20, 20));
   addToolBar(Qt::TopToolBarArea, toolbar_);
 

@@ -1,5 +1,6 @@
 #include "gui/view/chord_client.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -29,12 +30,19 @@ PaintOutcome TChordClient::PaintOn(QPainter& painter) {
   return PaintFretboardView(ctx_, canvas);
 }
 
-void TChordClient::paintEvent(QPaintEvent*) {
+void TChordClient::paintEvent(QPaintEvent* event) {
+  const int scrolled = verticalScrollBar()->value();
+  // Only blank beyond the last drawing (the strip a hidden scroll bar leaves):
+  // the background fill has cleared it, and a recompute would cut the chord.
+  if (!drawn_.isNull() && !event->region().intersects(drawn_.translated(0, -scrolled))) return;
   QPainter painter(viewport());
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.translate(0, -verticalScrollBar()->value());
-  const PaintOutcome outcome = PaintOn(painter);
+  painter.translate(0, -scrolled);
+  QPainterCanvas canvas(painter);
+  const PaintOutcome outcome = PaintFretboardView(ctx_, canvas);
+  drawn_ = QRect();
   if (!outcome.drawn || !outcome.complete || ctx_.Run.Printing) return;
+  drawn_ = canvas.DrawnBounds() | QRect(0, 0, 1, outcome.contentHeight);
   // Showing or hiding the bar re-lays the viewport out: not inside its own paint.
   const int height = outcome.contentHeight;
   QMetaObject::invokeMethod(this, [this, height] { UpdateScrollBar(height); }, Qt::QueuedConnection);

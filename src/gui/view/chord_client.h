@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractScrollArea>
+#include <QRect>
 #include <cstdint>
 
 #include "core/view/fretboard_paint.h"
@@ -15,6 +16,9 @@ namespace fretwise::gui {
 // The fretboard view, the frame's client. Every paint recomputes and draws the
 // whole view through the core; the vertical scroll bar shows exactly while the
 // content is taller than the window and scrolls exactly over the content.
+// The one exception: a paint of only the blank beyond the last calculated
+// drawing (the strip a hidden scroll bar leaves) just clears it, because a
+// recompute there would silence the chord that drawing has just started.
 class TChordClient : public QAbstractScrollArea {
   Q_OBJECT
 
@@ -43,6 +47,9 @@ class TChordClient : public QAbstractScrollArea {
   Context& ctx_;
   std::int16_t scrollBarShown_ = 0;
   int contentHeight_ = 0;
+  // What the last complete calculated screen paint covered, in content
+  // coordinates, down to the content's end; null when a paint must recompute.
+  QRect drawn_;
 };
 
 }  // namespace fretwise::gui

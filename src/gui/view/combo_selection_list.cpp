@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QComboBox>
+#include <QLineEdit>
 #include <algorithm>
 
+#include "core/platform/plain_selection_list.h"
 #include "gui/view/display_text.h"
 
 namespace fretwise::gui {
@@ -22,9 +24,21 @@ bool LessIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-ComboSelectionList::ComboSelectionList(QComboBox& combo, bool sorted) : combo_(&combo), sorted_(sorted) {}
+ComboSelectionList::ComboSelectionList(QComboBox& combo, bool sorted) : combo_(&combo), sorted_(sorted) {
+  if (QLineEdit* edit = combo.lineEdit()) {
+    typing_ = QObject::connect(edit, &QLineEdit::textEdited, &combo, [this] { typed_ = true; });
+    editingFinished_ = QObject::connect(edit, &QLineEdit::editingFinished, &combo, [this] { SelectTypedText(); });
+  }
+}
+
+ComboSelectionList::~ComboSelectionList() {
+  // The box outlives this list while the toolbar is torn down.
+  QObject::disconnect(typing_);
+  QObject::disconnect(editingFinished_);
+}
 
 void ComboSelectionList::Clear() {
+  typed_ = false;
   if (combo_) combo_->clear();
 }
 
@@ -37,7 +51,10 @@ void ComboSelectionList::Append(std::string_view text) {
     while (place < combo_->count() && !LessIgnoringCase(text, Text(place))) ++place;
   }
   const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
+  const bool unselected = combo_->currentIndex() < 0;
   combo_->insertItem(place, DisplayText(text), bytes);
+  // QComboBox selects the first item put into an empty box by itself.
+  if (unselected) combo_->setCurrentIndex(-1);
 }
 
 int ComboSelectionList::Count() const { return combo_ ? combo_->count() : 0; }
@@ -47,11 +64,32 @@ std::string ComboSelectionList::Text(int index) const {
   return combo_->itemData(index, kBytesRole).toByteArray().toStdString();
 }
 
-int ComboSelectionList::SelectedIndex() const { return combo_ ? combo_->currentIndex() : -1; }
+int ComboSelectionList::SelectedIndex() const {
+  if (!combo_) return -1;
+  const int index = combo_->currentIndex();
+  // Text typed over the entry and not yet applied hides it, from the commands as from the user.
+  const QLineEdit* edit = combo_->lineEdit();
+  if (index >= 0 && edit && edit->text() != combo_->itemText(index)) return -1;
+  return index;
+}
 
 void ComboSelectionList::Select(int index) {
+  typed_ = false;
   if (!combo_) return;
   combo_->setCurrentIndex(index >= 0 && index < combo_->count() ? index : -1);
+}
+
+void ComboSelectionList::SelectTypedText() {
+  if (!combo_ || !typed_) return;
+  typed_ = false;
+  const QString typed = combo_->lineEdit()->text();
+  // Matched against the entries as shown, which is what the user typed over.
+  PlainSelectionList shown;
+  for (int i = 0; i < combo_->count(); ++i) shown.Append(TextBytes(combo_->itemText(i)));
+  const int index = typed.isEmpty() ? -1 : FindByPrefix(shown, TextBytes(typed));
+  combo_->setCurrentIndex(index);
+  // The entry's full text, or what was typed when no entry begins with it.
+  combo_->setEditText(index >= 0 ? combo_->itemText(index) : typed);
 }
 
 void ComboSelectionList::CloseDropDown() {

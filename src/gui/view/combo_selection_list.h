@@ -1,4 +1,5 @@
 #pragma once
+#include <QMetaObject>
 #include <QPointer>
 #include <string>
 
@@ -11,9 +12,17 @@ namespace fretwise::gui {
 // A toolbar combo box as the core's selection list. Each item keeps the bytes
 // it came with in its item data, so a name that is not UTF-8 is shown as
 // Latin-1 but read back (and saved) exactly as the settings file holds it.
+//
+// The box is selected only through Select: filling it selects nothing, and
+// the edit field counts as a selection only while it shows the selected
+// entry. When editing ends (Enter, or the focus leaves) the typed text
+// selects the first entry that begins with it, case ignored, or none.
 class ComboSelectionList : public SelectionList {
  public:
   ComboSelectionList(QComboBox& combo, bool sorted);
+  ~ComboSelectionList() override;
+  ComboSelectionList(const ComboSelectionList&) = delete;
+  ComboSelectionList& operator=(const ComboSelectionList&) = delete;
 
   void Clear() override;
   void Append(std::string_view text) override;
@@ -27,8 +36,12 @@ class ComboSelectionList : public SelectionList {
   QComboBox* Combo() const { return combo_; }
 
  private:
+  void SelectTypedText();
+
   QPointer<QComboBox> combo_;  // the toolbar owns it
   bool sorted_;
+  bool typed_ = false;  // the user has typed since the last selection
+  QMetaObject::Connection typing_, editingFinished_;
 };
 
 }  // namespace fretwise::gui
