@@ -32,6 +32,8 @@ TEST(GuiViewLayout, AShorterViewAfterATallOneSoundsUntilTheNoteOffTimer) {
   // One does: the bar goes, and the strip it leaves is painted.
   f->Choose(ID_ROOTSTRINGCOMBO, "1");
   f->Trigger(CM_MIDIPLAY);
+  // Held long enough that a loaded machine reads the log before the note-off.
+  f->Ctx().Settings.MidiTime = 1;
   f->Trigger(CM_CALCULATE);
   f->Settle();
   EXPECT_EQ(f->Client().ScrollBarShown(), 0);
@@ -40,7 +42,7 @@ TEST(GuiViewLayout, AShorterViewAfterATallOneSoundsUntilTheNoteOffTimer) {
   EXPECT_EQ(f->Ctx().Run.NotesSounding, 1);
   EXPECT_EQ(ReadText(log), kChordOn);
 
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f->Ctx().Run.NotesSounding == 0; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f->Ctx().Run.NotesSounding == 0; }, 6000));
   EXPECT_EQ(ReadText(log), kChordOn + kChordOff);
 }
 

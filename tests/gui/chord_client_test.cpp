@@ -81,12 +81,14 @@ TEST(GuiView, CalculateWithMidiPlaySoundsTheChordAndTheTimerSilencesIt) {
   ASSERT_EQ(f->Selected(ID_ROOTSTRINGCOMBO), "3");
   f->Trigger(CM_MIDIPLAY);
   EXPECT_EQ(f->Ctx().Run.MidiPlay, 1);
+  // Held long enough that a loaded machine reads the log before the note-off.
+  f->Ctx().Settings.MidiTime = 1;
   f->Trigger(CM_CALCULATE);
+  EXPECT_EQ(f->Frame().NoteOffTimer().interval(), 1500);
   f->Settle();
   ASSERT_EQ(f->Client().ScrollBarShown(), 1);
   EXPECT_EQ(ReadText(log), "000001C1\n007F3C91\n007F4091\n007F4391\n");
-  // MidiTime 0: silenced half a second after the command.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f->Ctx().Run.NotesSounding == 0; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f->Ctx().Run.NotesSounding == 0; }, 6000));
   EXPECT_EQ(ReadText(log), "000001C1\n007F3C91\n007F4091\n007F4391\n00003C91\n00004091\n00004391\n");
 }
 

@@ -316,6 +316,8 @@ class FinderWithMidi : public ::testing::Test {
 TEST_F(FinderWithMidi, EachPickSoundsTwoOctavesUpAndTheFindersTimerSilencesIt) {
   ASSERT_NE(f_->Ctx().Run.MidiOut, nullptr);
   MidiPlayOn();
+  // Held long enough that a loaded machine reads the log before the note-off.
+  f_->Ctx().Settings.MidiTime = 1;
   TChordFindWindow& finder = f_->Open();
   f_->LeftClick(6, 3);
   EXPECT_EQ(Log(), Messages({kProgram, On(kG2)}));
@@ -323,9 +325,9 @@ TEST_F(FinderWithMidi, EachPickSoundsTwoOctavesUpAndTheFindersTimerSilencesIt) {
   f_->LeftClick(5, 2);
   EXPECT_EQ(Log(), Messages({kProgram, On(kG2), Off(kG2), kProgram, On(kB2)}));
   EXPECT_TRUE(finder.NoteOffTimer().isActive());
-  // MidiTime 0: the finder's own timer, a tenth of a second.
-  EXPECT_EQ(finder.NoteOffTimer().interval(), 100);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f_->Ctx().Run.NotesSounding == 0; }, 2000));
+  // The finder's own timer: MidiTime seconds and a tenth.
+  EXPECT_EQ(finder.NoteOffTimer().interval(), 1100);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f_->Ctx().Run.NotesSounding == 0; }, 6000));
   EXPECT_EQ(Log(), Messages({kProgram, On(kG2), Off(kG2), kProgram, On(kB2), Off(kB2)}));
 
   // The root again sounds it and changes nothing.
@@ -359,6 +361,8 @@ TEST_F(FinderWithMidi, AnArpeggioIsPlayedToItsEndBeforeTheNotesAreHeld) {
 }
 
 TEST_F(FinderWithMidi, PlayChordIsOfferedOnlyWhileMidiPlayIsOn) {
+  // Held long enough that the note-off cannot come before the log is read.
+  f_->Ctx().Settings.MidiTime = 5;
   TChordFindWindow& finder = f_->Open();
   f_->LeftClick(6, 3);
   f_->LeftClick(4, 2);
