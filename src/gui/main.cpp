@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
   if (fretwise::gui::ExportRequested(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Fretwise"));
+  // Lets the desktop match the window to its launcher and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.fretwise.Fretwise"));
   QApplication::setApplicationVersion(QStringLiteral(FRETWISE_VERSION));
 
   QCommandLineParser parser;

@@ -1,0 +1,121 @@
+# Installs a build under /usr into a scratch DESTDIR and checks what a package
+# of it would hold: exactly the expected files, programs that run from there,
+# and desktop files that name each other correctly and pass the validators.
+#   cmake -DBUILD_DIR=<build tree> -DWITH_GUI=ON|OFF -P check_install.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(app_id io.github.fretwise.Fretwise)
+set(tmp /tmp)
+if(DEFINED ENV{TMPDIR})
+  set(tmp $ENV{TMPDIR})
+endif()
+string(RANDOM LENGTH 12 suffix)
+set(destdir ${tmp}/fretwise-install-${suffix})
+set(root ${destdir}/usr)
+set(failures "")
+
+macro(fail text)
+  string(APPEND failures "\n  ${text}")
+endmacro()
+
+macro(finish)
+  file(REMOVE_RECURSE ${destdir})
+  if(NOT failures STREQUAL "")
+    message(FATAL_ERROR "install check failed:${failures}")
+  endif()
+  return()
+endmacro()
+
+set(ENV{DESTDIR} ${destdir})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+unset(ENV{DESTDIR})
+if(NOT rc EQUAL 0)
+  fail("cmake --install failed (${rc}):\n${out}")
+  finish()
+endif()
+
+# Without the window there is nothing to put in a menu.
+set(expected bin/fretwise-cli share/fretwise/FRETWISE.INI)
+if(WITH_GUI)
+  list(APPEND expected
+    bin/fretwise
+    share/applications/${app_id}.desktop
+    share/metainfo/${app_id}.metainfo.xml
+    share/icons/hicolor/scalable/apps/${app_id}.svg)
+endif()
+list(SORT expected)
+
+# Anything outside the prefix would escape a package's staging folder.
+file(GLOB top RELATIVE ${destdir} ${destdir}/*)
+if(NOT top STREQUAL "usr")
+  fail("installed outside the prefix: ${top}")
+endif()
+file(GLOB_RECURSE installed RELATIVE ${root} ${root}/*)
+list(SORT installed)
+if(NOT installed STREQUAL expected)
+  fail("installed files differ\n    expected: ${expected}\n    installed: ${installed}")
+  finish()
+endif()
+
+set(ini ${root}/share/fretwise/FRETWISE.INI)
+execute_process(COMMAND ${root}/bin/fretwise-cli --ini ${ini} check
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  fail("installed fretwise-cli rejects the installed catalogue (${rc}):\n${out}")
+endif()
+
+if(NOT WITH_GUI)
+  finish()
+endif()
+
+set(pdf ${destdir}/view.pdf)
+execute_process(COMMAND ${root}/bin/fretwise --ini ${ini} --export ${pdf}
+                        --key A --chord m7 --tuning Standard --fd 3 --rs 6
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 60)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${pdf})
+  fail("installed fretwise did not export a view (${rc}):\n${out}")
+endif()
+
+# The names the desktop files use for one another must be the installed ones.
+set(desktop ${root}/share/applications/${app_id}.desktop)
+set(metainfo ${root}/share/metainfo/${app_id}.metainfo.xml)
+file(STRINGS ${desktop} exec_line REGEX "^Exec=")
+string(REGEX REPLACE "^Exec=([^ ]*).*" "\\1" exec "${exec_line}")
+if(NOT EXISTS ${root}/bin/${exec})
+  fail("Exec names '${exec}', which is not installed in bin")
+endif()
+file(STRINGS ${desktop} icon_line REGEX "^Icon=")
+string(REGEX REPLACE "^Icon=" "" icon "${icon_line}")
+if(NOT EXISTS ${root}/share/icons/hicolor/scalable/apps/${icon}.svg)
+  fail("Icon names '${icon}', which has no installed hicolor icon")
+endif()
+file(READ ${metainfo} metainfo_text)
+string(REGEX MATCH "<launchable type=\"desktop-id\">([^<]*)</launchable>" _ "${metainfo_text}")
+if(NOT CMAKE_MATCH_1 OR NOT EXISTS ${root}/share/applications/${CMAKE_MATCH_1})
+  fail("the metainfo launches '${CMAKE_MATCH_1}', which is not installed in share/applications")
+endif()
+
+find_program(desktop_file_validate desktop-file-validate)
+if(desktop_file_validate)
+  execute_process(COMMAND ${desktop_file_validate} ${desktop}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    fail("desktop-file-validate rejects the .desktop file:\n${out}")
+  endif()
+else()
+  message(STATUS "desktop-file-validate not found; the .desktop file is not validated")
+endif()
+
+find_program(appstreamcli appstreamcli)
+if(appstreamcli)
+  execute_process(COMMAND ${appstreamcli} validate --no-net ${metainfo}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    fail("appstreamcli rejects the metainfo:\n${out}")
+  endif()
+else()
+  message(STATUS "appstreamcli not found; the metainfo is not validated")
+endif()
+
+finish()
