@@ -41,6 +41,18 @@ using fretwise::testing::ScratchDir;
 using fretwise::testing::WriteText;
 
 // The text of a file under tests/fixtures.
+// While it lives, an app that starts gets the MIDI log file alone as its
+// output: every short message lands there, with no device needed.
+class MidiLogOutput {
+ public:
+  explicit MidiLogOutput(const std::filesystem::path& log) {
+    qputenv("FRETWISE_MIDI_LOG", QByteArray::fromStdString(log.string()));
+  }
+  ~MidiLogOutput() { qunsetenv("FRETWISE_MIDI_LOG"); }
+  MidiLogOutput(const MidiLogOutput&) = delete;
+  MidiLogOutput& operator=(const MidiLogOutput&) = delete;
+};
+
 inline std::string FixtureText(const std::string& name) {
   return ReadText(std::filesystem::path(FRETWISE_FIXTURES) / name);
 }

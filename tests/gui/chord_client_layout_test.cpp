@@ -17,10 +17,11 @@ const std::string kChordOff = "00003C91\n00004091\n00004391\n";
 TEST(GuiViewLayout, AShorterViewAfterATallOneSoundsUntilTheNoteOffTimer) {
   ScratchDir logDir;
   const std::filesystem::path log = logDir.Path() / "midi.log";
-  qputenv("FRETWISE_MIDI_LOG", QByteArray::fromStdString(log.string()));
   auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
-  f->Start();
-  qunsetenv("FRETWISE_MIDI_LOG");
+  {
+    const MidiLogOutput output(log);
+    f->Start();
+  }
   ASSERT_NE(f->Ctx().Run.MidiOut, nullptr);
 
   // Three root strings do not fit: the scroll bar shows.

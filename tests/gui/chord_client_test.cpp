@@ -68,10 +68,11 @@ TEST(GuiView, CalculatePaintsTheGridOfEachRootStringBlock) {
 TEST(GuiView, CalculateWithMidiPlaySoundsTheChordAndTheTimerSilencesIt) {
   ScratchDir logDir;
   const std::filesystem::path log = logDir.Path() / "midi.log";
-  qputenv("FRETWISE_MIDI_LOG", QByteArray::fromStdString(log.string()));
   auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
-  f->Start();
-  qunsetenv("FRETWISE_MIDI_LOG");
+  {
+    const MidiLogOutput output(log);
+    f->Start();
+  }
   ASSERT_NE(f->Ctx().Run.MidiOut, nullptr);
   EXPECT_TRUE(f->Action(CM_MIDIPLAY).isEnabled());
   EXPECT_TRUE(f->Action(CM_ARPEGGIO).isEnabled());

@@ -298,9 +298,8 @@ constexpr int kE3 = 76;  // string 4, position 2
 class FinderWithMidi : public ::testing::Test {
  protected:
   FinderWithMidi() {
-    qputenv("FRETWISE_MIDI_LOG", QByteArray::fromStdString(log_.string()));
+    const MidiLogOutput output(log_);
     f_ = std::make_unique<FinderFixture>();
-    qunsetenv("FRETWISE_MIDI_LOG");
   }
   std::string Log() const { return ReadText(log_); }
   void MidiPlayOn() {
