@@ -7,9 +7,9 @@
 #include <QPrinter>
 #include <QTimer>
 
-#include "app_fixture.h"
+#include "gui/support/app_fixture.h"
 #include "gui/print/print_dialog.h"
-#include "print_pdf_support.h"
+#include "gui/print/print_pdf_support.h"
 
 namespace fretwise::gui::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
-#include "app_fixture.h"
+#include "gui/support/app_fixture.h"
 
 namespace fretwise::gui::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/recording_canvas.h"
-#include "finder_fixture.h"
+#include "gui/finder/finder_fixture.h"
 
 namespace fretwise::gui::testing {
 namespace {

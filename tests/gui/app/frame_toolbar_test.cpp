@@ -7,7 +7,7 @@
 #include <QToolBar>
 #include <memory>
 
-#include "app_fixture.h"
+#include "gui/support/app_fixture.h"
 
 namespace fretwise::gui::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
-#include "app_fixture.h"
+#include "gui/support/app_fixture.h"
 #include "core/platform/selection_list.h"
 
 namespace fretwise::gui::testing {

@@ -15,7 +15,7 @@
 #include <functional>
 #include <utility>
 
-#include "app_fixture.h"
+#include "gui/support/app_fixture.h"
 #include "core/settings/private_profile.h"
 #include "gui/dialogs/font_colour_dialog.h"
 #include "gui/dialogs/midi_dialog.h"

@@ -8,7 +8,7 @@
 
 #include "support/recording_canvas.h"
 #include "core/finder/pick_state.h"
-#include "finder_fixture.h"
+#include "gui/finder/finder_fixture.h"
 
 namespace fretwise::gui::testing {
 namespace {

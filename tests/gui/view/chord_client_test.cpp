@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QScrollBar>
 
-#include "app_fixture.h"
+#include "gui/support/app_fixture.h"
 
 namespace fretwise::gui::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <unistd.h>
 
-#include "app_fixture.h"
+#include "gui/support/app_fixture.h"
 #include "core/platform/plain_selection_list.h"
 #include "core/settings/catalogue.h"
 #include "core/settings/starter_catalogue.h"

@@ -4,8 +4,8 @@
 #include <QFontMetrics>
 #include <chrono>
 
-#include "app_fixture.h"
-#include "print_pdf_support.h"
+#include "gui/support/app_fixture.h"
+#include "gui/print/print_pdf_support.h"
 #include "support/run_program.h"
 
 namespace fretwise::gui::testing {

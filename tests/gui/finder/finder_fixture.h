@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app_fixture.h"
+#include "gui/support/app_fixture.h"
 #include "gui/finder/chord_find_window.h"
 
 namespace fretwise::gui::testing {

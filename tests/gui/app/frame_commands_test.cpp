@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "app_fixture.h"
+#include "gui/support/app_fixture.h"
 #include "core/settings/private_profile.h"
 
 namespace fretwise::gui::testing {
