@@ -30,7 +30,7 @@ template <std::size_t N>
 void StoreNumbers(TSettings& settings, const std::array<NumberField, N>& fields, const FieldTexts& text) {
   for (const NumberField& field : fields) {
     std::int16_t& value = settings.*(field.setting);
-    value = ReadFieldNumber(text(field.controlId));
+    value = ReadFieldNumber(text(field.field));
     value = Accept(value, field.range);
   }
 }
@@ -60,7 +60,7 @@ void StoreGeneralOptions(TSettings& settings, const FieldTexts& text, bool inter
   StoreNumbers(settings, kPageFields, text);
   settings.CFIntervals = intervalsChecked ? 1 : 0;
   settings.CFChord = chordChecked ? 1 : 0;
-  settings.PrefEditor = CutToBytes(text(kEditorFieldId), kEditorBytes);
+  settings.PrefEditor = CutToBytes(text(kEditorField), kEditorBytes);
 }
 
 SettingWrites GeneralOptionsWrites(const TSettings& settings) {

@@ -43,7 +43,7 @@ constexpr std::int16_t Accept(std::int16_t value, AcceptedRange range) {
 
 // A numeric dialog field bound to its setting.
 struct NumberField {
-  int controlId;
+  std::string_view field;  // the dialog's edit control, by name
   std::int16_t TSettings::*setting;
   std::string_view key;
   int textLength;  // including the terminating zero: textLength - 1 may be typed; 0: no limit
@@ -52,28 +52,28 @@ struct NumberField {
 
 // The MIDI setup dialog's fields, in the order they are filled, read and written.
 inline constexpr std::array<NumberField, 6> kMidiFields{{
-    {220, &TSettings::MidiChannel, "MidiChannel", 3, {0, 15, 1}},
-    {221, &TSettings::MidiPatch, "MidiPatch", 4, {0, 127, 1}},
-    {222, &TSettings::MidiVel, "MidiVel", 4, {1, 127, 100}},
-    {223, &TSettings::MidiOctave, "MidiOctave", 3, {-3, 3, 0}},
-    {225, &TSettings::MidiTime, "MidiTime", 2, {0, 9, 1}},
-    {226, &TSettings::MidiArpDelay, "MidiArpDelay", 4, {0, 999, 50}},
+    {"midiChannelEdit", &TSettings::MidiChannel, "MidiChannel", 3, {0, 15, 1}},
+    {"midiPatchEdit", &TSettings::MidiPatch, "MidiPatch", 4, {0, 127, 1}},
+    {"midiVelocityEdit", &TSettings::MidiVel, "MidiVel", 4, {1, 127, 100}},
+    {"octaveShiftEdit", &TSettings::MidiOctave, "MidiOctave", 3, {-3, 3, 0}},
+    {"midiTimeoutEdit", &TSettings::MidiTime, "MidiTime", 2, {0, 9, 1}},
+    {"arpeggioTimeEdit", &TSettings::MidiArpDelay, "MidiArpDelay", 4, {0, 999, 50}},
 }};
 
 // The general options dialog's numeric fields, in the order they are read and written.
 inline constexpr std::array<NumberField, 4> kPageFields{{
-    {250, &TSettings::PageTop, "PageTop", 4, {0, 100, 30}},
-    {251, &TSettings::PageLeft, "PageLeft", 4, {0, 100, 30}},
-    {253, &TSettings::FretSpacing, "FretSpacing", 4, {20, 300, 30}},
-    {252, &TSettings::StringSpacing, "StringSpacing", 0, {20, 300, 30}},
+    {"topPageBorderEdit", &TSettings::PageTop, "PageTop", 4, {0, 100, 30}},
+    {"leftPageBorderEdit", &TSettings::PageLeft, "PageLeft", 4, {0, 100, 30}},
+    {"fretSpacingEdit", &TSettings::FretSpacing, "FretSpacing", 4, {20, 300, 30}},
+    {"stringSpacingEdit", &TSettings::StringSpacing, "StringSpacing", 0, {20, 300, 30}},
 }};
 
 // The general options dialog's editor field.
-inline constexpr int kEditorFieldId = 211;
+inline constexpr std::string_view kEditorField = "preferredEditorEdit";
 inline constexpr int kEditorTextLength = 128;  // including the terminating zero
 
-// The text of a dialog field, by control id.
-using FieldTexts = std::function<std::string(int controlId)>;
+// The text of a dialog's edit control, by its name.
+using FieldTexts = std::function<std::string(std::string_view field)>;
 
 // The MIDI dialog's OK: every field of kMidiFields read, stored and, when out
 // of its range, replaced. Nothing is reported.

@@ -8,13 +8,13 @@
 
 namespace fretwise::gui {
 
-QLineEdit* EditField(const QWidget& dialog, int controlId) {
-  return dialog.findChild<QLineEdit*>(QStringLiteral("edit%1").arg(controlId));
+QLineEdit* EditField(const QWidget& dialog, std::string_view field) {
+  return dialog.findChild<QLineEdit*>(QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size())));
 }
 
 void FillNumberFields(const QWidget& dialog, std::span<const NumberField> fields, const TSettings& settings) {
   for (const NumberField& field : fields) {
-    QLineEdit* edit = EditField(dialog, field.controlId);
+    QLineEdit* edit = EditField(dialog, field.field);
     if (edit == nullptr) continue;
     if (field.textLength > 0) LimitTyping(*edit, field.textLength - 1);
     edit->setText(QString::number(settings.*(field.setting)));
@@ -22,8 +22,8 @@ void FillNumberFields(const QWidget& dialog, std::span<const NumberField> fields
 }
 
 FieldTexts FieldTextsOf(const QWidget& dialog) {
-  return [&dialog](int controlId) {
-    const QLineEdit* edit = EditField(dialog, controlId);
+  return [&dialog](std::string_view field) {
+    const QLineEdit* edit = EditField(dialog, field);
     return edit ? TextBytes(edit->text()) : std::string();
   };
 }

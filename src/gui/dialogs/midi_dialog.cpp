@@ -20,8 +20,8 @@ TMidiDialog::TMidiDialog(QWidget* parent, TSettings& settings)
   ui_->setupUi(this);
   LayOutInDialogUnits(*this);
   PlaceInDialogUnits(*this, kOrigin);
-  connect(ui_->button224, &QPushButton::clicked, this, &TMidiDialog::CmOk);
-  connect(ui_->button2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(ui_->okButton, &QPushButton::clicked, this, &TMidiDialog::CmOk);
+  connect(ui_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   SetupWindow();
 }
 

@@ -23,23 +23,24 @@ TOptDialog::TOptDialog(QWidget* parent, TSettings& settings)
   ui_->setupUi(this);
   LayOutInDialogUnits(*this);
   PlaceInDialogUnits(*this, kOrigin);
-  LimitTyping(*ui_->edit211, kEditorTextLength - 1);
-  connect(ui_->button280, &QPushButton::clicked, this, &TOptDialog::CmOk);
-  connect(ui_->button2, &QPushButton::clicked, this, &QDialog::reject);
+  LimitTyping(*ui_->preferredEditorEdit, kEditorTextLength - 1);
+  connect(ui_->okButton, &QPushButton::clicked, this, &TOptDialog::CmOk);
+  connect(ui_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   SetupWindow();
 }
 
 TOptDialog::~TOptDialog() = default;
 
 void TOptDialog::SetupWindow() {
-  ui_->edit211->setText(DisplayText(settings_.PrefEditor));
+  ui_->preferredEditorEdit->setText(DisplayText(settings_.PrefEditor));
   FillNumberFields(*this, kPageFields, settings_);
-  ui_->check254->setChecked(settings_.CFIntervals == 1);
-  ui_->check255->setChecked(settings_.CFChord == 1);
+  ui_->displayIntervalsCheck->setChecked(settings_.CFIntervals == 1);
+  ui_->playFullChordCheck->setChecked(settings_.CFChord == 1);
 }
 
 void TOptDialog::CmOk() {
-  StoreGeneralOptions(settings_, FieldTextsOf(*this), ui_->check254->isChecked(), ui_->check255->isChecked());
+  StoreGeneralOptions(settings_, FieldTextsOf(*this), ui_->displayIntervalsCheck->isChecked(),
+                      ui_->playFullChordCheck->isChecked());
   accept();
 }
 

@@ -21,10 +21,10 @@ struct RecordedBoxes : MessageBoxes {
   std::vector<std::string> shown;
 };
 
-// Field texts by control id; a field not named is empty; the first of two entries wins.
-FieldTexts Fields(std::map<int, std::string> texts) {
-  return [texts = std::move(texts)](int id) {
-    const auto found = texts.find(id);
+// Field texts by edit name; a field not named is empty; the first of two entries wins.
+FieldTexts Fields(std::map<std::string, std::string, std::less<>> texts) {
+  return [texts = std::move(texts)](std::string_view field) {
+    const auto found = texts.find(field);
     return found == texts.end() ? std::string() : found->second;
   };
 }
@@ -62,35 +62,55 @@ TEST(ReadFieldNumber, ReadsTheLeadingIntegerOfSevenCharacters) {
 
 TEST(MidiSetup, ValuesOutsideTheirRangeAreReplaced) {
   const struct {
-    int id;
+    const char* field;
     const char* text;
     std::int16_t TSettings::*setting;
     int expected;
   } cases[] = {
-      {220, "16", &TSettings::MidiChannel, 1},     {220, "-1", &TSettings::MidiChannel, 1},
-      {220, "15", &TSettings::MidiChannel, 15},    {220, "", &TSettings::MidiChannel, 0},
-      {220, "0", &TSettings::MidiChannel, 0},      {221, "128", &TSettings::MidiPatch, 1},
-      {221, "127", &TSettings::MidiPatch, 127},    {221, "0", &TSettings::MidiPatch, 0},
-      {222, "0", &TSettings::MidiVel, 100},        {222, "", &TSettings::MidiVel, 100},
-      {222, "1", &TSettings::MidiVel, 1},          {222, "128", &TSettings::MidiVel, 100},
-      {223, "-3", &TSettings::MidiOctave, -3},     {223, "4", &TSettings::MidiOctave, 0},
-      {223, "-4", &TSettings::MidiOctave, 0},      {223, "3", &TSettings::MidiOctave, 3},
-      {225, "9", &TSettings::MidiTime, 9},         {225, "-1", &TSettings::MidiTime, 1},
-      {226, "999", &TSettings::MidiArpDelay, 999}, {226, "-1", &TSettings::MidiArpDelay, 50},
-      {226, "x", &TSettings::MidiArpDelay, 0},
+      {"midiChannelEdit", "16", &TSettings::MidiChannel, 1},
+      {"midiChannelEdit", "-1", &TSettings::MidiChannel, 1},
+      {"midiChannelEdit", "15", &TSettings::MidiChannel, 15},
+      {"midiChannelEdit", "", &TSettings::MidiChannel, 0},
+      {"midiChannelEdit", "0", &TSettings::MidiChannel, 0},
+      {"midiPatchEdit", "128", &TSettings::MidiPatch, 1},
+      {"midiPatchEdit", "127", &TSettings::MidiPatch, 127},
+      {"midiPatchEdit", "0", &TSettings::MidiPatch, 0},
+      {"midiVelocityEdit", "0", &TSettings::MidiVel, 100},
+      {"midiVelocityEdit", "", &TSettings::MidiVel, 100},
+      {"midiVelocityEdit", "1", &TSettings::MidiVel, 1},
+      {"midiVelocityEdit", "128", &TSettings::MidiVel, 100},
+      {"octaveShiftEdit", "-3", &TSettings::MidiOctave, -3},
+      {"octaveShiftEdit", "4", &TSettings::MidiOctave, 0},
+      {"octaveShiftEdit", "-4", &TSettings::MidiOctave, 0},
+      {"octaveShiftEdit", "3", &TSettings::MidiOctave, 3},
+      {"midiTimeoutEdit", "9", &TSettings::MidiTime, 9},
+      {"midiTimeoutEdit", "-1", &TSettings::MidiTime, 1},
+      {"arpeggioTimeEdit", "999", &TSettings::MidiArpDelay, 999},
+      {"arpeggioTimeEdit", "-1", &TSettings::MidiArpDelay, 50},
+      {"arpeggioTimeEdit", "x", &TSettings::MidiArpDelay, 0},
   };
   for (const auto& c : cases) {
     TSettings s;
-    StoreMidiSetup(s,
-                   Fields({{c.id, c.text}, {220, "1"}, {221, "1"}, {222, "100"}, {223, "0"}, {225, "1"}, {226, "50"}}));
-    EXPECT_EQ(s.*(c.setting), c.expected) << "field " << c.id << " \"" << c.text << '"';
+    StoreMidiSetup(s, Fields({{c.field, c.text},
+                              {"midiChannelEdit", "1"},
+                              {"midiPatchEdit", "1"},
+                              {"midiVelocityEdit", "100"},
+                              {"octaveShiftEdit", "0"},
+                              {"midiTimeoutEdit", "1"},
+                              {"arpeggioTimeEdit", "50"}}));
+    EXPECT_EQ(s.*(c.setting), c.expected) << c.field << " \"" << c.text << '"';
   }
 }
 
 TEST(MidiSetup, WritesTheSixKeysInOrderAsDecimalText) {
   TSettings s;
   s.MidiChannel = 20;  // out of range from the file: shown as is, replaced on OK
-  StoreMidiSetup(s, Fields({{220, "20"}, {221, "5"}, {222, "90"}, {223, "-2"}, {225, "3"}, {226, "120"}}));
+  StoreMidiSetup(s, Fields({{"midiChannelEdit", "20"},
+                            {"midiPatchEdit", "5"},
+                            {"midiVelocityEdit", "90"},
+                            {"octaveShiftEdit", "-2"},
+                            {"midiTimeoutEdit", "3"},
+                            {"arpeggioTimeEdit", "120"}}));
   EXPECT_THAT(MidiSetupWrites(s), ElementsAre(SettingWrite{"MidiChannel", "1"}, SettingWrite{"MidiPatch", "5"},
                                               SettingWrite{"MidiVel", "90"}, SettingWrite{"MidiOctave", "-2"},
                                               SettingWrite{"MidiTime", "3"}, SettingWrite{"MidiArpDelay", "120"}));
@@ -99,8 +119,13 @@ TEST(MidiSetup, WritesTheSixKeysInOrderAsDecimalText) {
 TEST(GeneralOptions, StoresRangesBoxesAndEditor) {
   TSettings s;
   const std::string longEditor(140, 'e');
-  StoreGeneralOptions(s, Fields({{250, "150"}, {251, "0"}, {253, "10"}, {252, "1000"}, {211, longEditor}}), true,
-                      false);
+  StoreGeneralOptions(s,
+                      Fields({{"topPageBorderEdit", "150"},
+                              {"leftPageBorderEdit", "0"},
+                              {"fretSpacingEdit", "10"},
+                              {"stringSpacingEdit", "1000"},
+                              {"preferredEditorEdit", longEditor}}),
+                      true, false);
   EXPECT_EQ(s.PageTop, 30);
   EXPECT_EQ(s.PageLeft, 0);
   EXPECT_EQ(s.FretSpacing, 30);
@@ -109,7 +134,13 @@ TEST(GeneralOptions, StoresRangesBoxesAndEditor) {
   EXPECT_EQ(s.CFChord, 0);
   EXPECT_EQ(s.PrefEditor, std::string(127, 'e'));
 
-  StoreGeneralOptions(s, Fields({{250, "100"}, {251, "-1"}, {253, "300"}, {252, "20"}, {211, "vi -n"}}), false, true);
+  StoreGeneralOptions(s,
+                      Fields({{"topPageBorderEdit", "100"},
+                              {"leftPageBorderEdit", "-1"},
+                              {"fretSpacingEdit", "300"},
+                              {"stringSpacingEdit", "20"},
+                              {"preferredEditorEdit", "vi -n"}}),
+                      false, true);
   EXPECT_EQ(s.PageTop, 100);
   EXPECT_EQ(s.PageLeft, 30);
   EXPECT_EQ(s.FretSpacing, 300);
@@ -121,7 +152,13 @@ TEST(GeneralOptions, StoresRangesBoxesAndEditor) {
 
 TEST(GeneralOptions, WritesSevenKeysInOrder) {
   TSettings s;
-  StoreGeneralOptions(s, Fields({{250, "10"}, {251, "20"}, {253, "40"}, {252, "50"}, {211, "kate"}}), true, true);
+  StoreGeneralOptions(s,
+                      Fields({{"topPageBorderEdit", "10"},
+                              {"leftPageBorderEdit", "20"},
+                              {"fretSpacingEdit", "40"},
+                              {"stringSpacingEdit", "50"},
+                              {"preferredEditorEdit", "kate"}}),
+                      true, true);
   EXPECT_THAT(
       GeneralOptionsWrites(s),
       ElementsAre(SettingWrite{"PageTop", "10"}, SettingWrite{"PageLeft", "20"}, SettingWrite{"FretSpacing", "40"},
@@ -133,7 +170,7 @@ TEST(GeneralOptions, EditorCutKeepsWholeCharacters) {
   TSettings s;
   // 126 ASCII bytes, then a two-byte character that would straddle byte 127.
   const std::string editor = std::string(126, 'a') + "\xC3\xA9" + "z";
-  StoreGeneralOptions(s, Fields({{211, editor}}), false, false);
+  StoreGeneralOptions(s, Fields({{"preferredEditorEdit", editor}}), false, false);
   EXPECT_EQ(s.PrefEditor, std::string(126, 'a'));
 }
 

@@ -86,15 +86,15 @@ struct Started {
   std::string before;
 };
 
-QLineEdit& Edit(QWidget& dialog, int id) {
-  auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("edit%1").arg(id));
-  if (edit == nullptr) throw std::runtime_error("no edit " + std::to_string(id));
+QLineEdit& Edit(QWidget& dialog, const char* name) {
+  auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(name));
+  if (edit == nullptr) throw std::runtime_error(std::string("no edit ") + name);
   return *edit;
 }
 
 // Replaces the field's text as the user does, key by key.
-void Type(QWidget& dialog, int id, const QString& text) {
-  QLineEdit& edit = Edit(dialog, id);
+void Type(QWidget& dialog, const char* name, const QString& text) {
+  QLineEdit& edit = Edit(dialog, name);
   edit.selectAll();
   QTest::keyClick(&edit, Qt::Key_Delete);
   QTest::keyClicks(&edit, text);
@@ -170,12 +170,14 @@ TEST(GuiMidiSetup, ShowsTheFileValuesAndConfirmedUnchangedWritesThemBackInRange)
     QString title;
     WhenShown<TMidiDialog>([&](TMidiDialog& d) {
       title = d.windowTitle();
-      for (int id : {220, 221, 222, 223, 225, 226}) shown << Edit(d, id).text();
+      for (const char* name : {"midiChannelEdit", "midiPatchEdit", "midiVelocityEdit", "octaveShiftEdit",
+                               "midiTimeoutEdit", "arpeggioTimeEdit"})
+        shown << Edit(d, name).text();
       labels = LabelTexts(d);
       tabs = TabOrder(d);
       ExpectControlsFit(d);
       EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint) << "no system menu, no close box";
-      Click(d, "button224");
+      Click(d, "okButton");
     });
     app.Run(CM_MIDISETUP);
 
@@ -183,8 +185,8 @@ TEST(GuiMidiSetup, ShowsTheFileValuesAndConfirmedUnchangedWritesThemBackInRange)
     EXPECT_EQ(shown, c.shown) << c.fixture;
     EXPECT_EQ(labels, QStringList({"Midi Channel:", "Midi Patchno.:", "Midi Velocity:", "Octave shift:",
                                    "MIDI Timeout:", "Arpeg. Time:"}));
-    EXPECT_EQ(tabs,
-              QStringList({"button224", "button2", "edit220", "edit221", "edit222", "edit223", "edit225", "edit226"}));
+    EXPECT_EQ(tabs, QStringList({"okButton", "cancelButton", "midiChannelEdit", "midiPatchEdit", "midiVelocityEdit",
+                                 "octaveShiftEdit", "midiTimeoutEdit", "arpeggioTimeEdit"}));
     EXPECT_EQ(app.s().MidiChannel, 1) << c.fixture;
     EXPECT_EQ(app.s().MidiTime, c.midiTime) << c.fixture;
     EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, c.changed)) << c.fixture;
@@ -197,17 +199,18 @@ TEST(GuiMidiSetup, TypedValuesAreLimitedCheckedAndWrittenInOrder) {
   QStringList typed;
   WhenShown<TMidiDialog>([&](TMidiDialog& d) {
     // Each field takes one character less than its text length.
-    for (int id : {220, 221, 222, 223, 225, 226}) {
-      Type(d, id, "12345");
-      typed << Edit(d, id).text();
+    for (const char* name : {"midiChannelEdit", "midiPatchEdit", "midiVelocityEdit", "octaveShiftEdit",
+                             "midiTimeoutEdit", "arpeggioTimeEdit"}) {
+      Type(d, name, "12345");
+      typed << Edit(d, name).text();
     }
-    Type(d, 220, "16");
-    Type(d, 221, "7");
-    Type(d, 222, "0");
-    Type(d, 223, "4");
-    Type(d, 225, "9");
-    Type(d, 226, "999");
-    Click(d, "button224");
+    Type(d, "midiChannelEdit", "16");
+    Type(d, "midiPatchEdit", "7");
+    Type(d, "midiVelocityEdit", "0");
+    Type(d, "octaveShiftEdit", "4");
+    Type(d, "midiTimeoutEdit", "9");
+    Type(d, "arpeggioTimeEdit", "999");
+    Click(d, "okButton");
   });
   app.Run(CM_MIDISETUP);
 
@@ -227,12 +230,12 @@ TEST(GuiMidiSetup, CancelOrEscapeChangesNothing) {
   for (const bool escape : {false, true}) {
     Started app("gui/options_as_loaded.ini");
     WhenShown<TMidiDialog>([&](TMidiDialog& d) {
-      Type(d, 220, "3");
-      Type(d, 222, "0");
+      Type(d, "midiChannelEdit", "3");
+      Type(d, "midiVelocityEdit", "0");
       if (escape) {
-        QTest::keyClick(&Edit(d, 222), Qt::Key_Escape);
+        QTest::keyClick(&Edit(d, "midiVelocityEdit"), Qt::Key_Escape);
       } else {
-        Click(d, "button2");
+        Click(d, "cancelButton");
       }
     });
     app.Run(CM_MIDISETUP);
@@ -253,18 +256,19 @@ TEST(GuiGeneralOptions, ShowsTheSettingsInTheirFieldsAndOrder) {
   QString fretTyped, stringTyped;
   WhenShown<TOptDialog>([&](TOptDialog& d) {
     title = d.windowTitle();
-    editor = Edit(d, 211).text();
-    for (int id : {250, 251, 253, 252}) shown << Edit(d, id).text();
-    intervals = d.findChild<QCheckBox*>("check254")->isChecked();
-    chord = d.findChild<QCheckBox*>("check255")->isChecked();
+    editor = Edit(d, "preferredEditorEdit").text();
+    for (const char* name : {"topPageBorderEdit", "leftPageBorderEdit", "fretSpacingEdit", "stringSpacingEdit"})
+      shown << Edit(d, name).text();
+    intervals = d.findChild<QCheckBox*>("displayIntervalsCheck")->isChecked();
+    chord = d.findChild<QCheckBox*>("playFullChordCheck")->isChecked();
     labels = LabelTexts(d);
     tabs = TabOrder(d);
     ExpectControlsFit(d);
     // The fret field takes three characters, the string field any number.
-    Type(d, 253, "123456");
-    Type(d, 252, "123456");
-    fretTyped = Edit(d, 253).text();
-    stringTyped = Edit(d, 252).text();
+    Type(d, "fretSpacingEdit", "123456");
+    Type(d, "stringSpacingEdit", "123456");
+    fretTyped = Edit(d, "fretSpacingEdit").text();
+    stringTyped = Edit(d, "stringSpacingEdit").text();
     d.close();  // the close box
   });
   app.Run(CM_GENERALOPTIONS);
@@ -278,7 +282,8 @@ TEST(GuiGeneralOptions, ShowsTheSettingsInTheirFieldsAndOrder) {
             QStringList({"Preferred editor:", "For printing:", "Top page border:", "pt", "Left page border:", "pt",
                          "Display options:", "Chord Finder", "Fret spacing:", "pt", "String spacing:", "pt"}));
   // The check boxes are no tab stops.
-  EXPECT_EQ(tabs, QStringList({"button280", "button2", "edit250", "edit211", "edit253", "edit252", "edit251"}));
+  EXPECT_EQ(tabs, QStringList({"okButton", "cancelButton", "topPageBorderEdit", "preferredEditorEdit",
+                               "fretSpacingEdit", "stringSpacingEdit", "leftPageBorderEdit"}));
   EXPECT_EQ(fretTyped, "123");
   EXPECT_EQ(stringTyped, "123456");
   // Closed: nothing changed.
@@ -291,14 +296,14 @@ TEST(GuiGeneralOptions, ConfirmedValuesAreCheckedWrittenInOrderAndTheFretSpacing
   app.s().CharWidth = 12;
   app.s().LineHeight = 15;
   WhenShown<TOptDialog>([&](TOptDialog& d) {
-    Type(d, 211, "kate --new");
-    Type(d, 250, "150");
-    Type(d, 251, "0");
-    Type(d, 253, "10");
-    Type(d, 252, "1000");
-    d.findChild<QCheckBox*>("check254")->click();
-    d.findChild<QCheckBox*>("check255")->click();
-    Click(d, "button280");
+    Type(d, "preferredEditorEdit", "kate --new");
+    Type(d, "topPageBorderEdit", "150");
+    Type(d, "leftPageBorderEdit", "0");
+    Type(d, "fretSpacingEdit", "10");
+    Type(d, "stringSpacingEdit", "1000");
+    d.findChild<QCheckBox*>("displayIntervalsCheck")->click();
+    d.findChild<QCheckBox*>("playFullChordCheck")->click();
+    Click(d, "okButton");
   });
   app.Run(CM_GENERALOPTIONS);
 
@@ -327,8 +332,9 @@ TEST(GuiGeneralOptions, ConfirmedUnchangedShowsAFileBorderLongerThanItsFieldAndW
   Started app("gui/options_longer_than_their_fields.ini");
   QStringList shown;
   WhenShown<TOptDialog>([&](TOptDialog& d) {
-    for (int id : {250, 251, 253, 252}) shown << Edit(d, id).text();
-    Click(d, "button280");
+    for (const char* name : {"topPageBorderEdit", "leftPageBorderEdit", "fretSpacingEdit", "stringSpacingEdit"})
+      shown << Edit(d, name).text();
+    Click(d, "okButton");
   });
   app.Run(CM_GENERALOPTIONS);
 
@@ -344,8 +350,8 @@ TEST(GuiGeneralOptions, CancelledStillRaisesSpacingsTooSmallForTheFont) {
   app.s().FretSpacing = 12;
   app.s().LineHeight = 40;
   WhenShown<TOptDialog>([&](TOptDialog& d) {
-    Type(d, 250, "7");
-    Click(d, "button2");
+    Type(d, "topPageBorderEdit", "7");
+    Click(d, "cancelButton");
   });
   app.Run(CM_GENERALOPTIONS);
 
@@ -367,20 +373,20 @@ TEST(GuiGeneralOptions, CancelledStillRaisesSpacingsTooSmallForTheFont) {
 TEST(GuiOptionFields, TypingOverAFileValueLongerThanItsFieldIsStillLimited) {
   struct Case {
     int command;
-    int id;
+    const char* field;
     std::string shown;
     int takes;  // characters the field takes when typed
   };
   const Case cases[] = {
-      {CM_MIDISETUP, 220, "100", 2},
-      {CM_MIDISETUP, 225, "25", 1},
-      {CM_GENERALOPTIONS, 250, "1000", 3},
+      {CM_MIDISETUP, "midiChannelEdit", "100", 2},
+      {CM_MIDISETUP, "midiTimeoutEdit", "25", 1},
+      {CM_GENERALOPTIONS, "topPageBorderEdit", "1000", 3},
   };
   for (const Case& c : cases) {
     Started app("gui/options_longer_than_their_fields.ini");
     std::string typedAtEnd, deletedThenTyped, retyped;
     WhenShown<QDialog>([&](QDialog& d) {
-      QLineEdit& edit = Edit(d, c.id);
+      QLineEdit& edit = Edit(d, c.field);
       edit.setFocus();
       QTest::keyClick(&edit, Qt::Key_End);
       QTest::keyClick(&edit, Qt::Key_5);
@@ -388,16 +394,16 @@ TEST(GuiOptionFields, TypingOverAFileValueLongerThanItsFieldIsStillLimited) {
       QTest::keyClick(&edit, Qt::Key_Backspace);
       QTest::keyClick(&edit, Qt::Key_5);
       deletedThenTyped = edit.text().toStdString();
-      Type(d, c.id, "12345");
+      Type(d, c.field, "12345");
       retyped = edit.text().toStdString();
       d.reject();
     });
     app.Run(c.command);
 
-    EXPECT_EQ(typedAtEnd, c.shown) << c.id;
-    EXPECT_EQ(deletedThenTyped, c.shown.substr(0, c.shown.size() - 1)) << c.id;
-    EXPECT_EQ(retyped, std::string("12345").substr(0, c.takes)) << c.id;
-    EXPECT_EQ(app.f->IniBytes(), app.before) << c.id;
+    EXPECT_EQ(typedAtEnd, c.shown) << c.field;
+    EXPECT_EQ(deletedThenTyped, c.shown.substr(0, c.shown.size() - 1)) << c.field;
+    EXPECT_EQ(retyped, std::string("12345").substr(0, c.takes)) << c.field;
+    EXPECT_EQ(app.f->IniBytes(), app.before) << c.field;
   }
 }
 
