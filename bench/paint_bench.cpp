@@ -34,7 +34,7 @@ class WorstCaseView {
     Choose(frets_, "11");
     Choose(rootStrings_, "12");
     Choose(tunings_, "Twelve");
-    ctx_.Run.Calculated = 1;
+    ctx_.Run.Calculated = true;
     ctx_.Settings.DisplayFont = fretwise::FontDescription{"DejaVu Sans Mono", -14};
   }
   ~WorstCaseView() {

@@ -74,7 +74,7 @@ CliSession::CliSession(const std::filesystem::path& ini, bool strict, ErrorSink*
 
   FixedMetricsCanvas measure;
   LoadSettings(ctx_, measure);
-  ctx_.Run.StrictMode = strict ? 1 : 0;
+  ctx_.Run.StrictMode = strict;
   LoadChords(ctx_);
   LoadTunings(ctx_);
 }

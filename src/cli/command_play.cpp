@@ -80,15 +80,15 @@ void AddPlayCommand(CLI::App& app, const GlobalOptions& global) {
     TimedCapture capture(output.get());
     ctx.Timer = &scheduler;
     ctx.Run.MidiOut = &capture;
-    ctx.Run.MidiPlay = 1;
-    ctx.Run.Arpeggio = args->arpeggio ? 1 : 0;
-    ctx.Run.Calculated = 1;
-    ctx.Run.PlayPending = 1;
+    ctx.Run.MidiPlay = true;
+    ctx.Run.Arpeggio = args->arpeggio;
+    ctx.Run.Calculated = true;
+    ctx.Run.PlayPending = true;
     if (!SearchVoicings(ctx)) throw CliError(2, "nothing to calculate for this selection");
     FinishPlayList(ctx);
     scheduler.RunAll();  // the arpeggio, to its last pause
     scheduler.After(std::max<int>(ctx.Settings.MidiTime, 0) * 1000, [&ctx] {
-      if (ctx.Run.NotesSounding != 0) SilenceNotes(ctx);
+      if (ctx.Run.NotesSounding) SilenceNotes(ctx);
     });
     scheduler.RunAll();
     ctx.Run.MidiOut = nullptr;

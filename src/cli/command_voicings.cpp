@@ -35,7 +35,7 @@ void AddVoicingsCommand(CLI::App& app, const GlobalOptions& global) {
     const std::optional<VoicingResult> result = SearchVoicings(ctx);
     if (!result) throw CliError(2, "nothing to calculate for this selection");
     FinishPlayList(ctx);
-    const bool strict = ctx.Run.StrictMode != 0;
+    const bool strict = ctx.Run.StrictMode;
     if (args->json) {
       std::cout << VoicingJson(*result, strict, ctx.Run.PlayList)
                        .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)

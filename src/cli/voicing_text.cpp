@@ -28,9 +28,9 @@ std::string Cell(std::string_view name) {
 std::string VoicingText(const VoicingResult& result, bool strict) {
   std::string text;
   for (const std::string& line : HeaderLines(result, strict)) text += line + '\n';
-  for (int s = result.N(); s >= LastShownRootString(result); --s) {
+  for (int s = result.StringCount(); s >= LastShownRootString(result); --s) {
     text += '\n' + BlockTitle(result, s) + '\n';
-    for (int t = 1; t <= result.N(); ++t) {
+    for (int t = 1; t <= result.StringCount(); ++t) {
       std::string line = Padded(RowLabel(result, s, t), kLabelWidth);
       const auto cells = RowCells(result, s, t);
       for (int f = 0; f < kFrets; ++f) {
@@ -48,12 +48,12 @@ nlohmann::ordered_json VoicingJson(const VoicingResult& result, bool strict, con
   json["header"] = nlohmann::ordered_json::array();
   for (const std::string& line : HeaderLines(result, strict)) json["header"].push_back(line);
   json["blocks"] = nlohmann::ordered_json::array();
-  for (int s = result.N(); s >= LastShownRootString(result); --s) {
+  for (int s = result.StringCount(); s >= LastShownRootString(result); --s) {
     nlohmann::ordered_json block;
     block["root_string"] = s;
     block["title"] = BlockTitle(result, s);
     block["strings"] = nlohmann::ordered_json::array();
-    for (int t = 1; t <= result.N(); ++t) {
+    for (int t = 1; t <= result.StringCount(); ++t) {
       nlohmann::ordered_json row;
       row["string"] = t;
       row["label"] = RowLabel(result, s, t);

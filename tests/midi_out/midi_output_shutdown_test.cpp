@@ -39,7 +39,7 @@ TEST_P(ClosingTheOutput, SwitchesOffWhatStillSoundsThenCloses) {
 
   EXPECT_EQ(output, nullptr);
   EXPECT_EQ(ctx.Run.MidiOut, nullptr);
-  EXPECT_EQ(ctx.Run.NotesSounding, 0);
+  EXPECT_FALSE(ctx.Run.NotesSounding);
   EXPECT_EQ(testing::ReadText(dir / "midi.log"), c.log);
 }
 
@@ -53,13 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ClosingNoOutput, LeavesTheRunStateAsItWas) {
   testing::ScratchDir dir;
   Context ctx(dir / "FRETWISE.INI");
-  ctx.Run.NotesSounding = 1;
+  ctx.Run.NotesSounding = true;
   std::unique_ptr<MidiOutput> none;
 
   CloseMidiOutput(ctx, none);
 
   EXPECT_EQ(ctx.Run.MidiOut, nullptr);
-  EXPECT_EQ(ctx.Run.NotesSounding, 1);
+  EXPECT_TRUE(ctx.Run.NotesSounding);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ std::string_view PromptText(const FinderPicks& picks) {
   return picks.RootString() == 0 ? kRootPrompt : kNextNotePrompt;
 }
 
-bool CanSound(const TRunState& run) { return run.MidiOut != nullptr && run.MidiPlay != 0; }
+bool CanSound(const TRunState& run) { return run.MidiOut != nullptr && run.MidiPlay; }
 
 NoteList PickPlayList(NoteCode note) {
   NoteList list = EmptyList();

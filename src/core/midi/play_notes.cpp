@@ -62,7 +62,7 @@ void ArpeggioStep(Context& ctx) {
   if (arpeggio.next >= PlayedEntries(ctx.Run.PlayList)) {
     const ArpeggioState done = std::exchange(arpeggio, ArpeggioState{});
     if (done.silenceWhenSent) {
-      if (ctx.Run.NotesSounding != 0) SilenceNotes(ctx);
+      if (ctx.Run.NotesSounding) SilenceNotes(ctx);
     } else if (done.whenSent) {
       done.whenSent();
     }
@@ -95,13 +95,13 @@ std::optional<std::uint32_t> NoteOffMessage(const TSettings& settings, NoteCode 
 }
 
 void PlayNotes(Context& ctx, std::function<void()> whenSent) {
-  if (ctx.Run.NotesSounding != 0) SilenceNotes(ctx);
+  if (ctx.Run.NotesSounding) SilenceNotes(ctx);
   StopArpeggio(ctx);
   Send(ctx, ProgramChangeMessage(ctx.Settings));
   // Sounding from the first note on, so that a silencing that comes while an
   // arpeggio is still under way switches off what it has sent.
-  ctx.Run.NotesSounding = 1;
-  const bool paced = ctx.Run.Arpeggio == 1 && ctx.Timer != nullptr && ctx.Settings.MidiArpDelay > 0;
+  ctx.Run.NotesSounding = true;
+  const bool paced = ctx.Run.Arpeggio && ctx.Timer != nullptr && ctx.Settings.MidiArpDelay > 0;
   if (paced) {
     ctx.Arpeggio.running = true;
     ctx.Arpeggio.next = 0;
@@ -115,20 +115,20 @@ void PlayNotes(Context& ctx, std::function<void()> whenSent) {
 }
 
 void NoteOffDue(Context& ctx) {
-  // A blocking pause used to hold the timer back until the last note had
-  // gone out; an arpeggio under way is likewise played to its end first.
+  // An arpeggio under way is played to its end first, so that every note
+  // it sends is switched off.
   if (ctx.Arpeggio.running) {
     ctx.Arpeggio.silenceWhenSent = true;
     return;
   }
-  if (ctx.Run.NotesSounding != 0) SilenceNotes(ctx);
+  if (ctx.Run.NotesSounding) SilenceNotes(ctx);
 }
 
 void SilenceNotes(Context& ctx) {
   StopArpeggio(ctx);
   const int count = PlayedEntries(ctx.Run.PlayList);
   for (int i = 0; i < count; ++i) Send(ctx, NoteOffMessage(ctx.Settings, ctx.Run.PlayList[i]));
-  ctx.Run.NotesSounding = 0;
+  ctx.Run.NotesSounding = false;
 }
 
 int FrameNoteOffDelay(const TSettings& settings) { return std::max<int>(settings.MidiTime, 0) * 1000 + 500; }

@@ -113,7 +113,7 @@ void LoadChords(Context& ctx) {
       continue;
     }
     // Dropped without a message, before the name is looked at.
-    if (ctx.Run.StrictMode != 0 && !HasRoot(tokens)) continue;
+    if (ctx.Run.StrictMode && !HasRoot(tokens)) continue;
     if (name.size() > kMaxNameChars) {
       ReportEntryError(ctx, "chord name %s to long", name);
       continue;

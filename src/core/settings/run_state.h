@@ -10,19 +10,19 @@ class MidiOutput;
 // Run-time flags and values shared by the frame, the view, the chord finder,
 // the MIDI output and the printout. Never saved.
 struct TRunState {
-  std::int16_t StrictMode = 0;
-  std::int16_t Calculated = 0;
-  std::int16_t MidiPlay = 0;
-  std::int16_t Arpeggio = 0;
+  bool StrictMode = false;        // the STRICT button is down
+  bool Calculated = false;        // a Calculate has been given since start
+  bool MidiPlay = false;          // the MIDI play button is down
+  bool Arpeggio = false;          // the arpeggio button is down
   MidiOutput* MidiOut = nullptr;  // none: no output
-  std::int16_t NotesSounding = 0;
-  std::int16_t PlayPending = 0;
+  bool NotesSounding = false;     // from PlayNotes until SilenceNotes
+  bool PlayPending = false;
   NoteList PlayList = EmptyList();
-  std::int16_t Printing = 0;
-  std::int16_t PrintedPage = 0;
+  bool Printing = false;               // while a printout paints its pages
+  std::int16_t PrintedPage = 0;        // the page being printed, from 1
   std::int16_t BlockHeight = 0;
-  std::int16_t FirstPageBlocks = 0;
-  std::int16_t PageBlocks = 0;
+  std::int16_t FirstPageBlocks = 0;    // blocks below the header on page 1
+  std::int16_t PageBlocks = 0;         // blocks on each later page
 };
 
 }  // namespace fretwise

@@ -57,7 +57,7 @@ Colour IntervalColour(const TSettings& settings, IntervalCode code) {
 
 void DrawHeader(Canvas& canvas, const Context& ctx, const VoicingResult& result, const Layout& at, int top) {
   canvas.SetTextColour(ctx.Settings.FontColor);
-  const auto lines = HeaderLines(result, ctx.Run.StrictMode != 0);
+  const auto lines = HeaderLines(result, ctx.Run.StrictMode);
   for (int i = 0; i < 4; ++i) canvas.TextOut(at.left, top + i * at.lh, lines[i]);
 }
 
@@ -78,7 +78,7 @@ void DrawBlock(Canvas& canvas, ScopedPen& fretPen, ScopedPen& stringPen, const C
                const VoicingResult& result, const Layout& at, int s, int top) {
   const TSettings& settings = ctx.Settings;
   const TNote notes;
-  const int n = result.N();
+  const int n = result.StringCount();
   canvas.SetTextColour(settings.FontColor);
   canvas.TextOut(at.left, top, BlockTitle(result, s));
   DrawGrid(canvas, fretPen, stringPen, at, n, top + 2 * at.lh);
@@ -109,14 +109,14 @@ void DrawBlock(Canvas& canvas, ScopedPen& fretPen, ScopedPen& stringPen, const C
 
 // Whether a printed page has received its share of blocks.
 bool PageFull(const TRunState& run, int drawn) {
-  if (run.Printing == 0) return false;
+  if (!run.Printing) return false;
   if (run.PrintedPage == 1) return drawn >= run.FirstPageBlocks;
   if (run.PrintedPage > 1) return drawn >= run.PageBlocks;
   return false;
 }
 
 int FirstBlock(const TRunState& run) {
-  if (run.Printing == 0 || run.PrintedPage <= 1) return 0;
+  if (!run.Printing || run.PrintedPage <= 1) return 0;
   return std::max(0, run.FirstPageBlocks + (run.PrintedPage - 2) * run.PageBlocks);
 }
 
@@ -126,7 +126,7 @@ PaintOutcome PaintFretboardView(Context& ctx, Canvas& canvas) {
   PaintOutcome outcome;
   TSettings& settings = ctx.Settings;
   const TRunState& run = ctx.Run;
-  if (run.Calculated != 1) return outcome;
+  if (!run.Calculated) return outcome;
 
   if (settings.DisplayFont) canvas.SelectFont(*settings.DisplayFont);
   const FontMetrics metrics = canvas.Metrics();
@@ -136,7 +136,7 @@ PaintOutcome PaintFretboardView(Context& ctx, Canvas& canvas) {
   {
     const std::optional<VoicingResult> result = SearchVoicings(ctx);
     if (!result) return outcome;
-    const int n = result->N();
+    const int n = result->StringCount();
 
     Layout at;
     at.lh = settings.LineHeight;
@@ -145,7 +145,7 @@ PaintOutcome PaintFretboardView(Context& ctx, Canvas& canvas) {
     at.ss = settings.StringSpacing;
     at.blockHeight = 4 * at.lh + n * at.ss;
     ctx.Run.BlockHeight = Saturated(at.blockHeight);
-    const bool printing = run.Printing != 0;
+    const bool printing = run.Printing;
     at.left = printing ? settings.PageLeft : kScreenOrigin;
     int top = printing ? settings.PageTop : kScreenOrigin;
     at.x0 = at.left + kGridIndentChars * at.cw;

@@ -47,12 +47,12 @@ void FillWindow(const TNote& note, const VoicingResult& result, const NoteGrid& 
 // found there. A string where the root cannot be placed (no first chord note,
 // or no open note) keeps an empty voicing and leaves the chord notes alone.
 void SearchRootString(const TNote& note, VoicingResult& result, const NoteGrid& notes, int s, bool strict) {
-  const int n = result.N();
+  const int n = result.StringCount();
   const int e = result.Fretboard.FretOf(s, result.ChordNotes[0]);
   if (e < 0) return;
   note.ChordNotes(notes[s][e], result.StructureText, result.ChordNotes);
-  const int from = std::max(e - result.W, 0);
-  const int to = std::min(e + result.W, kFrets - 1);
+  const int from = std::max(e - result.FretHalfWidth, 0);
+  const int to = std::min(e + result.FretHalfWidth, kFrets - 1);
   TVoicing& voicing = result.Voicings[s - 1];
 
   FretRow row;
@@ -93,16 +93,16 @@ std::optional<VoicingResult> SearchVoicings(Context& ctx) {
   if (rText.empty() || wText.empty() || result.TuningName.empty()) return std::nullopt;
   result.TuningText = ctx.Profile.GetString("Tunings", result.TuningName, "", kDefinitionCapacity);
   result.Fretboard = TFretboard(result.TuningText);
-  const int n = result.N();
-  result.R = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(rText), 0, n));
-  result.W = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(wText), 0, kFrets - 1));
+  const int n = result.StringCount();
+  result.RootStringCount = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(rText), 0, n));
+  result.FretHalfWidth = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(wText), 0, kFrets - 1));
 
   // The note-offs must go out for the notes that were switched on.
-  if (ctx.Run.NotesSounding != 0) SilenceNotes(ctx);
+  if (ctx.Run.NotesSounding) SilenceNotes(ctx);
   ctx.Run.PlayList = result.ChordNotes;
 
   for (int s = 1; s <= n; ++s) result.Voicings[s - 1] = TVoicing(n);
-  const bool strict = ctx.Run.StrictMode != 0;
+  const bool strict = ctx.Run.StrictMode;
   const NoteGrid notes = NotesOf(result.Fretboard);
   for (int s = n; s >= 1; --s) SearchRootString(note, result, notes, s, strict);
   return result;
@@ -118,8 +118,8 @@ void FinishPlayList(Context& ctx) {
     list[i] = static_cast<NoteCode>((4 + octaveOffset) * 16 + pitch);
     previous = pitch;
   }
-  if (ctx.Run.PlayPending == 1) {
-    ctx.Run.PlayPending = 0;
+  if (ctx.Run.PlayPending) {
+    ctx.Run.PlayPending = false;
     if (ctx.Run.MidiOut != nullptr) PlayNotes(ctx);
   }
 }

@@ -21,17 +21,18 @@ struct VoicingResult {
   std::string TuningText;
   NoteList ChordNotes = EmptyList();  // as left by the last root string
   IntervalList Intervals = EmptyList();
-  std::int16_t R = 0;  // root strings shown
-  std::int16_t W = 0;  // fret half-width
+  std::int16_t RootStringCount = 0;  // blocks shown, root strings N down to N - count + 1
+  std::int16_t FretHalfWidth = 0;    // frets marked either side of the root
   TFretboard Fretboard;
   std::array<TVoicing, 12> Voicings;  // index s - 1 belongs to root string s
-  std::int16_t N() const { return Fretboard.Strings(); }
+  std::int16_t StringCount() const { return Fretboard.Strings(); }
 };
 
 // Reads the five selections and the two definitions afresh and computes the
 // voicing of every root string; refills PlayList (silencing it first). Empty
-// when one of the selections is empty. R and W are the numbers at the start
-// of their texts (0 when there is none), held to 0..N and 0..11. A root
+// when one of the selections is empty. RootStringCount and FretHalfWidth are
+// the numbers at the start of their texts (0 when there is none), held to
+// 0..StringCount and 0..11. A root
 // string on which the first chord note cannot be placed (no such note, no
 // open note) keeps an empty voicing.
 std::optional<VoicingResult> SearchVoicings(Context& ctx);

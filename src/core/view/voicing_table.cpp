@@ -44,7 +44,7 @@ std::array<std::string, 4> HeaderLines(const VoicingResult& result, bool strict)
   return lines;
 }
 
-int LastShownRootString(const VoicingResult& result) { return result.N() - result.R + 1; }
+int LastShownRootString(const VoicingResult& result) { return result.StringCount() - result.RootStringCount + 1; }
 
 std::string BlockTitle(const VoicingResult& result, int rootString) {
   TNote note;

@@ -46,11 +46,11 @@ TChordApp::~TChordApp() {
 void TChordApp::Start() {
   const QString firstStart = EnsureSettingsFile(ctx_.Profile.Path());
 
-  ctx_.Run.Calculated = 0;
-  ctx_.Run.NotesSounding = 0;
+  ctx_.Run.Calculated = false;
+  ctx_.Run.NotesSounding = false;
   ctx_.Run.MidiOut = nullptr;
-  ctx_.Run.PlayPending = 0;
-  ctx_.Run.Printing = 0;
+  ctx_.Run.PlayPending = false;
+  ctx_.Run.Printing = false;
   ctx_.Run.BlockHeight = 0;
 
   OpenedMidiOutput opened = OpenMidiOutput(ctx_.Profile);
@@ -73,7 +73,7 @@ void TChordApp::Start() {
   frame_->showMaximized();
 
   FillFixedLists();
-  ctx_.Run.StrictMode = 0;
+  ctx_.Run.StrictMode = false;
   LoadChords(ctx_);
   LoadTunings(ctx_);
   RestoreSelection();

@@ -60,7 +60,7 @@ TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
     : app_(app), client_(client) {
   setWindowTitle(QStringLiteral("FretwiseApp"));
   setCentralWidget(client_);
-  Ctx().Run.Printing = 0;
+  Ctx().Run.Printing = false;
   Ctx().Run.BlockHeight = 0;
   Ctx().Run.PageBlocks = 0;
   openWithDesktop_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };

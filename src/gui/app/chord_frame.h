@@ -121,8 +121,8 @@ class TChordFrame : public QMainWindow {
   QToolBar* toolbar_ = nullptr;
   QLabel* midiStatus_ = nullptr;
   std::unique_ptr<ComboSelectionList> keyList_, chordList_, fretList_, rootStringList_, tuningList_;
-  QTimer noteOffTimer_;  // timer 300: one-shot note-off after Calculate
-  QTimer tuningWatch_;   // timer 301: the 250 ms tuning watch, re-armed on each tick
+  QTimer noteOffTimer_;  // one-shot note-off after Calculate
+  QTimer tuningWatch_;   // the tuning watch, re-armed on each tick
   DesktopOpener openWithDesktop_;
 };
 

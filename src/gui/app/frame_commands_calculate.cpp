@@ -11,26 +11,26 @@ namespace fretwise::gui {
 
 void TChordFrame::CmCalculate() {
   Context& ctx = Ctx();
-  ctx.Run.Calculated = 1;
+  ctx.Run.Calculated = true;
   if (ChordFinder) CloseChordFinder();
   for (SelectionList* list : {ctx.Lists.KeyCombo, ctx.Lists.ChordCombo, ctx.Lists.TuningCombo, ctx.Lists.FretCombo}) {
     if (list) list->CloseDropDown();
   }
-  if (ctx.Run.MidiOut != nullptr && ctx.Run.MidiPlay == 1) ctx.Run.PlayPending = 1;
+  if (ctx.Run.MidiOut != nullptr && ctx.Run.MidiPlay) ctx.Run.PlayPending = true;
   RedrawClient();
   // Also a request left from an earlier Calculate that no paint has served yet.
-  if (ctx.Run.PlayPending == 1) noteOffTimer_.start(FrameNoteOffDelay(ctx.Settings));
+  if (ctx.Run.PlayPending) noteOffTimer_.start(FrameNoteOffDelay(ctx.Settings));
 }
 
 void TChordFrame::CmStrict() {
-  Ctx().Run.StrictMode = Action(CM_STRICT)->isChecked() ? 1 : 0;
+  Ctx().Run.StrictMode = Action(CM_STRICT)->isChecked();
   StrictChange(Ctx());
   RedrawClient();
 }
 
-void TChordFrame::CmMidiPlay() { Ctx().Run.MidiPlay = Action(CM_MIDIPLAY)->isChecked() ? 1 : 0; }
+void TChordFrame::CmMidiPlay() { Ctx().Run.MidiPlay = Action(CM_MIDIPLAY)->isChecked(); }
 
-void TChordFrame::CmArpeggio() { Ctx().Run.Arpeggio = Action(CM_ARPEGGIO)->isChecked() ? 1 : 0; }
+void TChordFrame::CmArpeggio() { Ctx().Run.Arpeggio = Action(CM_ARPEGGIO)->isChecked(); }
 
 void TChordFrame::NoteOffTick() {
   noteOffTimer_.stop();

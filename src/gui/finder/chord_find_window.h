@@ -47,7 +47,7 @@ class TChordFindWindow : public QWidget {
   QLabel* PromptLine() const { return promptLine_; }
   QLabel* ResultLine() const { return resultLine_; }
   QMenu* PopupMenu() const { return popupMenu_; }
-  // The finder's own one-shot note-off (timer 300 of the window).
+  // The finder's own one-shot note-off timer.
   QTimer& NoteOffTimer() { return noteOffTimer_; }
   int MenuString() const { return menuString_; }
 
@@ -60,7 +60,7 @@ class TChordFindWindow : public QWidget {
   void EvRButtonDown(const QPoint& point);
   void EvTimer();
   void SoundPick(NoteCode note);
-  // Sounds PlayList and starts timer 300 once it has all been sent.
+  // Sounds PlayList and starts the note-off timer once it has all been sent.
   void Play();
   void RepaintBand(int s);
   void ShowMessage(std::string_view text, bool stopIcon);

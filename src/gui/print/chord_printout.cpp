@@ -74,9 +74,9 @@ void TChordPrintout::PrintPage(int page, QPainter& painter) {
   painter.restore();
 }
 
-PrintingGuard::PrintingGuard(TRunState& run) : run_(run) { run_.Printing = 1; }
+PrintingGuard::PrintingGuard(TRunState& run) : run_(run) { run_.Printing = true; }
 
-PrintingGuard::~PrintingGuard() { run_.Printing = 0; }
+PrintingGuard::~PrintingGuard() { run_.Printing = false; }
 
 bool RunPrintout(TChordPrintout& printout, QPagedPaintDevice& device) {
   const PrintingGuard printing(printout.Ctx().Run);

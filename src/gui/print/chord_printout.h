@@ -57,7 +57,7 @@ class TChordPrintout {
   int pageHeight_ = 0;
 };
 
-// Printing = 1 for its lifetime, and 0 again whatever ends it.
+// Printing is set for its lifetime and cleared again whatever ends it.
 class PrintingGuard {
  public:
   explicit PrintingGuard(TRunState& run);

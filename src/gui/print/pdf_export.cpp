@@ -100,7 +100,7 @@ Failure Export(const Request& request, const std::filesystem::path& ini) {
   app.Start();
   Context& ctx = app.Ctx();
   if (request.strict) {
-    ctx.Run.StrictMode = 1;
+    ctx.Run.StrictMode = true;
     StrictChange(ctx);
   }
   const std::string tuningName = Bytes(request.tuning);
@@ -112,7 +112,7 @@ Failure Export(const Request& request, const std::filesystem::path& ini) {
   if (Failure failed = SelectNumber(ctx.Lists.RootStringCombo, request.rs, "root strings")) return failed;
 
   TChordClient& view = *app.Client();
-  ctx.Run.Calculated = 1;
+  ctx.Run.Calculated = true;
   {
     QImage screen(view.viewport()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     QPainter painter(&screen);

@@ -163,12 +163,12 @@ class SilentOutput : public MidiOutput {
 TEST(PlayLists, SoundOnlyWithAnOutputAndMidiPlayOn) {
   TRunState run;
   EXPECT_FALSE(CanSound(run));
-  run.MidiPlay = 1;
+  run.MidiPlay = true;
   EXPECT_FALSE(CanSound(run));
   SilentOutput output;
   run.MidiOut = &output;
   EXPECT_TRUE(CanSound(run));
-  run.MidiPlay = 0;
+  run.MidiPlay = false;
   EXPECT_FALSE(CanSound(run));
 }
 

@@ -45,11 +45,11 @@ TEST(PlayNotes, SendsTheProgramChangeThenANoteOnPerEntry) {
   MidiContext m;
   PlayNotes(m.ctx);
   EXPECT_THAT(m.Sent(), ElementsAre(0x000001C1u, 0x007F3C91u, 0x007F4091u, 0x007F4391u));
-  EXPECT_EQ(m.ctx.Run.NotesSounding, 1);
+  EXPECT_TRUE(m.ctx.Run.NotesSounding);
 
   SilenceNotes(m.ctx);
   EXPECT_THAT(m.Sent(), ElementsAre(0x00003C91u, 0x00004091u, 0x00004391u));
-  EXPECT_EQ(m.ctx.Run.NotesSounding, 0);
+  EXPECT_FALSE(m.ctx.Run.NotesSounding);
 }
 
 TEST(PlayNotes, TheOctaveShiftMovesEveryKey) {
@@ -76,10 +76,10 @@ TEST(PlayNotes, AnEmptyListSendsOnlyTheProgramChangeAndStillSounds) {
   MidiContext m({-1});
   PlayNotes(m.ctx);
   EXPECT_THAT(m.Sent(), ElementsAre(0x000001C1u));
-  EXPECT_EQ(m.ctx.Run.NotesSounding, 1);
+  EXPECT_TRUE(m.ctx.Run.NotesSounding);
   SilenceNotes(m.ctx);
   EXPECT_THAT(m.Sent(), IsEmpty());
-  EXPECT_EQ(m.ctx.Run.NotesSounding, 0);
+  EXPECT_FALSE(m.ctx.Run.NotesSounding);
 }
 
 TEST(PlayNotes, AFullListOfSixteenIsPlayedAndSilencedWhole) {
@@ -165,16 +165,16 @@ TEST(PlayNotes, NothingIsSentWithoutAnOutput) {
   MidiContext m;
   m.ctx.Run.MidiOut = nullptr;
   PlayNotes(m.ctx);
-  EXPECT_EQ(m.ctx.Run.NotesSounding, 1);
+  EXPECT_TRUE(m.ctx.Run.NotesSounding);
   SilenceNotes(m.ctx);
-  EXPECT_EQ(m.ctx.Run.NotesSounding, 0);
+  EXPECT_FALSE(m.ctx.Run.NotesSounding);
   EXPECT_THAT(m.Sent(), IsEmpty());
 }
 
 struct ArpeggioContext : MidiContext {
   ArpeggioContext() {
     ctx.Timer = &timer;
-    ctx.Run.Arpeggio = 1;
+    ctx.Run.Arpeggio = true;
   }
   testing::ManualScheduler timer;
 };
@@ -183,7 +183,7 @@ TEST(Arpeggio, NotesLeaveOneDelayApartAndThePauseFollowsTheLast) {
   ArpeggioContext m;
   PlayNotes(m.ctx);
   EXPECT_THAT(m.Sent(), ElementsAre(0x000001C1u, 0x007F3C91u));
-  EXPECT_EQ(m.ctx.Run.NotesSounding, 1);
+  EXPECT_TRUE(m.ctx.Run.NotesSounding);
   m.timer.Advance(49);
   EXPECT_THAT(m.Sent(), IsEmpty());
   m.timer.Advance(1);
@@ -228,7 +228,7 @@ TEST(Arpeggio, SilencingMidwayDropsTheNotesNotYetSent) {
   m.Sent();
   SilenceNotes(m.ctx);
   EXPECT_THAT(m.Sent(), ElementsAre(0x00003C91u, 0x00004091u, 0x00004391u));
-  EXPECT_EQ(m.ctx.Run.NotesSounding, 0);
+  EXPECT_FALSE(m.ctx.Run.NotesSounding);
   m.timer.Advance(1000);
   EXPECT_THAT(m.Sent(), IsEmpty());
 }
@@ -252,12 +252,12 @@ TEST(Arpeggio, ANoteOffThatFallsDueMidwayWaitsForTheLastNote) {
   m.timer.Advance(10);
   NoteOffDue(m.ctx);
   EXPECT_THAT(m.Sent(), IsEmpty());
-  EXPECT_EQ(m.ctx.Run.NotesSounding, 1);
+  EXPECT_TRUE(m.ctx.Run.NotesSounding);
   m.timer.Advance(90);
   EXPECT_THAT(m.Sent(), ElementsAre(0x007F4091u, 0x007F4391u));
   m.timer.Advance(50);  // the pause after the last note
   EXPECT_THAT(m.Sent(), ElementsAre(0x00003C91u, 0x00004091u, 0x00004391u));
-  EXPECT_EQ(m.ctx.Run.NotesSounding, 0);
+  EXPECT_FALSE(m.ctx.Run.NotesSounding);
 }
 
 TEST(Arpeggio, WhenSentRunsOnceEveryNoteHasGoneOut) {
@@ -288,7 +288,7 @@ TEST(NoteOffDue, SilencesWhatSoundsAndNothingElse) {
   m.Sent();
   NoteOffDue(m.ctx);
   EXPECT_THAT(m.Sent(), ElementsAre(0x00003C91u, 0x00004091u, 0x00004391u));
-  EXPECT_EQ(m.ctx.Run.NotesSounding, 0);
+  EXPECT_FALSE(m.ctx.Run.NotesSounding);
 }
 
 TEST(NoteOffDelays, FollowMidiTime) {

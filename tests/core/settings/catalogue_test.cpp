@@ -213,7 +213,7 @@ TEST(StrictChange, PutsTheChordBackByTextWhenItCan) {
     LoadChords(t.ctx);
     ASSERT_THAT(t.chords.Entries(), ElementsAre("maj", "shell", "shell7", "rootless"));
     if (c.selected) SelectByText(t.chords, c.selected);
-    t.ctx.Run.StrictMode = 1;
+    t.ctx.Run.StrictMode = true;
     StrictChange(t.ctx);
     EXPECT_THAT(t.chords.Entries(), ElementsAre("maj", "shell7")) << (c.selected ? c.selected : "none");
     EXPECT_EQ(SelectedText(t.chords), c.after) << (c.selected ? c.selected : "none");

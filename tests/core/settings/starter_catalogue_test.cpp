@@ -19,7 +19,7 @@ using ::testing::IsEmpty;
 TEST(StarterCatalogue, LoadsEveryEntryWithoutRejection) {
   const ScratchDir dir;
   ToolbarContext t(dir.Write(StarterCatalogue()));
-  t.ctx.Run.StrictMode = 1;  // every starter chord has its root
+  t.ctx.Run.StrictMode = true;  // every starter chord has its root
   LoadChords(t.ctx);
   LoadTunings(t.ctx);
   EXPECT_THAT(t.errors.Messages(), IsEmpty());

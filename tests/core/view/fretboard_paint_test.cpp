@@ -26,7 +26,7 @@ constexpr Colour kStringColour = MakeColour(200, 0, 0);
 // examples, on screen unless a test says otherwise.
 struct PaintContext : ViewContext {
   PaintContext() {
-    ctx.Run.Calculated = 1;
+    ctx.Run.Calculated = true;
     ctx.Settings.FontColor = kFontColour;
     for (int i = 0; i < 16; ++i) ctx.Settings.IntervalColors[i] = MakeColour(100 + i, 0, 0);
     ctx.Settings.FretColor = kFretColour;
@@ -55,7 +55,7 @@ std::vector<int> TitleHeights(const RecordingCanvas& canvas) {
 
 TEST(PaintFretboardView, DrawsNothingBeforeTheFirstCalculation) {
   PaintContext view;
-  view.ctx.Run.Calculated = 0;
+  view.ctx.Run.Calculated = false;
   view.Select("C", "maj", "Standard", "2", "6");
   const PaintOutcome outcome = view.Paint();
   EXPECT_FALSE(outcome.drawn);
@@ -103,7 +103,7 @@ TEST(PaintFretboardView, HeaderNamesChordStructureNotesAndTuning) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chord);
     PaintContext view;
-    view.ctx.Run.StrictMode = c.strict ? 1 : 0;
+    view.ctx.Run.StrictMode = c.strict;
     view.Select("C", c.chord, c.tuning, "2", "6");
     view.Paint();
     const auto& texts = view.canvas.Texts();
@@ -163,7 +163,7 @@ TEST(PaintFretboardView, GridLabelsAndMarksStandWhereTheLayoutPutsThem) {
 
 TEST(PaintFretboardView, WideNamesAreCentredByTheirLength) {
   PaintContext view;
-  view.ctx.Run.StrictMode = 1;
+  view.ctx.Run.StrictMode = true;
   view.Select("C", "colours", "Standard", "11", "1");
   view.Paint();
   // Root C3 at string 6 fret 8: the #11 is F#4, on string 1 at fret 2,
@@ -185,7 +185,7 @@ TEST(PaintFretboardView, LabelsMarkMutedAndOpenStrings) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.strict ? "strict" : "not strict");
     PaintContext view;
-    view.ctx.Run.StrictMode = c.strict ? 1 : 0;
+    view.ctx.Run.StrictMode = c.strict;
     view.Select("E", "maj", "Standard", "2", "1");
     view.Paint();
     EXPECT_EQ(TextsStartingWith(view.canvas, "["), c.labels);
@@ -227,7 +227,7 @@ TEST(PaintFretboardView, IntervalNamesTakeTheirDegreeColourAndTextGoesBackToTheF
   std::map<std::string, int> seen;
   for (bool strict : {false, true}) {
     PaintContext view;
-    view.ctx.Run.StrictMode = strict ? 1 : 0;
+    view.ctx.Run.StrictMode = strict;
     view.Select("C", "colours", "Standard", "11", "6");
     view.Paint();
     for (const auto& text : view.canvas.Texts()) {
@@ -262,8 +262,8 @@ TEST(PaintFretboardView, PrintsEachPageItsShareOfBlocks) {
     PaintContext view;
     testing::RecordingMidiOutput midi;
     view.ctx.Run.MidiOut = &midi;
-    view.ctx.Run.PlayPending = 1;
-    view.ctx.Run.Printing = 1;
+    view.ctx.Run.PlayPending = true;
+    view.ctx.Run.Printing = true;
     view.ctx.Run.PrintedPage = static_cast<std::int16_t>(c.page);
     view.ctx.Run.FirstPageBlocks = 2;
     view.ctx.Run.PageBlocks = 3;
@@ -301,7 +301,7 @@ TEST(PaintFretboardView, ReleasesBothPensOnEveryPath) {
     SCOPED_TRACE(c.what);
     PaintContext view;
     if (c.page > 0) {
-      view.ctx.Run.Printing = 1;
+      view.ctx.Run.Printing = true;
       view.ctx.Run.PrintedPage = static_cast<std::int16_t>(c.page);
       view.ctx.Run.FirstPageBlocks = 2;
       view.ctx.Run.PageBlocks = 3;

@@ -59,7 +59,7 @@ TEST(SearchVoicings, MarksTheChordTonesInsideTheWindowAroundTheRoot) {
     SCOPED_TRACE(c.what);
     ViewContext view;
     view.Select(c.key, c.chord, c.tuning, c.fd, "1");
-    view.ctx.Run.StrictMode = c.strict ? 1 : 0;
+    view.ctx.Run.StrictMode = c.strict;
     const auto result = SearchVoicings(view.ctx);
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(Marks(*result, c.rootString), c.marks);
@@ -76,9 +76,9 @@ TEST(SearchVoicings, ReadsTheSelectionAndTheDefinitions) {
   EXPECT_EQ(result->StructureText, "1 3 x 5");
   EXPECT_EQ(result->TuningName, "Standard");
   EXPECT_EQ(result->TuningText, "6 E2 A2 D3 G3 B3 E4");
-  EXPECT_EQ(result->N(), 6);
-  EXPECT_EQ(result->R, 4);
-  EXPECT_EQ(result->W, 3);
+  EXPECT_EQ(result->StringCount(), 6);
+  EXPECT_EQ(result->RootStringCount, 4);
+  EXPECT_EQ(result->FretHalfWidth, 3);
   EXPECT_THAT(result->Intervals, ::testing::ElementsAre(0, 4, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
   // Left by root string 1: C5 is the lowest C on E4 inside frets 0..11.
   EXPECT_THAT(result->ChordNotes, ::testing::ElementsAre(80, 84, -1, 87, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
@@ -99,8 +99,8 @@ TEST(SearchVoicings, NumbersOfTheSelectionAreHeldInsideTheirRanges) {
     view.Select("C", "maj", "Standard", c.fd, c.rs);
     const auto result = SearchVoicings(view.ctx);
     ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(result->W, c.w);
-    EXPECT_EQ(result->R, c.r);
+    EXPECT_EQ(result->FretHalfWidth, c.w);
+    EXPECT_EQ(result->RootStringCount, c.r);
   }
 }
 
@@ -123,8 +123,8 @@ TEST(SearchVoicings, UnknownNamesGiveEmptyDefinitions) {
   const auto result = SearchVoicings(view.ctx);
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(result->StructureText, "");
-  EXPECT_EQ(result->N(), 0);
-  EXPECT_EQ(result->R, 0);
+  EXPECT_EQ(result->StringCount(), 0);
+  EXPECT_EQ(result->RootStringCount, 0);
 }
 
 TEST(SearchVoicings, SilencesWhatSoundsBeforeRefillingThePlayList) {
@@ -133,11 +133,11 @@ TEST(SearchVoicings, SilencesWhatSoundsBeforeRefillingThePlayList) {
   view.ctx.Run.MidiOut = &midi;
   view.ctx.Run.PlayList = EmptyList();
   view.ctx.Run.PlayList[0] = 64;  // C4, sounding
-  view.ctx.Run.NotesSounding = 1;
+  view.ctx.Run.NotesSounding = true;
   view.Select("D", "maj", "Standard", "2", "6");
   ASSERT_TRUE(SearchVoicings(view.ctx).has_value());
   EXPECT_THAT(midi.Messages(), ::testing::ElementsAre(0x00003C91u));
-  EXPECT_EQ(view.ctx.Run.NotesSounding, 0);
+  EXPECT_FALSE(view.ctx.Run.NotesSounding);
   // D1 F#1 A1: the key's octave until FinishPlayList moves it.
   EXPECT_THAT(view.ctx.Run.PlayList,
               ::testing::ElementsAre(18, 22, 25, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
@@ -173,16 +173,16 @@ TEST(FinishPlayList, PlaysOnceWhenAPlayIsPending) {
   ViewContext view;
   testing::RecordingMidiOutput midi;
   view.ctx.Run.MidiOut = &midi;
-  view.ctx.Run.PlayPending = 1;
+  view.ctx.Run.PlayPending = true;
   view.Select("C", "maj", "Standard", "2", "6");
   ASSERT_TRUE(SearchVoicings(view.ctx).has_value());
   FinishPlayList(view.ctx);
   EXPECT_THAT(midi.Messages(), ::testing::ElementsAre(0x000001C1u, 0x007F3C91u, 0x007F4091u, 0x007F4391u));
-  EXPECT_EQ(view.ctx.Run.PlayPending, 0);
-  EXPECT_EQ(view.ctx.Run.NotesSounding, 1);
+  EXPECT_FALSE(view.ctx.Run.PlayPending);
+  EXPECT_TRUE(view.ctx.Run.NotesSounding);
 
   midi.Clear();
-  view.ctx.Run.NotesSounding = 0;
+  view.ctx.Run.NotesSounding = false;
   FinishPlayList(view.ctx);
   EXPECT_TRUE(midi.Messages().empty());
 }
@@ -200,12 +200,12 @@ TEST(SearchVoicings, EveryMarkIsAChordToneAndNoChordToneInTheWindowIsMissed) {
           view.Select(kKeys[k], chord, tuning, fd, "1");
           const auto result = SearchVoicings(view.ctx);
           ASSERT_TRUE(result.has_value());
-          const int w = result->W;
-          for (int s = 1; s <= result->N(); ++s) {
+          const int w = result->FretHalfWidth;
+          for (int s = 1; s <= result->StringCount(); ++s) {
             SCOPED_TRACE(std::string(kKeys[k]) + " " + chord + " " + tuning + " W " + fd + " root string " +
                          std::to_string(s));
             const int e = (k - result->Fretboard.OpenNote(s) % 16 + 12) % 12;
-            for (int t = 1; t <= result->N(); ++t) {
+            for (int t = 1; t <= result->StringCount(); ++t) {
               FretRow row;
               result->Voicings[s - 1].GetRow(t, row);
               for (int f = 0; f < 12; ++f) {
@@ -241,7 +241,7 @@ TEST(SearchVoicings, TransposingTheKeyMovesEveryMarkByTheSameFrets) {
         ViewContext low, high;
         low.Select(kKeys[k], chord, "Standard", "3", "6");
         high.Select(kKeys[k + 1], chord, "Standard", "3", "6");
-        low.ctx.Run.StrictMode = high.ctx.Run.StrictMode = strict ? 1 : 0;
+        low.ctx.Run.StrictMode = high.ctx.Run.StrictMode = strict;
         const auto a = SearchVoicings(low.ctx);
         const auto b = SearchVoicings(high.ctx);
         ASSERT_TRUE(a && b);

@@ -45,7 +45,7 @@ struct ViewContext {
 // "fret:name" pairs: {"8:1", "8:5", ...}.
 inline std::vector<std::string> Marks(const VoicingResult& result, int s) {
   std::vector<std::string> rows;
-  for (int t = 1; t <= result.N(); ++t) {
+  for (int t = 1; t <= result.StringCount(); ++t) {
     FretRow row;
     result.Voicings[s - 1].GetRow(t, row);
     std::string text;

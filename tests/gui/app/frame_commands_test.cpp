@@ -30,13 +30,13 @@ TEST_P(StrictDropsRootlessChords, AndReselectsByTheRememberedText) {
   f->Start();
   f->Choose(ID_CHORDCOMBO, QString::fromLatin1(GetParam().chosen));
   f->Trigger(CM_STRICT);
-  EXPECT_EQ(f->Ctx().Run.StrictMode, 1);
+  EXPECT_TRUE(f->Ctx().Run.StrictMode);
   EXPECT_EQ(f->Items(ID_CHORDCOMBO), QStringList({"maj", "shell7"}));
   EXPECT_EQ(f->Selected(ID_CHORDCOMBO), QString::fromLatin1(GetParam().selectedAfter));
 
   // Off again: the full list comes back.
   f->Trigger(CM_STRICT);
-  EXPECT_EQ(f->Ctx().Run.StrictMode, 0);
+  EXPECT_FALSE(f->Ctx().Run.StrictMode);
   EXPECT_EQ(f->Items(ID_CHORDCOMBO), QStringList({"maj", "rootless", "shell", "shell7"}));
 }
 

@@ -304,7 +304,7 @@ class FinderWithMidi : public ::testing::Test {
   std::string Log() const { return ReadText(log_); }
   void MidiPlayOn() {
     f_->App().Trigger(CM_MIDIPLAY);
-    ASSERT_EQ(f_->Ctx().Run.MidiPlay, 1);
+    ASSERT_TRUE(f_->Ctx().Run.MidiPlay);
   }
 
   ScratchDir logDir_;
@@ -326,7 +326,7 @@ TEST_F(FinderWithMidi, EachPickSoundsTwoOctavesUpAndTheFindersTimerSilencesIt) {
   EXPECT_TRUE(finder.NoteOffTimer().isActive());
   // The finder's own timer: MidiTime seconds and a tenth.
   EXPECT_EQ(finder.NoteOffTimer().interval(), 1100);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f_->Ctx().Run.NotesSounding == 0; }, 6000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f_->Ctx().Run.NotesSounding; }, 6000));
   EXPECT_EQ(Log(), Messages({kProgram, On(kG2), Off(kG2), kProgram, On(kB2), Off(kB2)}));
 
   // The root again sounds it and changes nothing.
@@ -347,7 +347,7 @@ TEST_F(FinderWithMidi, WithChordPlayingEveryPickSoundsTheWholeChordFromTheLowest
 TEST_F(FinderWithMidi, AnArpeggioIsPlayedToItsEndBeforeTheNotesAreHeld) {
   MidiPlayOn();
   f_->App().Trigger(CM_ARPEGGIO);
-  ASSERT_EQ(f_->Ctx().Run.Arpeggio, 1);
+  ASSERT_TRUE(f_->Ctx().Run.Arpeggio);
   f_->Ctx().Settings.CFChord = 1;
   f_->Ctx().Settings.MidiArpDelay = 150;  // MidiTime 0: longer than the 100 ms hold
   TChordFindWindow& finder = f_->Open();
@@ -355,7 +355,7 @@ TEST_F(FinderWithMidi, AnArpeggioIsPlayedToItsEndBeforeTheNotesAreHeld) {
   f_->LeftClick(4, 2);
   // The hold starts once the last note and its pause are through.
   EXPECT_FALSE(finder.NoteOffTimer().isActive());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f_->Ctx().Run.NotesSounding == 0; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f_->Ctx().Run.NotesSounding; }, 3000));
   EXPECT_EQ(Log(), Messages({kProgram, On(kG2), Off(kG2), kProgram, On(kG2), On(kE3), Off(kG2), Off(kE3)}));
 }
 
@@ -385,7 +385,7 @@ TEST_F(FinderWithMidi, ClosingTheFinderBeforeItsTimerLeavesNoNoteSounding) {
   f_->LeftClick(6, 3);
   f_->App().Trigger(CM_CHORDFINDER);
   EXPECT_EQ(Log(), Messages({kProgram, On(kG2), Off(kG2)}));
-  EXPECT_EQ(f_->Ctx().Run.NotesSounding, 0);
+  EXPECT_FALSE(f_->Ctx().Run.NotesSounding);
 }
 
 struct BadTuningCase {

@@ -67,7 +67,7 @@ TEST(GuiPrint, PrintsEveryBlockOnceOverThePagesAndLeavesTheViewAsItWas) {
   EXPECT_FALSE(f->Action(CM_CHORDFINDER).isChecked());
   EXPECT_EQ(jobName, "Fretwise [Am7]");
   EXPECT_EQ(duringDialog, before) << "the view paints as usual while the dialog is open";
-  EXPECT_EQ(f->Ctx().Run.Printing, 0);
+  EXPECT_FALSE(f->Ctx().Run.Printing);
   EXPECT_TRUE(f->Messages().boxes.empty());
 
   // The quotas stay as the run left them: they say what each page holds.
@@ -95,7 +95,7 @@ TEST(GuiPrint, NothingIsPrintedBeforeACalculatedViewHasBeenPainted) {
   f->Trigger(CM_PRINT);
   f->Trigger(CM_PRINTPREVIEW);
   EXPECT_FALSE(asked);
-  EXPECT_EQ(f->Ctx().Run.Printing, 0);
+  EXPECT_FALSE(f->Ctx().Run.Printing);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
@@ -150,7 +150,7 @@ TEST_P(PrintNotDone, LeavesNoFileAndClearsPrinting) {
   });
   f->Trigger(CM_PRINT);
   EXPECT_FALSE(std::filesystem::exists(file));
-  EXPECT_EQ(f->Ctx().Run.Printing, 0);
+  EXPECT_FALSE(f->Ctx().Run.Printing);
   EXPECT_EQ(f->Client().size(), size);
   ASSERT_EQ(f->Messages().boxes.size(), GetParam().reported ? 1u : 0u);
   if (GetParam().reported) {
@@ -184,7 +184,7 @@ TEST(GuiPrint, PreviewShowsThePagesOfThePrintout) {
   EXPECT_EQ(shownPages, PagesNeeded(f->Ctx().Run.FirstPageBlocks, f->Ctx().Run.PageBlocks, 12));
   EXPECT_GT(shownPages, 1);
   EXPECT_EQ(printingWhileShown, 0);
-  EXPECT_EQ(f->Ctx().Run.Printing, 0);
+  EXPECT_FALSE(f->Ctx().Run.Printing);
 }
 
 }  // namespace

@@ -40,10 +40,10 @@ TEST(GuiViewLayout, AShorterViewAfterATallOneSoundsUntilTheNoteOffTimer) {
   EXPECT_EQ(f->Client().ScrollBarShown(), 0);
   EXPECT_FALSE(f->Client().verticalScrollBar()->isVisible());
   EXPECT_TRUE(f->Frame().NoteOffTimer().isActive());
-  EXPECT_EQ(f->Ctx().Run.NotesSounding, 1);
+  EXPECT_TRUE(f->Ctx().Run.NotesSounding);
   EXPECT_EQ(ReadText(log), kChordOn);
 
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f->Ctx().Run.NotesSounding == 0; }, 6000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f->Ctx().Run.NotesSounding; }, 6000));
   EXPECT_EQ(ReadText(log), kChordOn + kChordOff);
 }
 

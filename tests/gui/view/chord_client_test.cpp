@@ -81,7 +81,7 @@ TEST(GuiView, CalculateWithMidiPlaySoundsTheChordAndTheTimerSilencesIt) {
   // bar it brings must not cut the chord short.
   ASSERT_EQ(f->Selected(ID_ROOTSTRINGCOMBO), "3");
   f->Trigger(CM_MIDIPLAY);
-  EXPECT_EQ(f->Ctx().Run.MidiPlay, 1);
+  EXPECT_TRUE(f->Ctx().Run.MidiPlay);
   // Held long enough that a loaded machine reads the log before the note-off.
   f->Ctx().Settings.MidiTime = 1;
   f->Trigger(CM_CALCULATE);
@@ -89,7 +89,7 @@ TEST(GuiView, CalculateWithMidiPlaySoundsTheChordAndTheTimerSilencesIt) {
   f->Settle();
   ASSERT_EQ(f->Client().ScrollBarShown(), 1);
   EXPECT_EQ(ReadText(log), "000001C1\n007F3C91\n007F4091\n007F4391\n");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f->Ctx().Run.NotesSounding == 0; }, 6000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f->Ctx().Run.NotesSounding; }, 6000));
   EXPECT_EQ(ReadText(log), "000001C1\n007F3C91\n007F4091\n007F4391\n00003C91\n00004091\n00004391\n");
 }
 
