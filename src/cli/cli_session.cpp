@@ -3,12 +3,15 @@
 #include <CLI/CLI.hpp>
 
 #include <fstream>
+#include <iostream>
 
 #include "cli/cli_error.h"
 #include "core/model/note.h"
 #include "core/platform/fixed_metrics_canvas.h"
 #include "core/settings/catalogue.h"
 #include "core/settings/load_settings.h"
+#include "core/settings/settings_location.h"
+#include "core/settings/starter_catalogue.h"
 
 namespace fretwise::cli {
 
@@ -27,6 +30,17 @@ const std::filesystem::path& Readable(const std::filesystem::path& ini) {
     throw CliError(2, "cannot read settings file: " + ini.string());
   }
   return ini;
+}
+
+// The file --ini names, else the one the lookup finds; finding none, the
+// built-in starter catalogue, read in memory: the command line writes nothing.
+PrivateProfile OpenSettings(const std::filesystem::path& ini) {
+  if (!ini.empty()) return PrivateProfile(Readable(ini));
+  const SettingsLocation location = LocateSettingsFile();
+  if (location.found) return PrivateProfile(Readable(location.file));
+  std::cerr << "fretwise-cli: no settings file (looked at " << SettingsSearchText(location)
+            << "): using the built-in starter catalogue\n";
+  return PrivateProfile::FromText(location.file, std::string(StarterCatalogue()));
 }
 
 bool SortOption(const Context& ctx, std::string_view key) { return ctx.Profile.GetInt("Parameter", key, 0) != 0; }
@@ -64,9 +78,12 @@ void AddSelectionOptions(CLI::App& command, SelectionArgs& args) {
 }
 
 CliSession::CliSession(const std::filesystem::path& ini, bool strict, ErrorSink* errors)
-    : ctx_(Readable(ini)),
-      chords_(SortOption(ctx_, "SortChordCombo")),
-      tunings_(SortOption(ctx_, "SortTuneCombo")) {
+    : ctx_(std::filesystem::path()),
+      chords_(false),
+      tunings_(false) {
+  ctx_.Profile = OpenSettings(ini);
+  chords_ = PlainSelectionList(SortOption(ctx_, "SortChordCombo"));
+  tunings_ = PlainSelectionList(SortOption(ctx_, "SortTuneCombo"));
   ctx_.Lists = {&keys_, &chords_, &frets_, &rootStrings_, &tunings_};
   ctx_.Errors = errors;
   for (int pitch = 0; pitch < 12; ++pitch) keys_.Append(PitchName(pitch));

@@ -9,7 +9,7 @@ namespace fretwise::cli {
 
 // Options every command shares.
 struct GlobalOptions {
-  std::string ini = "FRETWISE.INI";
+  std::string ini;  // empty: the file the lookup finds
 };
 
 // Each command registers itself as a subcommand of app; its callback throws

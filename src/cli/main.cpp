@@ -4,13 +4,17 @@
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
+#include "core/settings/settings_location.h"
 
 int main(int argc, char** argv) {
   using namespace fretwise::cli;
   CLI::App app{"Fretwise on the command line: the chord catalogue, voicings, the chord finder and MIDI."};
   app.set_version_flag("--version", FRETWISE_VERSION);
   GlobalOptions global;
-  app.add_option("--ini", global.ini, "settings file (default: FRETWISE.INI in the working directory)");
+  app.add_option("--ini", global.ini,
+                 "settings file (default: the first there of " +
+                     fretwise::SettingsSearchText(fretwise::LocateSettingsFile()) +
+                     "; with none, the built-in starter catalogue)");
   app.require_subcommand(1);
   AddCheckCommand(app, global);
   AddListCommand(app, global);

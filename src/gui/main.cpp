@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTimer>
 
+#include "core/settings/settings_location.h"
 #include "gui/app/chord_app.h"
 #include "gui/app/chord_frame.h"
 #include "gui/print/pdf_export.h"
@@ -20,15 +21,24 @@ int main(int argc, char** argv) {
   parser.setApplicationDescription(QStringLiteral("Fretwise: chord voicings for fretted instruments."));
   parser.addHelpOption();
   parser.addVersionOption();
-  const QCommandLineOption ini(QStringLiteral("ini"),
-                               QStringLiteral("Settings file (default: FRETWISE.INI in the working directory)."),
-                               QStringLiteral("FILE"), QStringLiteral("FRETWISE.INI"));
+  const fretwise::SettingsLocation location = fretwise::LocateSettingsFile();
+  const QCommandLineOption ini(
+      QStringLiteral("ini"),
+      QStringLiteral("Settings file (default: the first there of %1; with none, a first start writes the "
+                     "starter catalogue to the last).")
+          .arg(QString::fromLocal8Bit(fretwise::SettingsSearchText(location))),
+      QStringLiteral("FILE"));
   parser.addOption(ini);
   const fretwise::gui::PdfExport pdfExport(parser);
   parser.process(qapp);
-  if (pdfExport.Requested(parser)) return pdfExport.Run(parser, QFile::encodeName(parser.value(ini)).toStdString());
+  const bool iniGiven = parser.isSet(ini);
+  const std::filesystem::path iniFile =
+      iniGiven ? std::filesystem::path(QFile::encodeName(parser.value(ini)).toStdString()) : location.file;
+  if (pdfExport.Requested(parser)) return pdfExport.Run(parser, iniFile, iniGiven || location.found);
 
-  fretwise::gui::TChordApp app(QFile::encodeName(parser.value(ini)).toStdString());
+  // Only the configuration folder is made for a first start.
+  const bool inConfigFolder = !iniGiven && !location.found && location.file == location.configFile;
+  fretwise::gui::TChordApp app(iniFile, inConfigFolder);
   app.Start();
   // For timing start-up from outside (bench/gui_startup.sh): calculate as soon
   // as start-up is done and quit once that view has been painted.

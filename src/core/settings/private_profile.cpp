@@ -187,6 +187,8 @@ struct PrivateProfile::Cache {
   // Set while an outside change could still leave the stamp as it is.
   bool racy = false;
   std::shared_ptr<const ProfileDocument> document;
+  // Set for a profile on text in memory: the file is never looked at.
+  std::shared_ptr<const ProfileDocument> fixed;
 
   void Remember(const FileStamp& s, std::int64_t readStartNs,
                 std::shared_ptr<const ProfileDocument> parsed) {
@@ -197,6 +199,7 @@ struct PrivateProfile::Cache {
 
   // The parsed file, from the cache while the file is unchanged.
   std::shared_ptr<const ProfileDocument> Current(const std::filesystem::path& path) {
+    if (fixed) return fixed;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
       stamp.reset();
@@ -224,6 +227,14 @@ struct PrivateProfile::Cache {
 PrivateProfile::PrivateProfile(std::filesystem::path file)
     : path_(std::move(file)), cache_(std::make_unique<Cache>()) {}
 PrivateProfile::~PrivateProfile() = default;
+
+PrivateProfile PrivateProfile::FromText(std::filesystem::path path, std::string text) {
+  PrivateProfile profile(std::move(path));
+  profile.cache_->fixed = std::make_shared<const ProfileDocument>(std::move(text));
+  return profile;
+}
+
+bool PrivateProfile::InMemory() const { return cache_ && cache_->fixed; }
 PrivateProfile::PrivateProfile(PrivateProfile&&) noexcept = default;
 PrivateProfile& PrivateProfile::operator=(PrivateProfile&&) noexcept = default;
 
@@ -290,7 +301,7 @@ std::vector<std::string> PrivateProfile::KeyNames(std::string_view section,
 bool PrivateProfile::WriteString(std::string_view section, std::string_view key,
                                  std::string_view value) {
   try {
-    if (!PlaceableEntry(section, key, value)) return false;
+    if (!PlaceableEntry(section, key, value) || InMemory()) return false;
     const auto target = WriteTarget(path_);
     if (!target) return false;
 

@@ -24,6 +24,12 @@ class PrivateProfile {
   PrivateProfile(PrivateProfile&&) noexcept;
   PrivateProfile& operator=(PrivateProfile&&) noexcept;
 
+  // A profile on text held in memory, for running on the built-in catalogue
+  // where no file can be used: path is only named in messages, reads come
+  // from text and every write is refused.
+  static PrivateProfile FromText(std::filesystem::path path, std::string text);
+  bool InMemory() const;
+
   const std::filesystem::path& Path() const { return path_; }
 
   // The value, or def when the file, section or key is missing; at most

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/settings/catalogue.h"
+#include "core/settings/starter_catalogue.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/first_start.h"
 #include "gui/view/chord_client.h"
@@ -29,7 +30,8 @@ constexpr int kFretCount = 11;
 
 }  // namespace
 
-TChordApp::TChordApp(std::filesystem::path iniFile) : ctx_(std::move(iniFile)), errors_(ctx_.Profile) {
+TChordApp::TChordApp(std::filesystem::path iniFile, bool makeSettingsFolder)
+    : ctx_(std::move(iniFile)), makeSettingsFolder_(makeSettingsFolder), errors_(ctx_.Profile) {
   InitFretwiseResources();
   ctx_.Errors = &errors_;
   ctx_.Messages = &messages_;
@@ -44,7 +46,11 @@ TChordApp::~TChordApp() {
 }
 
 void TChordApp::Start() {
-  const QString firstStart = EnsureSettingsFile(ctx_.Profile.Path());
+  FirstStart firstStart;
+  if (!ctx_.Profile.InMemory()) firstStart = EnsureSettingsFile(ctx_.Profile.Path(), makeSettingsFolder_);
+  if (!firstStart.fileUsable) {
+    ctx_.Profile = PrivateProfile::FromText(ctx_.Profile.Path(), std::string(StarterCatalogue()));
+  }
 
   ctx_.Run.Calculated = false;
   ctx_.Run.NotesSounding = false;
@@ -79,7 +85,7 @@ void TChordApp::Start() {
   RestoreSelection();
 
   // Said last, so that no later message hides it.
-  if (!firstStart.isEmpty()) frame_->ShowStatus(firstStart);
+  if (!firstStart.status.isEmpty()) frame_->ShowStatus(firstStart.status);
 }
 
 void TChordApp::FillFixedLists() {

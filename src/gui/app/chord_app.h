@@ -22,7 +22,10 @@ class TChordClient;
 // instance, so that tests can build several side by side.
 class TChordApp {
  public:
-  explicit TChordApp(std::filesystem::path iniFile);
+  // makeSettingsFolder: a first start may create the file's folder (the
+  // configuration folder). A profile swapped for one in memory before Start
+  // is used as it is, and no file is written for it.
+  explicit TChordApp(std::filesystem::path iniFile, bool makeSettingsFolder = false);
   ~TChordApp();
   TChordApp(const TChordApp&) = delete;
   TChordApp& operator=(const TChordApp&) = delete;
@@ -41,6 +44,7 @@ class TChordApp {
   void RestoreSelection();
 
   Context ctx_;
+  bool makeSettingsFolder_;
   QtScheduler scheduler_;
   QtMessageBoxes messages_;
   LastErrorSink errors_;

@@ -1,6 +1,5 @@
 #include "gui/app/first_start.h"
 
-#include <QFileInfo>
 #include <QSaveFile>
 #include <system_error>
 
@@ -9,13 +8,13 @@
 
 namespace fretwise::gui {
 
-QString EnsureSettingsFile(const std::filesystem::path& file) {
+FirstStart EnsureSettingsFile(const std::filesystem::path& file, bool makeFolder) {
   std::error_code error;
   // Only a name that is not there at all gets the starter: a dangling link or
   // a folder we may not look into is left alone.
   if (std::filesystem::symlink_status(file, error).type() != std::filesystem::file_type::not_found) return {};
+  if (makeFolder && file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
   const QString path = PathText(file);
-  const QString name = QFileInfo(path).fileName();
   // Written whole or not at all.
   QSaveFile out(path);
   const std::string_view starter = StarterCatalogue();
@@ -23,8 +22,13 @@ QString EnsureSettingsFile(const std::filesystem::path& file) {
                        out.write(starter.data(), static_cast<qint64>(starter.size())) ==
                            static_cast<qint64>(starter.size()) &&
                        out.commit();
-  if (!written) return QStringLiteral("%1 was not found and the starter catalogue could not be written.").arg(name);
-  return QStringLiteral("%1 was not found: the starter catalogue has been written to it.").arg(name);
+  if (!written) {
+    return {QStringLiteral("Settings cannot be saved: %1 could not be written. The built-in starter "
+                           "catalogue is in use.")
+                .arg(path),
+            false};
+  }
+  return {QStringLiteral("%1 was not found: the starter catalogue has been written to it.").arg(path), true};
 }
 
 }  // namespace fretwise::gui

@@ -15,6 +15,7 @@
 #include "core/context.h"
 #include "core/platform/selection_list.h"
 #include "core/settings/catalogue.h"
+#include "core/settings/starter_catalogue.h"
 #include "gui/app/chord_app.h"
 #include "gui/print/chord_printout.h"
 #include "gui/print/print_dialog.h"
@@ -89,13 +90,18 @@ struct Request {
 
 // The selection as the toolbar would hold it, calculated and painted once as
 // on screen (the printout starts from a painted view), then printed to file.
-Failure Export(const Request& request, const std::filesystem::path& ini) {
+Failure Export(const Request& request, const std::filesystem::path& ini, bool iniThere) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(ini, error)) return "settings file not found: " + ini.string();
+  if (iniThere && !std::filesystem::is_regular_file(ini, error)) return "settings file not found: " + ini.string();
 
   previousHandler = qInstallMessageHandler(QuietOffscreen);
   StderrMessages messages;
   TChordApp app(ini);
+  // Without a settings file an export makes none.
+  if (!iniThere) {
+    std::cerr << "fretwise: no settings file: using the built-in starter catalogue\n";
+    app.Ctx().Profile = PrivateProfile::FromText(ini, std::string(StarterCatalogue()));
+  }
   app.Ctx().Messages = &messages;
   app.Start();
   Context& ctx = app.Ctx();
@@ -161,7 +167,7 @@ bool PdfExport::Requested(const QCommandLineParser& parser) const {
   return false;
 }
 
-int PdfExport::Run(const QCommandLineParser& parser, const std::filesystem::path& ini) const {
+int PdfExport::Run(const QCommandLineParser& parser, const std::filesystem::path& ini, bool iniThere) const {
   Failure failed;
   if (!parser.isSet(file_)) failed = "--key, --chord, --tuning, --fd, --rs and --strict go with --export FILE";
   for (const QCommandLineOption* option : {&key_, &chord_, &tuning_, &fd_, &rs_}) {
@@ -170,7 +176,7 @@ int PdfExport::Run(const QCommandLineParser& parser, const std::filesystem::path
   if (!failed) {
     failed = Export({parser.value(file_), parser.value(key_), parser.value(chord_), parser.value(tuning_),
                      parser.value(fd_), parser.value(rs_), parser.isSet(strict_)},
-                    ini);
+                    ini, iniThere);
   }
   if (!failed) return 0;
   std::cerr << "fretwise: " << *failed << '\n';

@@ -21,7 +21,9 @@ class PdfExport {
   // the file is written; 2 with one line on standard error for bad usage, an
   // unknown name, a selection with nothing to print or a file that cannot be
   // written (an existing file is then left as it was).
-  int Run(const QCommandLineParser& parser, const std::filesystem::path& ini) const;
+  // iniThere false: no file was named or found; the export then reads the
+  // built-in starter catalogue and says so on standard error.
+  int Run(const QCommandLineParser& parser, const std::filesystem::path& ini, bool iniThere) const;
 
  private:
   QCommandLineOption file_, key_, chord_, tuning_, fd_, rs_, strict_;

@@ -9,10 +9,13 @@
 #include <QToolButton>
 #include <unistd.h>
 
+#include <chrono>
+
 #include "gui/support/app_fixture.h"
 #include "core/platform/plain_selection_list.h"
 #include "core/settings/catalogue.h"
 #include "core/settings/starter_catalogue.h"
+#include "support/run_program.h"
 
 namespace fretwise::gui::testing {
 namespace {
@@ -108,19 +111,37 @@ TEST(GuiStartup, WithoutMidiOutputThePlayButtonsAreDisabled) {
   }
 }
 
-TEST(GuiStartup, ASettingsFileInAFolderThatDoesNotExistDoesNotStopTheWindow) {
-  AppFixture f(std::nullopt, "no-such-folder/FRETWISE.INI");
-  f.Start();
-  EXPECT_TRUE(f.Frame().isVisible());
-  EXPECT_TRUE(f.Frame().statusBar()->currentMessage().contains("could not be written"));
-  EXPECT_EQ(f.Combo(ID_KEYCOMBO).count(), 12);
-  EXPECT_EQ(f.Combo(ID_CHORDCOMBO).count(), 0);
+// A settings file that cannot be made: the window runs on the built-in
+// starter catalogue in memory and says that settings cannot be saved.
+TEST(GuiStartup, ASettingsFileThatCannotBeMadeLeavesTheWindowOnTheBuiltInCatalogue) {
+  ScratchDir dir;
+  // A folder named by hand that does not exist is not made; nor is a
+  // configuration folder whose place a plain file takes.
+  WriteText(dir / "fretwise", "not a folder");
+  const std::vector<std::pair<std::filesystem::path, bool>> cases{
+      {dir / "no-such-folder" / "FRETWISE.INI", false}, {dir / "fretwise" / "FRETWISE.INI", true}};
+  for (const auto& [ini, makeFolder] : cases) {
+    SCOPED_TRACE(ini.string());
+    RecordingMessageBoxes messages;
+    TChordApp app(ini, makeFolder);
+    app.Ctx().Messages = &messages;
+    app.Start();
+    QApplication::processEvents();
+    TChordFrame& frame = *app.Frame();
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_TRUE(frame.statusBar()->currentMessage().contains("Settings cannot be saved")) <<
+        frame.statusBar()->currentMessage().toStdString();
+    EXPECT_GT(frame.Combo(ID_CHORDCOMBO)->count(), 10);
+    EXPECT_GT(frame.Combo(ID_TUNINGCOMBO)->count(), 1);
 
-  f.Choose(ID_KEYCOMBO, "E");
-  f.Trigger(CM_EXIT);
-  EXPECT_FALSE(f.Frame().isVisible());
-  EXPECT_TRUE(f.Frame().statusBar()->currentMessage().contains("could not be saved"));
-  EXPECT_FALSE(std::filesystem::exists(f.Ini()));
+    frame.Combo(ID_KEYCOMBO)->setCurrentIndex(4);
+    frame.Action(CM_EXIT)->trigger();
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_TRUE(frame.statusBar()->currentMessage().contains("could not be saved"));
+    EXPECT_FALSE(std::filesystem::exists(ini));
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "no-such-folder"));
+  EXPECT_EQ(ReadText(dir / "fretwise"), "not a folder");
 }
 
 TEST(GuiStartup, AReadOnlySettingsFileKeepsItsBytesAndTheWindowSaysSo) {
@@ -192,6 +213,58 @@ TEST(GuiProgram, TheIniOptionStartsOnAnotherFile) {
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "FRETWISE.INI"));
   program.kill();
   program.waitForFinished(5000);
+}
+
+}  // namespace
+}  // namespace fretwise::gui::testing
+
+namespace fretwise::gui::testing {
+namespace {
+
+// The window program without --ini: FRETWISE.INI in the working directory
+// when there is one, otherwise the configuration folder, where a first start
+// writes the starter catalogue.
+TEST(GuiProgram, FindsItsSettingsInTheWorkingDirectoryElseTheConfigurationFolder) {
+  ScratchDir dir;
+  const std::filesystem::path work = dir / "work";
+  const std::filesystem::path config = dir / "config";
+  const std::filesystem::path configIni = config / "fretwise" / "FRETWISE.INI";
+  std::filesystem::create_directories(work);
+  // Runs the window until file holds a fresh error record, the last thing start-up writes.
+  const auto runUntilWritten = [&](const std::filesystem::path& file) {
+    QProcess program;
+    program.setWorkingDirectory(QString::fromStdString(work.string()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(config.string()));
+    program.setProcessEnvironment(environment);
+    program.start(FRETWISE_APP, {});
+    EXPECT_TRUE(program.waitForStarted(5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ReadText(file).find("LastError=None.") != std::string::npos; },
+                                20000));
+    program.kill();
+    program.waitForFinished(5000);
+  };
+
+  runUntilWritten(configIni);
+  const std::string written = ReadText(configIni);
+  EXPECT_EQ(written.find(std::string(StarterCatalogue()).substr(0, 200)), 0u);
+  EXPECT_TRUE(std::filesystem::is_empty(work));
+
+  WriteText(work / "FRETWISE.INI", FixtureText("rescan_before.ini"));
+  runUntilWritten(work / "FRETWISE.INI");
+  EXPECT_EQ(ReadText(configIni), written);
+
+  // The help wraps long lines; the paths hold no blanks.
+  const auto help = fretwise::testing::RunProgram({FRETWISE_APP, "--help"},
+                                                  {{"QT_QPA_PLATFORM", "offscreen"},
+                                                   {"XDG_CONFIG_HOME", config.string()}},
+                                                  work, std::chrono::seconds(60));
+  EXPECT_EQ(help.exitCode, 0);
+  std::string unwrapped = help.out;
+  std::erase_if(unwrapped, [](char c) { return c == ' ' || c == '\n'; });
+  EXPECT_NE(unwrapped.find((work / "FRETWISE.INI").string()), std::string::npos) << help.out;
+  EXPECT_NE(unwrapped.find(configIni.string()), std::string::npos) << help.out;
 }
 
 }  // namespace
