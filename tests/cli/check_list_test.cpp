@@ -44,8 +44,8 @@ TEST_F(CheckAndList, CheckPrintsEveryRejectionInLoadOrderAndWritesNothing) {
             "chord definition error in bad\n"
             "chord definition error in empty\n"
             "chord definition error in flat one\n"
-            "chord name a chord name of exactly 33 chars! to long\n"
-            "chord name rootless chord named with 33 char to long\n"
+            "chord name a chord name of exactly 33 chars! too long\n"
+            "chord name rootless chord named with 33 char too long\n"
             "invalid string count in three strings\n"
             "invalid string count in thirteen strings\n"
             "invalid string count in no count\n"
@@ -53,7 +53,7 @@ TEST_F(CheckAndList, CheckPrintsEveryRejectionInLoadOrderAndWritesNothing) {
             "unexpected EOL in five notes\n"
             "invalid note in with H\n"
             "invalid note in bad note tuning with 33 char name\n"
-            "tuning name bad note tuning with 33 char name to long\n");
+            "tuning name bad note tuning with 33 char name too long\n");
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(ReadText(ini), before) << "check must not write [ErrorMsg]";
 }

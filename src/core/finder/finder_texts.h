@@ -7,9 +7,9 @@ namespace fretwise {
 inline constexpr std::string_view kFinderCaption = "Chord Finder";
 inline constexpr std::string_view kRootMoveMessage =
     "Before changing the root position\n"
-    "please clear (cant change root\n"
+    "please clear (can't change root\n"
     "position on the fly ...)!";
-inline constexpr std::string_view kClearRootMessage = "Cant clear root string";
+inline constexpr std::string_view kClearRootMessage = "Can't clear root string";
 
 // The menu opens on the right button, so the prompts say so.
 inline constexpr std::string_view kRootPrompt = "Select root/key position, right button for menu ...";

@@ -63,7 +63,7 @@ bool CheckTuning(Context& ctx, const TNote& note, const std::string& name) {
   }
   // Checked after the notes, so that this message is the one that stays.
   if (name.size() > kMaxNameChars) {
-    ReportEntryError(ctx, "tuning name %s to long", name);
+    ReportEntryError(ctx, "tuning name %s too long", name);
     good = false;
   }
   return good;
@@ -115,7 +115,7 @@ void LoadChords(Context& ctx) {
     // Dropped without a message, before the name is looked at.
     if (ctx.Run.StrictMode && !HasRoot(tokens)) continue;
     if (name.size() > kMaxNameChars) {
-      ReportEntryError(ctx, "chord name %s to long", name);
+      ReportEntryError(ctx, "chord name %s too long", name);
       continue;
     }
     list->Append(name);

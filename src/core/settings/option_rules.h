@@ -89,8 +89,8 @@ void StoreGeneralOptions(TSettings& settings, const FieldTexts& text, bool inter
 SettingWrites GeneralOptionsWrites(const TSettings& settings);
 
 inline constexpr std::string_view kGeneralOptionsCaption = "General Options";
-inline constexpr std::string_view kFretSpacingMessage = "FretSpacing to small, adjusted";
-inline constexpr std::string_view kStringSpacingMessage = "StringSpacing to small, adjusted";
+inline constexpr std::string_view kFretSpacingMessage = "FretSpacing too small, adjusted";
+inline constexpr std::string_view kStringSpacingMessage = "StringSpacing too small, adjusted";
 
 // After the general options dialog, confirmed or not: a fret spacing below
 // 3 x CharWidth + 2 and a string spacing below LineHeight are raised to those

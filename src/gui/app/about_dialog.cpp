@@ -19,7 +19,7 @@ QStringList AboutDialog::Lines() {
 }
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("About FRETWISE ..."));
+  setWindowTitle(QStringLiteral("About Fretwise ..."));
   setModal(true);
 
   auto* icon = new QLabel(this);

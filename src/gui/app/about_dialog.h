@@ -3,7 +3,7 @@
 
 namespace fretwise::gui {
 
-// "About FRETWISE ...": the icon, three credit lines and a version line, OK.
+// "About Fretwise ...": the icon, three credit lines and a version line, OK.
 class AboutDialog : public QDialog {
   Q_OBJECT
 

@@ -39,7 +39,7 @@ constexpr std::array<CommandEntry, 18> kCommands{{
     {CM_EXIT, &TChordFrame::CmExit, "Exit", nullptr, false},
     {CM_MIDIPLAY, &TChordFrame::CmMidiPlay, "MIDI play", ":/icons/midi_play.svg", true},
     {CM_DISPLAYFONT, &TChordFrame::CmDisplayFont, "Display Font ...", nullptr, false},
-    {CM_ABOUT, &TChordFrame::CmAbout, "About FRETWISE ...", nullptr, false},
+    {CM_ABOUT, &TChordFrame::CmAbout, "About Fretwise ...", nullptr, false},
     {CM_MIDISETUP, &TChordFrame::CmMidiSetup, "MIDI Setup ...", nullptr, false},
     {CM_ARPEGGIO, &TChordFrame::CmArpeggio, "MIDI arpeggio", ":/icons/arpeggio.svg", true},
     {CM_GENERALOPTIONS, &TChordFrame::CmGeneralOptions, "General Options", nullptr, false},
@@ -58,7 +58,7 @@ constexpr std::array<CommandEntry, 18> kCommands{{
 
 TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
     : app_(app), client_(client) {
-  setWindowTitle(QStringLiteral("FretwiseApp"));
+  setWindowTitle(QStringLiteral("Fretwise"));
   setCentralWidget(client_);
   Ctx().Run.Printing = false;
   Ctx().Run.BlockHeight = 0;
@@ -103,6 +103,10 @@ void TChordFrame::CreateActions() {
     connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     actions_.emplace(entry.id, action);
   }
+  // The button's name alone does not say what it changes.
+  Action(CM_STRICT)->setToolTip(QStringLiteral(
+      "STRICT on/off: list only chords that hold the root (1), and mark a chord tone only at the "
+      "octave its structure places it, not in every octave"));
   // The finder's check mark follows whether the frame holds a finder, not the click.
   connect(Action(CM_CHORDFINDER), &QAction::triggered, this,
           [this] { Action(CM_CHORDFINDER)->setChecked(ChordFinder != nullptr); });

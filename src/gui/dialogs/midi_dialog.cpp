@@ -23,6 +23,7 @@ TMidiDialog::TMidiDialog(QWidget* parent, TSettings& settings)
   connect(ui_->okButton, &QPushButton::clicked, this, &TMidiDialog::CmOk);
   connect(ui_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   SetupWindow();
+  ui_->midiChannelEdit->setFocus();
 }
 
 TMidiDialog::~TMidiDialog() = default;

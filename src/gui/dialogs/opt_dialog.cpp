@@ -27,6 +27,7 @@ TOptDialog::TOptDialog(QWidget* parent, TSettings& settings)
   connect(ui_->okButton, &QPushButton::clicked, this, &TOptDialog::CmOk);
   connect(ui_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   SetupWindow();
+  ui_->preferredEditorEdit->setFocus();
 }
 
 TOptDialog::~TOptDialog() = default;

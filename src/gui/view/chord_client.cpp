@@ -11,7 +11,7 @@
 namespace fretwise::gui {
 
 TChordClient::TChordClient(Context& ctx, QWidget* parent) : QAbstractScrollArea(parent), ctx_(ctx) {
-  setWindowTitle(QStringLiteral("FretwiseApp"));
+  setWindowTitle(QStringLiteral("Fretwise"));
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   verticalScrollBar()->setRange(0, 0);

@@ -54,14 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
         ChordCase{"StrictOff", 0,
                   {"maj", "mixed", "rootless", "rootlast", "eleven", kChord32},
                   {"chord definition error in bad", "chord definition error in empty",
-                   "chord definition error in flat one", std::string("chord name ") + kChord33 + " to long",
-                   std::string("chord name ") + kRootless33 + " to long"}},
+                   "chord definition error in flat one", std::string("chord name ") + kChord33 + " too long",
+                   std::string("chord name ") + kRootless33 + " too long"}},
         // Rootless chords (3 5 b7, and 11 is not 1) leave silently, even with a name too long;
         // a root that is not the first interval still counts.
         ChordCase{"StrictOn", 1,
                   {"maj", "mixed", "rootlast", kChord32},
                   {"chord definition error in bad", "chord definition error in empty",
-                   "chord definition error in flat one", std::string("chord name ") + kChord33 + " to long"}}),
+                   "chord definition error in flat one", std::string("chord name ") + kChord33 + " too long"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(TuningLoading, ListsGoodTuningsAndReportsTheRestInFileOrder) {
@@ -73,7 +73,7 @@ TEST(TuningLoading, ListsGoodTuningsAndReportsTheRestInFileOrder) {
                           "invalid string count in no count", "invalid tuning def separators only",
                           "unexpected EOL in five notes", "invalid note in with H",
                           std::string("invalid note in ") + kTuning33,
-                          std::string("tuning name ") + kTuning33 + " to long"));
+                          std::string("tuning name ") + kTuning33 + " too long"));
   EXPECT_EQ(t.tunings.DropDownLines(), 12);
 }
 
@@ -116,10 +116,10 @@ TEST(CatalogueLoading, LastErrorKeepsOnlyTheLastRejectedEntry) {
 
   LoadChords(t.ctx);
   EXPECT_EQ(t.ctx.Profile.GetString("ErrorMsg", "LastError", "", 128),
-            std::string("chord name ") + kRootless33 + " to long");
+            std::string("chord name ") + kRootless33 + " too long");
   LoadTunings(t.ctx);
   EXPECT_EQ(t.ctx.Profile.GetString("ErrorMsg", "LastError", "", 128),
-            std::string("tuning name ") + kTuning33 + " to long");
+            std::string("tuning name ") + kTuning33 + " too long");
 }
 
 TEST(ReportEntryError, LongNamesAreCutSoTheMessageFits127Bytes) {
@@ -132,14 +132,14 @@ TEST(ReportEntryError, LongNamesAreCutSoTheMessageFits127Bytes) {
   std::string utf8;
   for (int i = 0; i < 70; ++i) utf8 += "\xC3\xA9";  // é
   const Case cases[] = {
-      {"short name", "chord name %s to long", "maj", "chord name maj to long"},
+      {"short name", "chord name %s too long", "maj", "chord name maj too long"},
       {"exactly fits", "invalid note in %s", std::string(111, 'x'), "invalid note in " + std::string(111, 'x')},
       {"one byte over", "invalid note in %s", std::string(112, 'x'), "invalid note in " + std::string(111, 'x')},
-      {"long name", "chord name %s to long", std::string(300, 'n'),
-       "chord name " + std::string(108, 'n') + " to long"},
-      // 108 bytes of room hold 54 whole characters of two bytes each.
-      {"cut between characters", "chord name %s to long", utf8,
-       "chord name " + utf8.substr(0, 108) + " to long"},
+      {"long name", "chord name %s too long", std::string(300, 'n'),
+       "chord name " + std::string(107, 'n') + " too long"},
+      // 107 bytes of room hold 53 whole characters of two bytes each.
+      {"cut between characters", "chord name %s too long", utf8,
+       "chord name " + utf8.substr(0, 106) + " too long"},
       {"odd room backs off to a whole character", "invalid note in %s", utf8,
        "invalid note in " + utf8.substr(0, 110)},
   };

@@ -180,9 +180,9 @@ TEST(OptionSpacings, RaisedWithTheirMessages) {
     int fretAfter, stringAfter;
     std::vector<std::string> shown;
   } cases[] = {
-      {12, 15, 30, 30, 38, 30, {"FretSpacing to small, adjusted|General Options"}},
+      {12, 15, 30, 30, 38, 30, {"FretSpacing too small, adjusted|General Options"}},
       {12, 15, 38, 30, 38, 30, {}},
-      {10, 31, 32, 30, 32, 31, {"StringSpacing to small, adjusted|General Options"}},
+      {10, 31, 32, 30, 32, 31, {"StringSpacing too small, adjusted|General Options"}},
       {10, 30, 32, 30, 32, 30, {}},
       // After the font command raised the fret spacing only to CharWidth + 2.
       {10,
@@ -191,7 +191,7 @@ TEST(OptionSpacings, RaisedWithTheirMessages) {
        20,
        32,
        40,
-       {"FretSpacing to small, adjusted|General Options", "StringSpacing to small, adjusted|General Options"}},
+       {"FretSpacing too small, adjusted|General Options", "StringSpacing too small, adjusted|General Options"}},
   };
   for (const auto& c : cases) {
     TSettings s;

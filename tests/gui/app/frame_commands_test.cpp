@@ -195,7 +195,7 @@ TEST(GuiFrame, AboutAndPrinterSetupRunTheirDialogsModally) {
     dialog->accept();
   });
   f->Trigger(CM_ABOUT);
-  EXPECT_EQ(aboutTitle, "About FRETWISE ...");
+  EXPECT_EQ(aboutTitle, "About Fretwise ...");
   ASSERT_EQ(aboutLines.size(), 4);
   EXPECT_TRUE(aboutLines.last().contains(FRETWISE_VERSION));
 
@@ -232,7 +232,7 @@ TEST(GuiFrame, TheMenuHoldsTheCommandsWithTheirTextsAndIds) {
   EXPECT_EQ(outline, QStringList({
                          "File/Calculate Voicing 101",
                          "File/-",
-                         "File/About FRETWISE ... 107",
+                         "File/About Fretwise ... 107",
                          "File/-",
                          "File/Print 24337",
                          "File/Print preview 24339",
@@ -280,6 +280,9 @@ TEST(GuiFrame, RestingOnAButtonShowsItsHintInTheStatusLine) {
                                                    {CM_ARPEGGIO, "Set MIDI Arpeggio on/off"},
                                                    {CM_PRINTERSETUP, "Setup printer"}};
   for (const auto& [id, hint] : menuHints) EXPECT_EQ(f->Action(id).statusTip(), QString::fromLatin1(hint)) << id;
+  // The STRICT button's tooltip says what the mode changes, beyond its name.
+  const QString strictTip = f->Frame().Toolbar()->widgetForAction(&f->Action(CM_STRICT))->toolTip();
+  EXPECT_TRUE(strictTip.contains("root") && strictTip.contains("octave")) << strictTip.toStdString();
 }
 
 TEST(GuiFrame, MenusMovesAndResizesCloseTheDropDownLists) {

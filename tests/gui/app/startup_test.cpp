@@ -61,7 +61,7 @@ TEST(GuiStartup, WindowOpensMaximizedWithTheCaption) {
   f->Start();
   EXPECT_TRUE(f->Frame().isVisible());
   EXPECT_TRUE(f->Frame().windowState() & Qt::WindowMaximized);
-  EXPECT_EQ(f->Frame().windowTitle(), "FretwiseApp");
+  EXPECT_EQ(f->Frame().windowTitle(), "Fretwise");
   EXPECT_FALSE(f->Frame().windowIcon().isNull());
 }
 

@@ -106,14 +106,18 @@ void Click(QWidget& dialog, const QString& objectName) {
   button->click();
 }
 
-// The object names of the controls the Tab key visits, from the first.
+// The object names of the controls the Tab key visits, from the one with
+// the focus round to it again.
 QStringList TabOrder(QWidget& dialog) {
   QStringList order;
-  QWidget* w = &dialog;
+  QWidget* first = dialog.focusWidget();
+  if (first == nullptr) return order;
+  QWidget* w = first;
   do {
-    w = w->nextInFocusChain();
-    if (w != &dialog && w->isVisibleTo(&dialog) && (w->focusPolicy() & Qt::TabFocus)) order << w->objectName();
-  } while (w != &dialog && order.size() < 50);
+    order << w->objectName();
+    QTest::keyClick(w, Qt::Key_Tab);
+    w = dialog.focusWidget();
+  } while (w != nullptr && w != first && order.size() < 50);
   return order;
 }
 
@@ -167,9 +171,10 @@ TEST(GuiMidiSetup, ShowsTheFileValuesAndConfirmedUnchangedWritesThemBackInRange)
   for (const Case& c : cases) {
     Started app(c.fixture);
     QStringList shown, labels, tabs;
-    QString title;
+    QString title, focused;
     WhenShown<TMidiDialog>([&](TMidiDialog& d) {
       title = d.windowTitle();
+      focused = d.focusWidget() ? d.focusWidget()->objectName() : QString();
       for (const char* name : {"midiChannelEdit", "midiPatchEdit", "midiVelocityEdit", "octaveShiftEdit",
                                "midiTimeoutEdit", "arpeggioTimeEdit"})
         shown << Edit(d, name).text();
@@ -183,10 +188,13 @@ TEST(GuiMidiSetup, ShowsTheFileValuesAndConfirmedUnchangedWritesThemBackInRange)
 
     EXPECT_EQ(title, "MIDI Setup");
     EXPECT_EQ(shown, c.shown) << c.fixture;
+    // The times say their units.
     EXPECT_EQ(labels, QStringList({"Midi Channel:", "Midi Patchno.:", "Midi Velocity:", "Octave shift:",
-                                   "MIDI Timeout:", "Arpeg. Time:"}));
-    EXPECT_EQ(tabs, QStringList({"okButton", "cancelButton", "midiChannelEdit", "midiPatchEdit", "midiVelocityEdit",
-                                 "octaveShiftEdit", "midiTimeoutEdit", "arpeggioTimeEdit"}));
+                                   "MIDI Timeout:", "s", "Arpeg. Time:", "ms"}));
+    // Tab goes through the fields in reading order, then the buttons; the first field has the focus.
+    EXPECT_EQ(tabs, QStringList({"midiChannelEdit", "midiPatchEdit", "midiVelocityEdit", "octaveShiftEdit",
+                                 "midiTimeoutEdit", "arpeggioTimeEdit", "okButton", "cancelButton"}));
+    EXPECT_EQ(focused, "midiChannelEdit");
     EXPECT_EQ(app.s().MidiChannel, 1) << c.fixture;
     EXPECT_EQ(app.s().MidiTime, c.midiTime) << c.fixture;
     EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, c.changed)) << c.fixture;
@@ -250,12 +258,13 @@ TEST(GuiMidiSetup, CancelOrEscapeChangesNothing) {
 TEST(GuiGeneralOptions, ShowsTheSettingsInTheirFieldsAndOrder) {
   Started app("gui/options_as_loaded.ini");
   app.s().CFChord = 1;
-  QString title, editor;
+  QString title, editor, focused;
   QStringList shown, labels, tabs;
   bool intervals = true, chord = false;
   QString fretTyped, stringTyped;
   WhenShown<TOptDialog>([&](TOptDialog& d) {
     title = d.windowTitle();
+    focused = d.focusWidget() ? d.focusWidget()->objectName() : QString();
     editor = Edit(d, "preferredEditorEdit").text();
     for (const char* name : {"topPageBorderEdit", "leftPageBorderEdit", "fretSpacingEdit", "stringSpacingEdit"})
       shown << Edit(d, name).text();
@@ -279,11 +288,13 @@ TEST(GuiGeneralOptions, ShowsTheSettingsInTheirFieldsAndOrder) {
   EXPECT_FALSE(intervals);
   EXPECT_TRUE(chord);
   EXPECT_EQ(labels,
-            QStringList({"Preferred editor:", "For printing:", "Top page border:", "pt", "Left page border:", "pt",
-                         "Display options:", "Chord Finder", "Fret spacing:", "pt", "String spacing:", "pt"}));
-  // The check boxes are no tab stops.
-  EXPECT_EQ(tabs, QStringList({"okButton", "cancelButton", "topPageBorderEdit", "preferredEditorEdit",
-                               "fretSpacingEdit", "stringSpacingEdit", "leftPageBorderEdit"}));
+            QStringList({"Preferred editor:", "For printing:", "Top page border:", "px", "Left page border:", "px",
+                         "Display options:", "Chord Finder", "Fret spacing:", "px", "String spacing:", "px"}));
+  // Tab reaches every control in reading order, the check boxes included; the first field has the focus.
+  EXPECT_EQ(tabs, QStringList({"preferredEditorEdit", "topPageBorderEdit", "leftPageBorderEdit", "fretSpacingEdit",
+                               "stringSpacingEdit", "displayIntervalsCheck", "playFullChordCheck", "okButton",
+                               "cancelButton"}));
+  EXPECT_EQ(focused, "preferredEditorEdit");
   EXPECT_EQ(fretTyped, "123");
   EXPECT_EQ(stringTyped, "123456");
   // Closed: nothing changed.
@@ -316,7 +327,7 @@ TEST(GuiGeneralOptions, ConfirmedValuesAreCheckedWrittenInOrderAndTheFretSpacing
   EXPECT_EQ(s.CFChord, 1);
   EXPECT_EQ(s.PrefEditor, "kate --new");
   ASSERT_EQ(app.f->Messages().boxes.size(), 1u);
-  EXPECT_EQ(app.f->Messages().boxes[0].text, "FretSpacing to small, adjusted");
+  EXPECT_EQ(app.f->Messages().boxes[0].text, "FretSpacing too small, adjusted");
   EXPECT_EQ(app.f->Messages().boxes[0].caption, "General Options");
   EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, {{"PageTop", "30"},
                                                         {"PageLeft", "0"},
@@ -360,8 +371,8 @@ TEST(GuiGeneralOptions, CancelledStillRaisesSpacingsTooSmallForTheFont) {
   EXPECT_EQ(app.s().PageTop, 50);
   std::vector<std::string> shown;
   for (const auto& box : app.f->Messages().boxes) shown.push_back(box.text + "|" + box.caption);
-  EXPECT_EQ(shown, std::vector<std::string>({"FretSpacing to small, adjusted|General Options",
-                                             "StringSpacing to small, adjusted|General Options"}));
+  EXPECT_EQ(shown, std::vector<std::string>({"FretSpacing too small, adjusted|General Options",
+                                             "StringSpacing too small, adjusted|General Options"}));
   EXPECT_EQ(app.f->IniBytes(), app.before);
   EXPECT_TRUE(app.Repainted());
 }

@@ -104,7 +104,7 @@ TEST(GuiChordFinder, MovingTheRootIsRefusedWithAStopBox) {
   const auto& boxes = f.App().Messages().boxes;
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text,
-            "Before changing the root position\nplease clear (cant change root\nposition on the fly ...)!");
+            "Before changing the root position\nplease clear (can't change root\nposition on the fly ...)!");
   EXPECT_EQ(boxes[0].caption, "Chord Finder");
   EXPECT_EQ(boxes[0].icon, MessageIcon::Stop);
   EXPECT_EQ(finder.Picks().RootFret(), 3);
@@ -168,7 +168,7 @@ TEST(GuiChordFinder, ClearStringEmptiesAStringButNeverTheRoot) {
   f.ChooseFromMenu("Clear string");
   const auto& boxes = f.App().Messages().boxes;
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "Cant clear root string");
+  EXPECT_EQ(boxes[0].text, "Can't clear root string");
   EXPECT_EQ(boxes[0].caption, "Chord Finder");
   EXPECT_EQ(boxes[0].icon, MessageIcon::None);
   EXPECT_EQ(finder.Picks().RootString(), 5);
