@@ -36,10 +36,11 @@ if(NOT rc EQUAL 0)
 endif()
 
 # Without the window there is nothing to put in a menu.
-set(expected bin/fretwise-cli share/fretwise/FRETWISE.INI)
+set(expected bin/fretwise-cli share/fretwise/FRETWISE.INI share/man/man1/fretwise-cli.1)
 if(WITH_GUI)
   list(APPEND expected
     bin/fretwise
+    share/man/man1/fretwise.1
     share/applications/${app_id}.desktop
     share/metainfo/${app_id}.metainfo.xml
     share/icons/hicolor/scalable/apps/${app_id}.svg)
@@ -63,6 +64,31 @@ execute_process(COMMAND ${root}/bin/fretwise-cli --ini ${ini} check
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 60)
 if(NOT rc EQUAL 0)
   fail("installed fretwise-cli rejects the installed catalogue (${rc}):\n${out}")
+endif()
+
+# Each manual page is for its own program and formats without a warning.
+set(programs fretwise-cli)
+if(WITH_GUI)
+  list(APPEND programs fretwise)
+endif()
+find_program(groff groff)
+foreach(program IN LISTS programs)
+  set(page ${root}/share/man/man1/${program}.1)
+  file(STRINGS ${page} title REGEX "^\\.TH ")
+  string(TOUPPER "${program}" upper)
+  if(NOT title MATCHES "^\\.TH ${upper} 1 ")
+    fail("${program}.1 does not title itself ${upper}(1): ${title}")
+  endif()
+  if(groff)
+    execute_process(COMMAND ${groff} -man -Tutf8 -ww -z ${page}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
+      fail("groff warns about ${program}.1 (${rc}):\n${out}")
+    endif()
+  endif()
+endforeach()
+if(NOT groff)
+  message(STATUS "groff not found; the manual pages are not formatted")
 endif()
 
 if(NOT WITH_GUI)
