@@ -24,6 +24,18 @@ bool HasColour(const QImage& image, const QColor& colour) {
   return false;
 }
 
+// Text is antialiased: its strokes are dark, but only a bold enough font has
+// pixels of the exact colour.
+bool HasDarkPixel(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() < 100 && c.green() < 100 && c.blue() < 100) return true;
+    }
+  }
+  return false;
+}
+
 // Runs of the colour along a column or a row, top to bottom or left to right.
 std::vector<int> RunStarts(const QImage& image, const QColor& colour, int fixed, bool alongColumn) {
   std::vector<int> starts;
@@ -62,7 +74,7 @@ TEST(GuiView, CalculatePaintsTheGridOfEachRootStringBlock) {
   EXPECT_NEAR(frets.front(), x0, 2);
   EXPECT_NEAR(frets.back(), x0 + 11 * s.FretSpacing, 2);
   // The labels and the header are drawn in the font colour (black).
-  EXPECT_TRUE(HasColour(view, Qt::black));
+  EXPECT_TRUE(HasDarkPixel(view));
 }
 
 TEST(GuiView, CalculateWithMidiPlaySoundsTheChordAndTheTimerSilencesIt) {
