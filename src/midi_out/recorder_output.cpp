@@ -1,19 +1,36 @@
 #include "midi_out/recorder_output.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdio>
+
+#include "core/files/atomic_file.h"
 
 namespace fretwise {
 
+namespace {
+
+FileDescriptor OpenLog(const std::filesystem::path& path, RecorderOutput::Mode mode) {
+  if (mode == RecorderOutput::Mode::Append)
+    return FileDescriptor(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
+  // A device or a pipe (/dev/null, a terminal) has nothing to replace.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+    return FileDescriptor(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+  AtomicFile log(path);
+  if (!log.Commit()) return FileDescriptor();
+  return log.TakeDescriptor();
+}
+
+}  // namespace
+
 RecorderOutput::RecorderOutput(const std::filesystem::path& path, MidiOutput* forward, Mode mode)
-    : path_(path),
-      file_(path, std::ios::out | std::ios::binary | (mode == Mode::Append ? std::ios::app : std::ios::trunc)),
-      forward_(forward) {}
+    : path_(path), file_(OpenLog(path, mode)), forward_(forward) {}
 
 void RecorderOutput::Send(std::uint32_t shortMessage) {
-  if (file_.is_open()) {
-    file_ << ShortMessageHex(shortMessage) << '\n';
-    file_.flush();
-  }
+  // One write a line, so the file holds every message sent up to any moment.
+  if (file_.Valid()) WriteAll(file_.Get(), ShortMessageHex(shortMessage) + '\n');
   if (forward_ != nullptr) forward_->Send(shortMessage);
 }
 

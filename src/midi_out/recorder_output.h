@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "core/files/file_descriptor.h"
 #include "core/platform/midi_output.h"
 
 namespace fretwise {
@@ -15,8 +15,10 @@ namespace fretwise {
 // up to any moment.
 class RecorderOutput : public MidiOutput {
  public:
-  // Fresh starts the file anew (the command line's log of one play); Append
-  // adds to it (the FRETWISE_MIDI_LOG log, kept across runs).
+  // Fresh starts the file anew (the command line's log of one play), put in
+  // place whole as an AtomicFile, or writes to the device or pipe that stands
+  // at the path; Append adds to it (the FRETWISE_MIDI_LOG log, kept across
+  // runs).
   enum class Mode { Fresh, Append };
 
   // forward (not owned) receives every message after it is logged; it must
@@ -26,7 +28,7 @@ class RecorderOutput : public MidiOutput {
 
   // False when the file could not be opened for writing; messages are then
   // only forwarded.
-  bool Good() const { return file_.is_open(); }
+  bool Good() const { return file_.Valid(); }
   const std::filesystem::path& Path() const { return path_; }
 
   void Send(std::uint32_t shortMessage) override;
@@ -35,7 +37,7 @@ class RecorderOutput : public MidiOutput {
 
  private:
   std::filesystem::path path_;
-  std::ofstream file_;
+  FileDescriptor file_;
   MidiOutput* forward_;
 };
 

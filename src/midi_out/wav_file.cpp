@@ -1,11 +1,9 @@
 #include "midi_out/wav_file.h"
 
-#include <unistd.h>
-
-#include <atomic>
-#include <fstream>
-#include <system_error>
+#include <string_view>
 #include <vector>
+
+#include "core/files/atomic_file.h"
 
 namespace fretwise {
 
@@ -37,13 +35,6 @@ std::vector<char> Header(int sampleRate, int channels, std::size_t sampleCount) 
   return header;
 }
 
-std::filesystem::path TemporaryBeside(const std::filesystem::path& file) {
-  static std::atomic<unsigned> counter{0};
-  std::filesystem::path temporary = file;
-  temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-  return temporary;
-}
-
 }  // namespace
 
 std::string WriteWavFile(const std::filesystem::path& file, int sampleRate, int channels,
@@ -53,37 +44,12 @@ std::string WriteWavFile(const std::filesystem::path& file, int sampleRate, int 
   // The RIFF sizes are 32-bit.
   if (samples.size() > (0xFFFFFFFFu - 36) / 2) return "too much sound for one WAV file: " + file.string();
 
-  // Through a link the file it points at is replaced, not the link.
-  std::error_code error;
-  std::filesystem::path target = file;
-  if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) {
-    target = std::filesystem::weakly_canonical(file, error);
-    if (error) return "cannot resolve " + file.string() + ": " + error.message();
-  }
-
-  const std::filesystem::path temporary = TemporaryBeside(target);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return "cannot write " + file.string();
-    const std::vector<char> header = Header(sampleRate, channels, samples.size());
-    out.write(header.data(), static_cast<std::streamsize>(header.size()));
-    std::vector<char> data;
-    data.reserve(samples.size() * 2);
-    for (std::int16_t sample : samples) PutLittleEndian(data, static_cast<std::uint16_t>(sample), 2);
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::filesystem::remove(temporary, error);
-      return "cannot write " + file.string();
-    }
-  }
-  std::filesystem::rename(temporary, target, error);
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
-    return "cannot write " + file.string() + ": " + error.message();
-  }
+  std::vector<char> bytes = Header(sampleRate, channels, samples.size());
+  bytes.reserve(bytes.size() + samples.size() * 2);
+  for (std::int16_t sample : samples) PutLittleEndian(bytes, static_cast<std::uint16_t>(sample), 2);
+  AtomicFile out(file);
+  if (!out.Write(std::string_view(bytes.data(), bytes.size())) || !out.Commit())
+    return "cannot write " + file.string() + ": " + out.Error();
   return {};
 }
 

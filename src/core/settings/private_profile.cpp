@@ -8,13 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <random>
 
+#include "core/files/atomic_file.h"
+#include "core/files/file_descriptor.h"
 #include "core/settings/profile_document.h"
 
 namespace fretwise {
@@ -42,20 +42,6 @@ std::int64_t CoarseNowNs() {
   return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 enum class ReadStatus { Read, Missing, Unreadable };
 
 struct FileContent {
@@ -68,7 +54,7 @@ struct FileContent {
 FileContent ReadWhole(const std::filesystem::path& path) {
   FileContent content;
   // Non-blocking so that a FIFO in the file's place cannot hang a read.
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.Get() < 0) {
     content.status =
         (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::Missing : ReadStatus::Unreadable;
@@ -93,85 +79,6 @@ FileContent ReadWhole(const std::filesystem::path& path) {
   content.stamp = StampOf(content.info);
   content.status = ReadStatus::Read;
   return content;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
-// The file a write replaces: the end of a chain of symbolic links, so that
-// the link stays and its target gets the new text.
-std::optional<std::filesystem::path> WriteTarget(std::filesystem::path path) {
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-    std::error_code ec;
-    const std::filesystem::path link = std::filesystem::read_symlink(path, ec);
-    if (ec) return std::nullopt;
-    path = link.is_absolute() ? link : path.parent_path() / link;
-  }
-  return std::nullopt;
-}
-
-std::string UniqueSuffix() {
-  static std::atomic<unsigned> counter{0};
-  std::random_device random;
-  return std::to_string(::getpid()) + "." + std::to_string(counter++) + "." +
-         std::to_string(random());
-}
-
-// A temporary file beside the target; removed again unless Keep() is called.
-class TemporaryFile {
- public:
-  explicit TemporaryFile(const std::filesystem::path& target) {
-    const std::filesystem::path folder =
-        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    // Short enough that the name stays under the file system's limit.
-    const std::string base = target.filename().string().substr(0, 160);
-    for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
-      path_ = folder / ("." + base + ".tmp." + UniqueSuffix());
-      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd_ < 0 && errno != EEXIST) break;
-    }
-  }
-  ~TemporaryFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (owned_) ::unlink(path_.c_str());
-  }
-  TemporaryFile(const TemporaryFile&) = delete;
-  TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-  bool Opened() const { return fd_ >= 0; }
-  int Fd() const { return fd_; }
-  const std::filesystem::path& Path() const { return path_; }
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-  void Keep() { owned_ = false; }
-
- private:
-  std::filesystem::path path_;
-  int fd_ = -1;
-  bool owned_ = true;
-};
-
-// Makes a rename in folder durable; a failure here loses nothing already
-// written, so it is not reported.
-void SyncFolder(const std::filesystem::path& target) {
-  const std::filesystem::path folder =
-      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.Get() >= 0) ::fsync(fd.Get());
 }
 
 std::shared_ptr<const ProfileDocument> EmptyDocument() {
@@ -302,44 +209,25 @@ bool PrivateProfile::WriteString(std::string_view section, std::string_view key,
                                  std::string_view value) {
   try {
     if (!PlaceableEntry(section, key, value) || InMemory()) return false;
-    const auto target = WriteTarget(path_);
-    if (!target) return false;
-
-    FileContent old = ReadWhole(*target);
+    AtomicFile file(path_);
+    if (!file.Good()) return false;
+    FileContent old = ReadWhole(file.Target());
     // An unreadable file is not replaced: its text would be lost.
     if (old.status == ReadStatus::Unreadable) return false;
-    const bool existed = old.status == ReadStatus::Read;
-    // A write-protected file stays as it is, as the user meant it to.
-    if (existed && ::access(target->c_str(), W_OK) != 0) return false;
     std::string text = ProfileDocument(std::move(old.bytes)).WithValue(section, key, value);
 
     const std::int64_t writeStart = CoarseNowNs();
-    TemporaryFile temporary(*target);
-    if (!temporary.Opened()) return false;
-    if (existed) {
-      if (old.info.st_uid != ::geteuid() || old.info.st_gid != ::getegid()) {
-        // Handing the file back to its owner may be refused; try, do not insist.
-        [[maybe_unused]] const int ignored =
-            ::fchown(temporary.Fd(), old.info.st_uid, old.info.st_gid);
-      }
-      if (::fchmod(temporary.Fd(), old.info.st_mode & 07777) != 0) return false;
-    }
-    if (!WriteAll(temporary.Fd(), text) || ::fsync(temporary.Fd()) != 0) return false;
-    struct stat written {};
-    if (::fstat(temporary.Fd(), &written) != 0) return false;
-    if (!temporary.Close()) return false;
-
+    if (!file.Write(text)) return false;
     try {
       if (beforeRename_) beforeRename_();
     } catch (...) {
       return false;
     }
-    if (::rename(temporary.Path().c_str(), target->c_str()) != 0) return false;
-    temporary.Keep();
-    SyncFolder(*target);
+    if (!file.Commit()) return false;
 
-    if (cache_) {
-      cache_->Remember(StampOf(written), writeStart,
+    const auto written = file.Status();
+    if (cache_ && written) {
+      cache_->Remember(StampOf(*written), writeStart,
                        std::make_shared<const ProfileDocument>(std::move(text)));
     }
     return true;

@@ -1,8 +1,8 @@
 #include "gui/app/first_start.h"
 
-#include <QSaveFile>
 #include <system_error>
 
+#include "core/files/atomic_file.h"
 #include "core/settings/starter_catalogue.h"
 #include "gui/view/display_text.h"
 
@@ -15,13 +15,8 @@ FirstStart EnsureSettingsFile(const std::filesystem::path& file, bool makeFolder
   if (std::filesystem::symlink_status(file, error).type() != std::filesystem::file_type::not_found) return {};
   if (makeFolder && file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
   const QString path = PathText(file);
-  // Written whole or not at all.
-  QSaveFile out(path);
-  const std::string_view starter = StarterCatalogue();
-  const bool written = out.open(QIODevice::WriteOnly) &&
-                       out.write(starter.data(), static_cast<qint64>(starter.size())) ==
-                           static_cast<qint64>(starter.size()) &&
-                       out.commit();
+  AtomicFile out(file);
+  const bool written = out.Write(StarterCatalogue()) && out.Commit();
   if (!written) {
     return {QStringLiteral("Settings cannot be saved: %1 could not be written. The built-in starter "
                            "catalogue is in use.")

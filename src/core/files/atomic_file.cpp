@@ -1,0 +1,144 @@
+#include "core/files/atomic_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "core/files/temporary_names.h"
+
+namespace fretwise {
+namespace {
+
+std::string LastError() { return std::error_code(errno, std::generic_category()).message(); }
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// The end of a chain of symbolic links, so that the link stays and its target
+// gets the new content.
+std::optional<std::filesystem::path> EndOfLinks(std::filesystem::path path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::error_code ec;
+    const std::filesystem::path link = std::filesystem::read_symlink(path, ec);
+    if (ec) return std::nullopt;
+    path = link.is_absolute() ? link : FolderOf(path) / link;
+  }
+  return std::nullopt;
+}
+
+// A process that cannot be signalled for want of rights still runs.
+bool ProcessEnded(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// Removes the temporaries for target in folder whose process has ended: what
+// a write killed before its rename left behind.
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& target) {
+  DIR* listing = ::opendir(folder.c_str());
+  if (listing == nullptr) return;
+  const pid_t self = ::getpid();
+  while (const dirent* entry = ::readdir(listing)) {
+    const auto owner = TemporaryFileOwner(target, entry->d_name);
+    if (owner && *owner != self && ProcessEnded(*owner)) ::unlinkat(::dirfd(listing), entry->d_name, 0);
+  }
+  ::closedir(listing);
+}
+
+// Makes a rename in folder durable; a failure here loses nothing already
+// written, so it is not reported.
+void SyncFolder(const std::filesystem::path& folder) {
+  const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.Valid()) ::fsync(fd.Get());
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(const std::filesystem::path& file) {
+  const auto target = EndOfLinks(file);
+  if (!target) {
+    Fail("cannot follow its symbolic links");
+    return;
+  }
+  target_ = *target;
+
+  struct stat old {};
+  const bool existed = ::lstat(target_.c_str(), &old) == 0;
+  if (!existed && errno != ENOENT) {
+    Fail(LastError());
+    return;
+  }
+  if (existed && !S_ISREG(old.st_mode)) {
+    Fail("not a regular file");
+    return;
+  }
+  // A file the user protected stays as it is.
+  if (existed && ::faccessat(AT_FDCWD, target_.c_str(), R_OK | W_OK, AT_EACCESS) != 0) {
+    Fail(LastError());
+    return;
+  }
+
+  const std::filesystem::path folder = FolderOf(target_);
+  const std::string name = target_.filename().string();
+  RemoveStaleTemporaries(folder, name);
+  for (int attempt = 0; attempt < 16 && !fd_.Valid(); ++attempt) {
+    temporary_ = folder / TemporaryFileName(name, ::getpid(), NextRandomPart());
+    fd_ = FileDescriptor(::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!fd_.Valid() && errno != EEXIST) break;
+  }
+  if (!fd_.Valid()) {
+    temporary_.clear();
+    Fail(LastError());
+    return;
+  }
+  if (existed) {
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+      // Handing the file back to its owner may be refused; try, do not insist.
+      [[maybe_unused]] const int ignored = ::fchown(fd_.Get(), old.st_uid, old.st_gid);
+    }
+    if (::fchmod(fd_.Get(), old.st_mode & 07777) != 0) Fail(LastError());
+  }
+}
+
+AtomicFile::~AtomicFile() {
+  fd_.Close();
+  if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+bool AtomicFile::Fail(std::string what) {
+  if (error_.empty()) error_ = std::move(what);
+  return false;
+}
+
+bool AtomicFile::Write(std::string_view bytes) {
+  if (!Good()) return false;
+  if (committed_) return Fail("already renamed into place");
+  return WriteAll(fd_.Get(), bytes) || Fail(LastError());
+}
+
+bool AtomicFile::Commit() {
+  if (!Good()) return false;
+  if (committed_) return true;
+  if (::fsync(fd_.Get()) != 0) return Fail(LastError());
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return Fail(LastError());
+  committed_ = true;
+  SyncFolder(FolderOf(target_));
+  return true;
+}
+
+std::optional<struct stat> AtomicFile::Status() const {
+  struct stat st {};
+  if (!committed_ || !fd_.Valid() || ::fstat(fd_.Get(), &st) != 0) return std::nullopt;
+  return st;
+}
+
+FileDescriptor AtomicFile::TakeDescriptor() {
+  if (!committed_) return FileDescriptor();
+  return std::move(fd_);
+}
+
+}  // namespace fretwise
