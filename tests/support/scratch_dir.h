@@ -9,12 +9,12 @@
 
 namespace fretwise::testing {
 
-// A fresh folder under the temp directory for one test, removed with
-// everything in it. Its name carries the running test's, to tell leftovers
-// apart.
+// A fresh folder under the temp directory (or under parent) for one test,
+// removed with everything in it. Its name carries the running test's, to tell
+// leftovers apart.
 class ScratchDir {
  public:
-  ScratchDir() {
+  explicit ScratchDir(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = info != nullptr ? info->name() : "run";
     for (char& c : name)
@@ -22,7 +22,7 @@ class ScratchDir {
     const std::string stem = "fretwise-" + name.substr(0, 80) + "-" + std::to_string(::getpid()) + "-";
     std::random_device random;
     do {
-      path_ = std::filesystem::temp_directory_path() / (stem + std::to_string(random()));
+      path_ = parent / (stem + std::to_string(random()));
     } while (!std::filesystem::create_directory(path_));
   }
   // Tests may take away the folder's permissions; they come back first.
