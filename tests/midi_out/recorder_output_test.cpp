@@ -50,6 +50,23 @@ TEST(RecorderOutput, StartsTheLogAfreshOrAppendsToIt) {
   EXPECT_EQ(ReadText(dir / "kept.log"), "old line\n00003C91\n");
 }
 
+TEST(RecorderOutput, StartsTheLogWhereThePathLeads) {
+  ScratchDir dir;
+  testing::WriteText(dir / "real.log", "old line\n");
+  std::filesystem::create_symlink("real.log", dir / "link.log");
+  {
+    RecorderOutput throughLink(dir / "link.log");
+    RecorderOutput device("/dev/null");
+    ASSERT_TRUE(throughLink.Good());
+    ASSERT_TRUE(device.Good());
+    throughLink.Send(0x00003C91u);
+    device.Send(0x00003C91u);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.log"));
+  EXPECT_EQ(ReadText(dir / "real.log"), "00003C91\n");
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
 TEST(RecorderOutput, AnUnwritableLogStillForwards) {
   ScratchDir dir;
   Collecting device;

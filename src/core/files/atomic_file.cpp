@@ -77,7 +77,7 @@ AtomicFile::AtomicFile(const std::filesystem::path& file) {
     return;
   }
   // A file the user protected stays as it is.
-  if (existed && ::faccessat(AT_FDCWD, target_.c_str(), R_OK | W_OK, AT_EACCESS) != 0) {
+  if (existed && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
     Fail(LastError());
     return;
   }

@@ -21,8 +21,8 @@ namespace fretwise {
 //
 // Through a symbolic link the file the link ends at is replaced and the link
 // stays. A replaced file keeps its permissions (and its owner, where that is
-// allowed). A file that is not a regular file, or that the user may not both
-// read and write, is never replaced.
+// allowed). A file that is not a regular file, or that the user may not
+// write (write-protected), is never replaced.
 class AtomicFile {
  public:
   // Finds the file to replace, removes stale temporaries beside it and
