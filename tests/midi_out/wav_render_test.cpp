@@ -4,6 +4,7 @@
 
 #include "midi_out/soundfont_finder.h"
 #include "midi_out_test_support.h"
+#include "support/folder_entries.h"
 
 namespace fretwise {
 namespace {
@@ -95,9 +96,8 @@ TEST_F(WavRender, RefusesWhatItCannotDoAndKeepsTheOldFile) {
     EXPECT_EQ(testing::ReadText(file), "old") << c.name;
   }
   EXPECT_FALSE(std::filesystem::exists(dir_ / "no"));
-  std::size_t entries = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.Path())) ++entries;
-  EXPECT_EQ(entries, 1u) << "a temporary file was left behind";
+  EXPECT_EQ(testing::FolderEntries(dir_.Path()), std::vector<std::string>{"keep.wav"})
+      << "a temporary file was left behind";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/folder_entries.h"
 #include "support/scratch_dir.h"
 #include "support/text_file.h"
 
@@ -18,6 +19,7 @@ namespace fretwise {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FolderEntries;
 using testing::ReadText;
 using testing::WriteText;
 using ::testing::ElementsAre;
@@ -30,15 +32,6 @@ class ProfileFile : public ::testing::Test {
   fs::path Ini() const { return dir_ / "FRETWISE.INI"; }
   void Put(std::string_view bytes) const { WriteText(Ini(), bytes); }
   std::string Text() const { return ReadText(Ini()); }
-
-  static std::vector<std::string> Entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
 
   testing::ScratchDir dir_;
 };
@@ -366,7 +359,7 @@ TEST_F(ProfileFile, RefusesEntriesThatCannotStandInALine) {
         << "[" << c.section << "] " << c.key << "=" << c.value;
     EXPECT_EQ(Text(), before);
   }
-  EXPECT_THAT(Entries(dir_.Path()), ElementsAre("FRETWISE.INI"));
+  EXPECT_THAT(FolderEntries(dir_.Path()), ElementsAre("FRETWISE.INI"));
 }
 
 TEST_F(ProfileFile, AnInterruptedWriteLeavesTheOldFile) {
@@ -377,14 +370,14 @@ TEST_F(ProfileFile, AnInterruptedWriteLeavesTheOldFile) {
 
   std::vector<std::string> duringWrite;
   profile.SetBeforeRenameHook([&] {
-    duringWrite = Entries(dir_.Path());
+    duringWrite = FolderEntries(dir_.Path());
     throw std::runtime_error("power cut");
   });
   EXPECT_FALSE(profile.WriteString("P", "A", "2"));
 
   EXPECT_EQ(duringWrite.size(), 2u);  // the new text waited beside the old file
   EXPECT_EQ(Text(), before);
-  EXPECT_THAT(Entries(dir_.Path()), ElementsAre("FRETWISE.INI"));
+  EXPECT_THAT(FolderEntries(dir_.Path()), ElementsAre("FRETWISE.INI"));
   EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), "1");
 
   profile.SetBeforeRenameHook(nullptr);
@@ -406,7 +399,7 @@ TEST_F(ProfileFile, AFileThatCannotBeReadIsNotReplaced) {
   EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), kDefault);
   EXPECT_FALSE(profile.WriteString("P", "A", "1"));
   EXPECT_TRUE(fs::is_directory(Ini()));
-  EXPECT_THAT(Entries(dir_.Path()), ElementsAre("FRETWISE.INI"));
+  EXPECT_THAT(FolderEntries(dir_.Path()), ElementsAre("FRETWISE.INI"));
 }
 
 TEST_F(ProfileFile, AWriteIntoAReadOnlyFolderFails) {
@@ -419,7 +412,7 @@ TEST_F(ProfileFile, AWriteIntoAReadOnlyFolderFails) {
   PrivateProfile profile(Ini());
   EXPECT_FALSE(profile.WriteString("P", "A", "2"));
   EXPECT_EQ(Text(), before);
-  EXPECT_THAT(Entries(dir_.Path()), ElementsAre("FRETWISE.INI"));
+  EXPECT_THAT(FolderEntries(dir_.Path()), ElementsAre("FRETWISE.INI"));
 }
 
 TEST_F(ProfileFile, AWriteProtectedFileIsLeftAsItIs) {
@@ -463,7 +456,7 @@ TEST_F(ProfileFile, AWriteGoesThroughASymbolicLink) {
   ASSERT_TRUE(profile.WriteString("P", "A", "2"));
   EXPECT_TRUE(fs::is_symlink(Ini()));
   EXPECT_EQ(ReadText(target), "[P]\nA=2\n");
-  EXPECT_THAT(Entries(dir_ / "store"), ElementsAre("real.ini"));
+  EXPECT_THAT(FolderEntries(dir_ / "store"), ElementsAre("real.ini"));
   EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), "2");
 }
 
