@@ -11,6 +11,7 @@
 #include "core/context.h"
 #include "core/platform/fixed_metrics_canvas.h"
 #include "core/platform/plain_selection_list.h"
+#include "core/view/calculate.h"
 #include "core/view/fretboard_paint.h"
 
 namespace {
@@ -34,8 +35,8 @@ class WorstCaseView {
     Choose(frets_, "11");
     Choose(rootStrings_, "12");
     Choose(tunings_, "Twelve");
-    ctx_.Run.Calculated = true;
     ctx_.Settings.DisplayFont = fretwise::FontDescription{"DejaVu Sans Mono", -14};
+    fretwise::CalculateVoicings(ctx_, false);
   }
   ~WorstCaseView() {
     std::error_code ignored;

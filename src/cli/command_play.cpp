@@ -9,7 +9,7 @@
 #include "cli/commands.h"
 #include "cli/waiting_scheduler.h"
 #include "core/midi/play_notes.h"
-#include "core/view/search_voicings.h"
+#include "core/view/calculate.h"
 #include "midi_out/midi_output_factory.h"
 #include "midi_out/recorder_output.h"
 #include "midi_out/soundfont_finder.h"
@@ -80,12 +80,8 @@ void AddPlayCommand(CLI::App& app, const GlobalOptions& global) {
     TimedCapture capture(output.get());
     ctx.Timer = &scheduler;
     ctx.Run.MidiOut = &capture;
-    ctx.Run.MidiPlay = true;
     ctx.Run.Arpeggio = args->arpeggio;
-    ctx.Run.Calculated = true;
-    ctx.Run.PlayPending = true;
-    if (!SearchVoicings(ctx)) throw CliError(2, "nothing to calculate for this selection");
-    FinishPlayList(ctx);
+    if (!CalculateVoicings(ctx, true).found) throw CliError(2, "nothing to calculate for this selection");
     scheduler.RunAll();  // the arpeggio, to its last pause
     scheduler.After(std::max<int>(ctx.Settings.MidiTime, 0) * 1000, [&ctx] {
       if (ctx.Run.NotesSounding) SilenceNotes(ctx);

@@ -32,12 +32,11 @@ void AddVoicingsCommand(CLI::App& app, const GlobalOptions& global) {
     CliSession session(global.ini, args->strict);
     session.Select(args->selection);
     Context& ctx = session.Ctx();
-    const std::optional<VoicingResult> result = SearchVoicings(ctx);
+    const std::optional<VoicingResult> result = SearchVoicings(ctx, ReadSelection(ctx.Lists));
     if (!result) throw CliError(2, "nothing to calculate for this selection");
-    FinishPlayList(ctx);
     const bool strict = ctx.Run.StrictMode;
     if (args->json) {
-      std::cout << VoicingJson(*result, strict, ctx.Run.PlayList)
+      std::cout << VoicingJson(*result, strict, FinishPlayList(result->KeyNotes))
                        .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
                 << '\n';
     } else {

@@ -22,6 +22,15 @@ struct Selection {
   SelectionList* TuningCombo = nullptr;
 };
 
+// The texts of the five selections as a calculation read them.
+struct SelectionTexts {
+  std::string Key;
+  std::string Chord;
+  std::string FretWindow;   // "FD:", the half-width of the fret window
+  std::string RootStrings;  // "RS:", the number of root strings
+  std::string Tuning;
+};
+
 // Everything one run shares: the settings file, the loaded settings, the run
 // state and the host's services. Handed to the operations instead of globals,
 // so that tests can build as many as they like.
@@ -32,10 +41,11 @@ struct Context {
   TSettings Settings;
   TRunState Run;
   Selection Lists;
+  SelectionTexts CalculatedSelection;  // read by the last Calculate: what the view shows
   std::string ErrorText;  // message of the last rejected entry, at most 127 bytes
   ErrorSink* Errors = nullptr;
   MessageBoxes* Messages = nullptr;
-  Scheduler* Timer = nullptr;  // for the arpeggio; none: notes leave back to back
+  Scheduler* Timer = nullptr;  // the arpeggio and the note-off timers; none: notes leave back to back
   ArpeggioState Arpeggio;
 };
 

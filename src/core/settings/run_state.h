@@ -16,11 +16,9 @@ struct TRunState {
   bool Arpeggio = false;          // the arpeggio button is down
   MidiOutput* MidiOut = nullptr;  // none: no output
   bool NotesSounding = false;     // from PlayNotes until SilenceNotes
-  bool PlayPending = false;
   NoteList PlayList = EmptyList();
   bool Printing = false;               // while a printout paints its pages
   std::int16_t PrintedPage = 0;        // the page being printed, from 1
-  std::int16_t BlockHeight = 0;
   std::int16_t FirstPageBlocks = 0;    // blocks below the header on page 1
   std::int16_t PageBlocks = 0;         // blocks on each later page
 };

@@ -120,62 +120,75 @@ int FirstBlock(const TRunState& run) {
   return std::max(0, run.FirstPageBlocks + (run.PrintedPage - 2) * run.PageBlocks);
 }
 
-}  // namespace
+// The layout of the calculated view on canvas, and the result it shows.
+struct Prepared {
+  Layout at;
+  VoicingResult result;
+};
 
-PaintOutcome PaintFretboardView(Context& ctx, Canvas& canvas) {
-  PaintOutcome outcome;
-  TSettings& settings = ctx.Settings;
-  const TRunState& run = ctx.Run;
-  if (!run.Calculated) return outcome;
-
+std::optional<Prepared> Prepare(const Context& ctx, Canvas& canvas) {
+  const TSettings& settings = ctx.Settings;
+  if (!ctx.Run.Calculated) return std::nullopt;
   if (settings.DisplayFont) canvas.SelectFont(*settings.DisplayFont);
   const FontMetrics metrics = canvas.Metrics();
-  settings.LineHeight = Saturated(metrics.height + metrics.externalLeading);
-  settings.CharWidth = Saturated(metrics.averageCharWidth);
+  std::optional<VoicingResult> result = SearchVoicings(ctx, ctx.CalculatedSelection);
+  if (!result) return std::nullopt;
 
-  {
-    const std::optional<VoicingResult> result = SearchVoicings(ctx);
-    if (!result) return outcome;
-    const int n = result->StringCount();
+  Prepared prepared{Layout{}, std::move(*result)};
+  Layout& at = prepared.at;
+  at.lh = Saturated(metrics.height + metrics.externalLeading);
+  at.cw = Saturated(metrics.averageCharWidth);
+  at.fs = settings.FretSpacing;
+  at.ss = settings.StringSpacing;
+  at.blockHeight = Saturated(4 * at.lh + prepared.result.StringCount() * at.ss);
+  at.left = ctx.Run.Printing ? settings.PageLeft : kScreenOrigin;
+  at.x0 = at.left + kGridIndentChars * at.cw;
+  return prepared;
+}
 
-    Layout at;
-    at.lh = settings.LineHeight;
-    at.cw = settings.CharWidth;
-    at.fs = settings.FretSpacing;
-    at.ss = settings.StringSpacing;
-    at.blockHeight = 4 * at.lh + n * at.ss;
-    ctx.Run.BlockHeight = Saturated(at.blockHeight);
-    const bool printing = run.Printing;
-    at.left = printing ? settings.PageLeft : kScreenOrigin;
-    int top = printing ? settings.PageTop : kScreenOrigin;
-    at.x0 = at.left + kGridIndentChars * at.cw;
-    outcome.drawn = true;
+}  // namespace
 
-    const int firstBlock = FirstBlock(run);
-    if (firstBlock == 0) {
-      DrawHeader(canvas, ctx, *result, at, top);
-      top += kHeaderLines * at.lh;
+PaintOutcome PaintFretboardView(const Context& ctx, Canvas& canvas) {
+  PaintOutcome outcome;
+  const std::optional<Prepared> prepared = Prepare(ctx, canvas);
+  if (!prepared) return outcome;
+  const TSettings& settings = ctx.Settings;
+  const TRunState& run = ctx.Run;
+  const VoicingResult& result = prepared->result;
+  const Layout& at = prepared->at;
+  outcome.drawn = true;
+  outcome.lineHeight = at.lh;
+
+  int top = run.Printing ? settings.PageTop : kScreenOrigin;
+  const int firstBlock = FirstBlock(run);
+  if (firstBlock == 0) {
+    DrawHeader(canvas, ctx, result, at, top);
+    top += kHeaderLines * at.lh;
+  }
+
+  ScopedPen fretPen(canvas, kFretPenWidth, settings.FretColor);
+  ScopedPen stringPen(canvas, kStringPenWidth, settings.StringColor);
+  const int last = LastShownRootString(result);
+  int drawn = 0;
+  for (int s = result.StringCount() - firstBlock; s >= last; --s) {
+    DrawBlock(canvas, fretPen, stringPen, ctx, result, at, s, top);
+    top += at.blockHeight;
+    ++drawn;
+    if (PageFull(run, drawn)) {
+      outcome.contentHeight = top;
+      return outcome;
     }
-
-    ScopedPen fretPen(canvas, kFretPenWidth, settings.FretColor);
-    ScopedPen stringPen(canvas, kStringPenWidth, settings.StringColor);
-    const int last = LastShownRootString(*result);
-    int drawn = 0;
-    for (int s = n - firstBlock; s >= last; --s) {
-      DrawBlock(canvas, fretPen, stringPen, ctx, *result, at, s, top);
-      top += at.blockHeight;
-      ++drawn;
-      if (PageFull(run, drawn)) {
-        outcome.contentHeight = top;
-        return outcome;
-      }
-    }
-    outcome.contentHeight = top;
-    outcome.complete = true;
-  }  // the calculation and the pens are released here
-
-  FinishPlayList(ctx);
+  }
+  outcome.contentHeight = top;
+  outcome.complete = true;
   return outcome;
+}
+
+std::optional<ViewMeasures> MeasureFretboardView(const Context& ctx, Canvas& canvas) {
+  const std::optional<Prepared> prepared = Prepare(ctx, canvas);
+  if (!prepared) return std::nullopt;
+  const Layout& at = prepared->at;
+  return ViewMeasures{at.lh, at.cw, at.blockHeight, prepared->result.RootStringCount};
 }
 
 }  // namespace fretwise

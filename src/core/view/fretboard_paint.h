@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 
 namespace fretwise {
 
@@ -6,15 +7,29 @@ struct Context;
 class Canvas;
 
 struct PaintOutcome {
-  bool drawn = false;        // a calculation was drawn
-  bool complete = false;     // ran to its end (not stopped after a page's quota)
-  int contentHeight = 0;     // the final top: just below the last block drawn
+  bool drawn = false;     // a calculation was drawn
+  bool complete = false;  // ran to its end (not stopped after a page's quota)
+  int contentHeight = 0;  // the final top: just below the last block drawn
+  int lineHeight = 0;     // of the display font on this canvas
 };
 
-// One paint of the fretboard view: measures the font, runs the search, draws
-// the header and the blocks (a page's share of them while printing) and, when
-// it ran to its end, finishes the play list. The host decides about its scroll
-// bar from contentHeight.
-PaintOutcome PaintFretboardView(Context& ctx, Canvas& canvas);
+// The view's layout on one canvas, the display font measured there.
+struct ViewMeasures {
+  int lineHeight = 0;
+  int charWidth = 0;
+  int blockHeight = 0;  // 4 x lineHeight + strings x StringSpacing
+  int blocks = 0;       // one per root string shown
+};
+
+// One paint of the fretboard view: draws the selection of the last Calculate,
+// searched again so that an edited settings file or STRICT shows, with the
+// header and the blocks (a page's share of them while printing). Only draws:
+// the display font is selected into canvas and measured there, and nothing
+// else changes. The host decides about its scroll bar from contentHeight.
+PaintOutcome PaintFretboardView(const Context& ctx, Canvas& canvas);
+
+// What the paint would lay out on canvas, without drawing; empty when it
+// would draw nothing (no Calculate yet, or an empty selection).
+std::optional<ViewMeasures> MeasureFretboardView(const Context& ctx, Canvas& canvas);
 
 }  // namespace fretwise

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "core/context.h"
-#include "core/midi/play_notes.h"
 #include "core/model/note.h"
 #include "core/model/tokens.h"
 #include "core/platform/selection_list.h"
@@ -72,56 +71,55 @@ void SearchRootString(const TNote& note, VoicingResult& result, const NoteGrid& 
 
 }  // namespace
 
-std::optional<VoicingResult> SearchVoicings(Context& ctx) {
+SelectionTexts ReadSelection(const Selection& lists) {
+  SelectionTexts texts;
+  texts.Key = Selected(lists.KeyCombo, kKeyCapacity);
+  texts.Chord = Selected(lists.ChordCombo, kChordNameCapacity);
+  texts.FretWindow = Selected(lists.FretCombo, kNumberCapacity);
+  texts.RootStrings = Selected(lists.RootStringCombo, kNumberCapacity);
+  texts.Tuning = Selected(lists.TuningCombo, kTuningNameCapacity);
+  return texts;
+}
+
+std::optional<VoicingResult> SearchVoicings(const Context& ctx, const SelectionTexts& selection) {
+  if (selection.Key.empty() || selection.Chord.empty() || selection.FretWindow.empty() ||
+      selection.RootStrings.empty() || selection.Tuning.empty()) {
+    return std::nullopt;
+  }
   const TNote note;
-  const Selection& lists = ctx.Lists;
   VoicingResult result;
-
-  result.KeyText = Selected(lists.KeyCombo, kKeyCapacity);
-  if (result.KeyText.empty()) return std::nullopt;
+  result.KeyText = selection.Key;
   const NoteCode key = note.ParseNote(result.KeyText);
-
-  result.ChordName = Selected(lists.ChordCombo, kChordNameCapacity);
-  if (result.ChordName.empty()) return std::nullopt;
+  result.ChordName = selection.Chord;
   result.StructureText = ctx.Profile.GetString("Chords", result.ChordName, "", kDefinitionCapacity);
   note.ChordNotes(key, result.StructureText, result.ChordNotes);
+  result.KeyNotes = result.ChordNotes;
   note.ParseIntervalList(result.StructureText, result.Intervals);
 
-  const std::string rText = Selected(lists.RootStringCombo, kNumberCapacity);
-  const std::string wText = Selected(lists.FretCombo, kNumberCapacity);
-  result.TuningName = Selected(lists.TuningCombo, kTuningNameCapacity);
-  if (rText.empty() || wText.empty() || result.TuningName.empty()) return std::nullopt;
+  result.TuningName = selection.Tuning;
   result.TuningText = ctx.Profile.GetString("Tunings", result.TuningName, "", kDefinitionCapacity);
   result.Fretboard = TFretboard(result.TuningText);
   const int n = result.StringCount();
-  result.RootStringCount = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(rText), 0, n));
-  result.FretHalfWidth = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(wText), 0, kFrets - 1));
-
-  // The note-offs must go out for the notes that were switched on.
-  if (ctx.Run.NotesSounding) SilenceNotes(ctx);
-  ctx.Run.PlayList = result.ChordNotes;
+  result.RootStringCount = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(selection.RootStrings), 0, n));
+  result.FretHalfWidth = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(selection.FretWindow), 0, kFrets - 1));
 
   for (int s = 1; s <= n; ++s) result.Voicings[s - 1] = TVoicing(n);
-  const bool strict = ctx.Run.StrictMode;
   const NoteGrid notes = NotesOf(result.Fretboard);
-  for (int s = n; s >= 1; --s) SearchRootString(note, result, notes, s, strict);
+  for (int s = n; s >= 1; --s) SearchRootString(note, result, notes, s, ctx.Run.StrictMode);
   return result;
 }
 
-void FinishPlayList(Context& ctx) {
-  NoteList& list = ctx.Run.PlayList;
+NoteList FinishPlayList(const NoteList& chordNotes) {
+  NoteList list = EmptyList();
   int octaveOffset = 0;
   int previous = 0;
-  for (int i = 0; i < kListSize && list[i] >= 0; ++i) {
-    const int pitch = list[i] % 16;
+  for (int i = 0; i < kListSize && chordNotes[i] >= 0; ++i) {
+    const int pitch = chordNotes[i] % 16;
     if (pitch < previous) ++octaveOffset;
     list[i] = static_cast<NoteCode>((4 + octaveOffset) * 16 + pitch);
     previous = pitch;
   }
-  if (ctx.Run.PlayPending) {
-    ctx.Run.PlayPending = false;
-    if (ctx.Run.MidiOut != nullptr) PlayNotes(ctx);
-  }
+  return list;
 }
 
 }  // namespace fretwise

@@ -11,6 +11,8 @@
 namespace fretwise {
 
 struct Context;
+struct Selection;
+struct SelectionTexts;
 
 // The voicings of one calculation and what the drawing needs of it.
 struct VoicingResult {
@@ -19,6 +21,7 @@ struct VoicingResult {
   std::string StructureText;
   std::string TuningName;
   std::string TuningText;
+  NoteList KeyNotes = EmptyList();    // the chord's notes built on the key: what is played
   NoteList ChordNotes = EmptyList();  // as left by the last root string
   IntervalList Intervals = EmptyList();
   std::int16_t RootStringCount = 0;  // blocks shown, root strings N down to N - count + 1
@@ -28,16 +31,20 @@ struct VoicingResult {
   std::int16_t StringCount() const { return Fretboard.Strings(); }
 };
 
-// Reads the five selections and the two definitions afresh and computes the
-// voicing of every root string; refills PlayList (silencing it first). Empty
-// when one of the selections is empty. RootStringCount and FretHalfWidth are
-// the numbers at the start of their texts (0 when there is none), held to
-// 0..StringCount and 0..11. A root
+// The five selected texts of lists, each as much of it as the search reads.
+SelectionTexts ReadSelection(const Selection& lists);
+
+// Computes the voicing of every root string of selection, reading the chord
+// and tuning definitions afresh from the settings file and StrictMode from
+// the run state; changes nothing. Empty when one of the texts is empty.
+// RootStringCount and FretHalfWidth are the numbers at the start of their
+// texts (0 when there is none), held to 0..StringCount and 0..11. A root
 // string on which the first chord note cannot be placed (no such note, no
 // open note) keeps an empty voicing.
-std::optional<VoicingResult> SearchVoicings(Context& ctx);
+std::optional<VoicingResult> SearchVoicings(const Context& ctx, const SelectionTexts& selection);
 
-// Moves PlayList into octave 4 and upward; sounds it when a play is pending.
-void FinishPlayList(Context& ctx);
+// The play list of a chord's notes: the same pitch classes up to the first
+// missing note, from octave 4 upward, each note above the one before.
+NoteList FinishPlayList(const NoteList& chordNotes);
 
 }  // namespace fretwise

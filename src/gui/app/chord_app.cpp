@@ -55,9 +55,7 @@ void TChordApp::Start() {
   ctx_.Run.Calculated = false;
   ctx_.Run.NotesSounding = false;
   ctx_.Run.MidiOut = nullptr;
-  ctx_.Run.PlayPending = false;
   ctx_.Run.Printing = false;
-  ctx_.Run.BlockHeight = 0;
 
   OpenedMidiOutput opened = OpenMidiOutput(ctx_.Profile);
   midi_ = std::move(opened.output);

@@ -57,16 +57,13 @@ constexpr std::array<CommandEntry, 18> kCommands{{
 }  // namespace
 
 TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
-    : app_(app), client_(client) {
+    : app_(app), client_(client), noteOff_(app.Ctx()) {
   setWindowTitle(QStringLiteral("Fretwise"));
   setCentralWidget(client_);
   Ctx().Run.Printing = false;
-  Ctx().Run.BlockHeight = 0;
   Ctx().Run.PageBlocks = 0;
   openWithDesktop_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
-  noteOffTimer_.setSingleShot(true);
-  connect(&noteOffTimer_, &QTimer::timeout, this, &TChordFrame::NoteOffTick);
   tuningWatch_.setSingleShot(true);
   connect(&tuningWatch_, &QTimer::timeout, this, &TChordFrame::TuningWatchTick);
 
@@ -79,7 +76,6 @@ QPrinter* TChordFrame::Printer() const {
 }
 
 TChordFrame::~TChordFrame() {
-  noteOffTimer_.stop();
   tuningWatch_.stop();
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/midi/note_off_timer.h"
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -101,7 +103,6 @@ class TChordFrame : public QMainWindow {
   using DesktopOpener = std::function<bool(const QUrl&)>;
   void SetDesktopOpener(DesktopOpener opener) { openWithDesktop_ = std::move(opener); }
 
-  QTimer& NoteOffTimer() { return noteOffTimer_; }
   QTimer& TuningWatch() { return tuningWatch_; }
 
  protected:
@@ -110,7 +111,6 @@ class TChordFrame : public QMainWindow {
 
  private:
   void CreateActions();
-  void NoteOffTick();
   void TuningWatchTick();
   QComboBox* AddCombo(int id, int width, int textLength, bool sorted, std::unique_ptr<ComboSelectionList>& list);
 
@@ -121,7 +121,7 @@ class TChordFrame : public QMainWindow {
   QToolBar* toolbar_ = nullptr;
   QLabel* midiStatus_ = nullptr;
   std::unique_ptr<ComboSelectionList> keyList_, chordList_, fretList_, rootStringList_, tuningList_;
-  QTimer noteOffTimer_;  // one-shot note-off after Calculate
+  NoteOffTimer noteOff_;  // started by a Calculate that plays
   QTimer tuningWatch_;   // the tuning watch, re-armed on each tick
   DesktopOpener openWithDesktop_;
 };

@@ -1,25 +1,26 @@
-// Calculate, STRICT, the MIDI toggles and the note-off timer.
+// Calculate, STRICT and the MIDI toggles.
 #include <QAction>
 
 #include "core/context.h"
 #include "core/midi/play_notes.h"
 #include "core/settings/catalogue.h"
+#include "core/view/calculate.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
 
 namespace fretwise::gui {
 
+// The chord sounds from the command on and is held until the note-off timer
+// fires; the paints that follow only draw what this computed.
 void TChordFrame::CmCalculate() {
   Context& ctx = Ctx();
-  ctx.Run.Calculated = true;
   if (ChordFinder) CloseChordFinder();
   for (SelectionList* list : {ctx.Lists.KeyCombo, ctx.Lists.ChordCombo, ctx.Lists.TuningCombo, ctx.Lists.FretCombo}) {
     if (list) list->CloseDropDown();
   }
-  if (ctx.Run.MidiOut != nullptr && ctx.Run.MidiPlay) ctx.Run.PlayPending = true;
+  const CalculateOutcome outcome = CalculateVoicings(ctx, ctx.Run.MidiPlay);
   RedrawClient();
-  // Also a request left from an earlier Calculate that no paint has served yet.
-  if (ctx.Run.PlayPending) noteOffTimer_.start(FrameNoteOffDelay(ctx.Settings));
+  if (outcome.played) noteOff_.Start(FrameNoteOffDelay(ctx.Settings));
 }
 
 void TChordFrame::CmStrict() {
@@ -31,10 +32,5 @@ void TChordFrame::CmStrict() {
 void TChordFrame::CmMidiPlay() { Ctx().Run.MidiPlay = Action(CM_MIDIPLAY)->isChecked(); }
 
 void TChordFrame::CmArpeggio() { Ctx().Run.Arpeggio = Action(CM_ARPEGGIO)->isChecked(); }
-
-void TChordFrame::NoteOffTick() {
-  noteOffTimer_.stop();
-  NoteOffDue(Ctx());
-}
 
 }  // namespace fretwise::gui

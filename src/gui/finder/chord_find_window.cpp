@@ -60,7 +60,8 @@ TChordFindWindow::TChordFindWindow(Context& ctx, QWidget* parent, const QString&
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ctx_(ctx),
       picks_(ReadTuningText(ctx)),
-      frame_(MakeFinderFrame(SizedStringCount(picks_), SpacingOf(ctx.Settings))) {
+      frame_(MakeFinderFrame(SizedStringCount(picks_), SpacingOf(ctx.Settings))),
+      noteOff_(ctx) {
   setWindowTitle(title);
   move(kWindowX, kWindowY);
   setFixedSize(frame_.Width, frame_.Height);
@@ -78,15 +79,12 @@ TChordFindWindow::TChordFindWindow(Context& ctx, QWidget* parent, const QString&
   popupMenu_->addSeparator();
   popupMenu_->addAction(DisplayText(kClearStringItem), this, &TChordFindWindow::CmClearString);
   popupMenu_->addAction(DisplayText(kClearVoicingItem), this, &TChordFindWindow::CmClearVoicing);
-
-  noteOffTimer_.setSingleShot(true);
-  connect(&noteOffTimer_, &QTimer::timeout, this, &TChordFindWindow::EvTimer);
 }
 
 TChordFindWindow::~TChordFindWindow() {
   // The finder's own note-off, or the start of it once an arpeggio has been
   // sent, would die with it and leave the notes sounding.
-  if ((noteOffTimer_.isActive() || ctx_.Arpeggio.whenSent) && ctx_.Run.NotesSounding) SilenceNotes(ctx_);
+  if ((noteOff_.Pending() || ctx_.Arpeggio.whenSent) && ctx_.Run.NotesSounding) SilenceNotes(ctx_);
   ctx_.Arpeggio.whenSent = nullptr;
 }
 
@@ -179,11 +177,6 @@ void TChordFindWindow::CmPlayChord() {
   Play();
 }
 
-void TChordFindWindow::EvTimer() {
-  noteOffTimer_.stop();
-  NoteOffDue(ctx_);
-}
-
 void TChordFindWindow::SoundPick(NoteCode note) {
   if (!CanSound(ctx_.Run)) return;
   if (ctx_.Settings.CFChord) {
@@ -199,8 +192,8 @@ void TChordFindWindow::SoundPick(NoteCode note) {
 void TChordFindWindow::Play() {
   // The notes are held from the moment the last of them has gone out, as
   // when the arpeggio's pause blocked until then.
-  noteOffTimer_.stop();
-  PlayNotes(ctx_, [this] { noteOffTimer_.start(FinderNoteOffDelay(ctx_.Settings)); });
+  noteOff_.Stop();
+  PlayNotes(ctx_, [this] { noteOff_.Start(FinderNoteOffDelay(ctx_.Settings)); });
 }
 
 void TChordFindWindow::RepaintBand(int s) { update(ToQRect(Geometry().Band(s))); }

@@ -1,11 +1,11 @@
 #pragma once
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <string_view>
 
 #include "core/finder/finder_geometry.h"
 #include "core/finder/pick_state.h"
+#include "core/midi/note_off_timer.h"
 
 class QAction;
 class QLabel;
@@ -47,8 +47,6 @@ class TChordFindWindow : public QWidget {
   QLabel* PromptLine() const { return promptLine_; }
   QLabel* ResultLine() const { return resultLine_; }
   QMenu* PopupMenu() const { return popupMenu_; }
-  // The finder's own one-shot note-off timer.
-  QTimer& NoteOffTimer() { return noteOffTimer_; }
   int MenuString() const { return menuString_; }
 
  protected:
@@ -58,7 +56,6 @@ class TChordFindWindow : public QWidget {
  private:
   void EvLButtonDown(const QPoint& point);
   void EvRButtonDown(const QPoint& point);
-  void EvTimer();
   void SoundPick(NoteCode note);
   // Sounds PlayList and starts the note-off timer once it has all been sent.
   void Play();
@@ -73,7 +70,7 @@ class TChordFindWindow : public QWidget {
   QLabel* promptLine_ = nullptr;
   QMenu* popupMenu_ = nullptr;
   QAction* playChordItem_ = nullptr;
-  QTimer noteOffTimer_;
+  NoteOffTimer noteOff_;  // the finder's own, started once a play has been sent
 };
 
 }  // namespace fretwise::gui

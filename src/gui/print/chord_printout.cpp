@@ -7,9 +7,6 @@
 #include <limits>
 
 #include "core/context.h"
-#include "core/model/note_types.h"
-#include "core/model/tokens.h"
-#include "core/platform/selection_list.h"
 #include "core/view/fretboard_paint.h"
 #include "gui/print/print_canvas.h"
 
@@ -17,19 +14,9 @@ namespace fretwise::gui {
 
 namespace {
 
-// As much of the root-string text as the printout reads.
-constexpr std::size_t kRootStringCapacity = 8;
-
 std::int16_t Short(int value) {
   return static_cast<std::int16_t>(
       std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
-}
-
-// The blocks the view shows: one per root string, at most one per string.
-int RootStrings(const Context& ctx) {
-  if (!ctx.Lists.RootStringCombo) return 0;
-  const int r = LeadingNumber(SelectedText(*ctx.Lists.RootStringCombo, kRootStringCapacity));
-  return std::clamp(r, 0, kMaxStrings);
 }
 
 }  // namespace
@@ -46,17 +33,12 @@ void TChordPrintout::BeginPrinting(QPagedPaintDevice& device) {
   pageHeight_ = ScaleToViewUnits(device.height(), kViewUnitsPerInch, dpiY);
 
   // The page paints measure the font on the printer, and the block height
-  // follows the line height: a paint of page 1's first block on a canvas
-  // that only measures sets both as the pages will have them.
+  // follows the line height: both as the pages will have them.
+  PrintCanvas measure(device);
+  const std::optional<ViewMeasures> view = MeasureFretboardView(ctx_, measure);
+  pages_ = view ? Paginate(pageHeight_, ctx_.Settings.PageTop, view->lineHeight, view->blockHeight, view->blocks)
+                : Pagination{};
   TRunState& run = ctx_.Run;
-  run.PrintedPage = 1;
-  run.FirstPageBlocks = 1;
-  run.PageBlocks = 1;
-  {
-    PrintCanvas measure(device);
-    PaintFretboardView(ctx_, measure);
-  }
-  pages_ = Paginate(pageHeight_, ctx_.Settings.PageTop, ctx_.Settings.LineHeight, run.BlockHeight, RootStrings(ctx_));
   run.FirstPageBlocks = pages_.FirstPageBlocks;
   run.PageBlocks = pages_.PageBlocks;
 }

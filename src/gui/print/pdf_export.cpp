@@ -2,9 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QFile>
-#include <QImage>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <iostream>
@@ -16,6 +14,7 @@
 #include "core/platform/selection_list.h"
 #include "core/settings/catalogue.h"
 #include "core/settings/starter_catalogue.h"
+#include "core/view/calculate.h"
 #include "gui/app/chord_app.h"
 #include "gui/print/chord_printout.h"
 #include "gui/print/print_dialog.h"
@@ -88,8 +87,8 @@ struct Request {
   bool strict = false;
 };
 
-// The selection as the toolbar would hold it, calculated and painted once as
-// on screen (the printout starts from a painted view), then printed to file.
+// The selection as the toolbar would hold it, calculated as on screen, then
+// printed to file.
 Failure Export(const Request& request, const std::filesystem::path& ini, bool iniThere) {
   std::error_code error;
   if (iniThere && !std::filesystem::is_regular_file(ini, error)) return "settings file not found: " + ini.string();
@@ -117,14 +116,8 @@ Failure Export(const Request& request, const std::filesystem::path& ini, bool in
   if (Failure failed = SelectNumber(ctx.Lists.FretCombo, request.fd, "fret window")) return failed;
   if (Failure failed = SelectNumber(ctx.Lists.RootStringCombo, request.rs, "root strings")) return failed;
 
+  if (!CalculateVoicings(ctx, false).found) return "nothing to print for this selection";
   TChordClient& view = *app.Client();
-  ctx.Run.Calculated = true;
-  {
-    QImage screen(view.viewport()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    QPainter painter(&screen);
-    view.PaintOn(painter);
-  }
-  if (ctx.Run.BlockHeight == 0) return "nothing to print for this selection";
 
   // Written beside the target and renamed over it only when complete.
   QSaveFile out(request.file);

@@ -3,6 +3,7 @@
 #include <QPrinter>
 
 #include "core/context.h"
+#include "core/view/search_voicings.h"
 #include "gui/app/chord_frame.h"
 #include "gui/print/chord_printout.h"
 #include "gui/print/print_dialog.h"
@@ -15,11 +16,12 @@ namespace {
 constexpr std::string_view kPrintFailed = "The document could not be printed.";
 
 // The steps both commands begin with: the finder closes, the view repaints,
-// and before a calculated view has been painted nothing is printed, silently.
+// and while the view shows no calculation nothing is printed, silently.
 bool ReadyToPrint(TChordFrame& frame) {
   if (frame.ChordFinder) frame.CloseChordFinder();
   frame.RedrawClient();
-  return frame.Ctx().Run.BlockHeight != 0 && frame.Printer() != nullptr;
+  const Context& ctx = frame.Ctx();
+  return ctx.Run.Calculated && SearchVoicings(ctx, ctx.CalculatedSelection) && frame.Printer() != nullptr;
 }
 
 void ReportFailure(Context& ctx) {

@@ -1,6 +1,5 @@
 #include "gui/view/chord_client.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -19,10 +18,6 @@ TChordClient::TChordClient(Context& ctx, QWidget* parent) : QAbstractScrollArea(
   background.setColor(QPalette::Window, Qt::white);
   viewport()->setPalette(background);
   viewport()->setAutoFillBackground(true);
-  // The drawing does not depend on the width: when the scroll bar narrows the
-  // viewport nothing needs repainting (a repaint would recompute and silence
-  // the chord the Calculate just started).
-  viewport()->setAttribute(Qt::WA_StaticContents);
 }
 
 PaintOutcome TChordClient::PaintOn(QPainter& painter) {
@@ -30,26 +25,19 @@ PaintOutcome TChordClient::PaintOn(QPainter& painter) {
   return PaintFretboardView(ctx_, canvas);
 }
 
-void TChordClient::paintEvent(QPaintEvent* event) {
-  const int scrolled = verticalScrollBar()->value();
-  // Only blank beyond the last drawing (the strip a hidden scroll bar leaves):
-  // the background fill has cleared it, and a recompute would cut the chord.
-  if (!drawn_.isNull() && !event->region().intersects(drawn_.translated(0, -scrolled))) return;
+void TChordClient::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.translate(0, -scrolled);
-  QPainterCanvas canvas(painter);
-  const PaintOutcome outcome = PaintFretboardView(ctx_, canvas);
-  drawn_ = QRect();
+  painter.translate(0, -verticalScrollBar()->value());
+  const PaintOutcome outcome = PaintOn(painter);
   if (!outcome.drawn || !outcome.complete || ctx_.Run.Printing) return;
-  drawn_ = canvas.DrawnBounds() | QRect(0, 0, 1, outcome.contentHeight);
   // Showing or hiding the bar re-lays the viewport out: not inside its own paint.
-  const int height = outcome.contentHeight;
-  QMetaObject::invokeMethod(this, [this, height] { UpdateScrollBar(height); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, outcome] { UpdateScrollBar(outcome.contentHeight, outcome.lineHeight); }, Qt::QueuedConnection);
   emit CalculatedViewPainted();
 }
 
-void TChordClient::UpdateScrollBar(int contentHeight) {
+void TChordClient::UpdateScrollBar(int contentHeight, int lineHeight) {
   contentHeight_ = contentHeight;
   QScrollBar* bar = verticalScrollBar();
   const int windowHeight = viewport()->height();
@@ -57,7 +45,7 @@ void TChordClient::UpdateScrollBar(int contentHeight) {
     // The last block can come up to the bottom of the window, no further.
     bar->setRange(0, contentHeight - windowHeight);
     bar->setPageStep(std::max(1, windowHeight));
-    bar->setSingleStep(std::max<int>(1, ctx_.Settings.LineHeight));
+    bar->setSingleStep(std::max(1, lineHeight));
     if (scrollBarShown_ == 0) {
       setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
       bar->setValue(0);

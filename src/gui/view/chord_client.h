@@ -1,6 +1,5 @@
 #pragma once
 #include <QAbstractScrollArea>
-#include <QRect>
 #include <cstdint>
 
 #include "core/view/fretboard_paint.h"
@@ -13,12 +12,10 @@ struct Context;
 
 namespace fretwise::gui {
 
-// The fretboard view, the frame's client. Every paint recomputes and draws the
-// whole view through the core; the vertical scroll bar shows exactly while the
-// content is taller than the window and scrolls exactly over the content.
-// The one exception: a paint of only the blank beyond the last calculated
-// drawing (the strip a hidden scroll bar leaves) just clears it, because a
-// recompute there would silence the chord that drawing has just started.
+// The fretboard view, the frame's client. Every paint draws the whole view of
+// the last Calculate through the core, and only draws; the vertical scroll
+// bar shows exactly while the content is taller than the window and scrolls
+// exactly over the content.
 class TChordClient : public QAbstractScrollArea {
   Q_OBJECT
 
@@ -42,14 +39,11 @@ class TChordClient : public QAbstractScrollArea {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void UpdateScrollBar(int contentHeight);
+  void UpdateScrollBar(int contentHeight, int lineHeight);
 
   Context& ctx_;
   std::int16_t scrollBarShown_ = 0;
   int contentHeight_ = 0;
-  // What the last complete calculated screen paint covered, in content
-  // coordinates, down to the content's end; null when a paint must recompute.
-  QRect drawn_;
 };
 
 }  // namespace fretwise::gui

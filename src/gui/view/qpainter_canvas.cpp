@@ -79,10 +79,8 @@ void QPainterCanvas::SetTextColour(Colour colour) { textColour_ = ToQColor(colou
 void QPainterCanvas::TextOut(int x, int y, std::string_view text) {
   if (!painter_) return;
   const QFontMetrics metrics(font_, device_);
-  const QString shown = DisplayText(text);
   painter_->setPen(textColour_);
-  painter_->drawText(x, y + metrics.ascent(), shown);
-  drawn_ |= QRect(x, y, metrics.horizontalAdvance(shown), metrics.height());
+  painter_->drawText(x, y + metrics.ascent(), DisplayText(text));
 }
 
 Canvas::PenId QPainterCanvas::CreatePen(int width, Colour colour) {
@@ -103,13 +101,8 @@ void QPainterCanvas::DeletePen(PenId pen) {
 void QPainterCanvas::Line(int x1, int y1, int x2, int y2) {
   if (!painter_) return;
   const auto pen = pens_.find(selectedPen_);
-  const QPen used = pen != pens_.end() ? pen->second : QPen(Qt::black);
-  painter_->setPen(used);
+  painter_->setPen(pen != pens_.end() ? pen->second : QPen(Qt::black));
   painter_->drawLine(x1, y1, x2, y2);
-  // The round caps reach half the pen's width past both ends.
-  const int reach = used.width() / 2 + 1;
-  drawn_ |= QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
-                .adjusted(-reach, -reach, reach, reach);
 }
 
 }  // namespace fretwise::gui

@@ -1,7 +1,6 @@
 #pragma once
 #include <QFont>
 #include <QPen>
-#include <QRect>
 #include <map>
 
 #include "core/platform/canvas.h"
@@ -35,9 +34,6 @@ class QPainterCanvas : public Canvas {
   void Line(int x1, int y1, int x2, int y2) override;
 
   const QFont& Font() const { return font_; }
-  // What the text and lines drawn so far cover, in the painter's coordinates
-  // (before its transformation); empty when nothing was drawn.
-  QRect DrawnBounds() const { return drawn_; }
 
  private:
   QPainter* painter_ = nullptr;
@@ -47,7 +43,6 @@ class QPainterCanvas : public Canvas {
   std::map<PenId, QPen> pens_;
   PenId nextPen_ = 1;
   PenId selectedPen_ = 0;
-  QRect drawn_;
 };
 
 QColor ToQColor(Colour colour);

@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/platform/plain_selection_list.h"
+#include "core/view/calculate.h"
 #include "support/recording_canvas.h"
 #include "support/recording_midi_output.h"
+#include "support/scratch_dir.h"
+#include "support/text_file.h"
 #include "view_test_support.h"
 
 namespace fretwise {
@@ -17,6 +21,8 @@ namespace {
 using ::testing::ElementsAre;
 using testing::RecordingCanvas;
 using view_test::ViewContext;
+using testing::ScratchDir;
+using testing::WriteText;
 
 constexpr Colour kFontColour = MakeColour(1, 2, 3);
 constexpr Colour kFretColour = MakeColour(60, 60, 60);
@@ -32,7 +38,11 @@ struct PaintContext : ViewContext {
     ctx.Settings.FretColor = kFretColour;
     ctx.Settings.StringColor = kStringColour;
   }
-  PaintOutcome Paint() { return PaintFretboardView(ctx, canvas); }
+  // Paints what the lists hold, as if it had been calculated.
+  PaintOutcome Paint() {
+    if (ctx.Run.Calculated) ctx.CalculatedSelection = ReadSelection(ctx.Lists);
+    return PaintFretboardView(ctx, canvas);
+  }
 
   RecordingCanvas canvas{{16, 0, 0, 8, 8}};
 };
@@ -61,24 +71,70 @@ TEST(PaintFretboardView, DrawsNothingBeforeTheFirstCalculation) {
   EXPECT_FALSE(outcome.drawn);
   EXPECT_TRUE(view.canvas.Texts().empty());
   EXPECT_TRUE(view.canvas.Pens().empty());
-  EXPECT_EQ(view.ctx.Settings.LineHeight, 15);
 }
 
-TEST(PaintFretboardView, MeasuresTheDisplayFontEvenWhenTheSelectionIsIncomplete) {
+TEST(PaintFretboardView, LaysOutWithTheDisplayFontAsMeasuredOnItsCanvas) {
   PaintContext view;
+  // Height 14 and external leading 2: lines 16 apart; characters 7 wide.
   view.canvas = RecordingCanvas({14, 2, 1, 7, 9});
   FontDescription font;
-  font.face = "Courier";
+  font.face = "DejaVu Sans Mono";
   font.height = -12;
   view.ctx.Settings.DisplayFont = font;
-  view.Select("C", "", "Standard", "2", "6");
+  const TSettings before = view.ctx.Settings;
+  view.Select("E", "maj", "Standard", "2", "1");
   const PaintOutcome outcome = view.Paint();
   EXPECT_EQ(view.canvas.SelectedFont(), font);
-  EXPECT_EQ(view.ctx.Settings.LineHeight, 16);
-  EXPECT_EQ(view.ctx.Settings.CharWidth, 7);
-  EXPECT_FALSE(outcome.drawn);
+  EXPECT_EQ(outcome.lineHeight, 16);
+  EXPECT_EQ(view.canvas.TextsEqual("Tuning = Standard (E2 A2 D3 G3 B3 E4)").at(0).y, 20 + 3 * 16);
+  // The nut at 20 + 12 x 7; a one-letter name at fret 1 centred on its slot.
+  EXPECT_EQ(view.canvas.TextsEqual("3").at(0).x, 104 + 30 - 15 - 3);
+  // The settings keep the measures of the window's font.
+  EXPECT_EQ(view.ctx.Settings.LineHeight, before.LineHeight);
+  EXPECT_EQ(view.ctx.Settings.CharWidth, before.CharWidth);
+
+  const std::optional<ViewMeasures> measures = MeasureFretboardView(view.ctx, view.canvas);
+  ASSERT_TRUE(measures.has_value());
+  EXPECT_EQ(measures->lineHeight, 16);
+  EXPECT_EQ(measures->charWidth, 7);
+  EXPECT_EQ(measures->blockHeight, 4 * 16 + 6 * 30);
+  EXPECT_EQ(measures->blocks, 1);
+}
+
+TEST(PaintFretboardView, AnIncompleteSelectionDrawsAndMeasuresNothing) {
+  PaintContext view;
+  view.Select("C", "", "Standard", "2", "6");
+  EXPECT_FALSE(view.Paint().drawn);
   EXPECT_TRUE(view.canvas.Texts().empty());
   EXPECT_TRUE(view.canvas.Pens().empty());
+  EXPECT_FALSE(MeasureFretboardView(view.ctx, view.canvas).has_value());
+}
+
+// The paint searches again, so that a changed definition or STRICT shows at
+// the next repaint of the same calculation.
+TEST(PaintFretboardView, RepaintsShowTheSettingsFileAndStrictAsTheyAreNow) {
+  ScratchDir dir;
+  const std::filesystem::path ini = dir.Path() / "FRETWISE.INI";
+  WriteText(ini, "[Chords]\nmaj=1 3 5\n[Tunings]\nStandard=6 E2 A2 D3 G3 B3 E4\n");
+  Context ctx(ini);
+  PlainSelectionList keys, chords, frets, rootStrings, tunings;
+  ctx.Lists = {&keys, &chords, &frets, &rootStrings, &tunings};
+  for (auto [list, text] : {std::pair{&keys, "C"}, {&chords, "maj"}, {&frets, "2"}, {&rootStrings, "1"},
+                            {&tunings, "Standard"}}) {
+    list->Append(text);
+    list->Select(0);
+  }
+  CalculateVoicings(ctx, false);
+  auto headerOf = [&ctx] {
+    RecordingCanvas canvas({16, 0, 0, 8, 8});
+    PaintFretboardView(ctx, canvas);
+    return canvas.Texts().size() >= 2 ? canvas.Texts()[0].text + " / " + canvas.Texts()[1].text : std::string();
+  };
+  EXPECT_EQ(headerOf(), "* Fretboard view for: C maj / Interval structure: 1 3 5");
+  WriteText(ini, "[Chords]\nmaj=1 3 5 7\n[Tunings]\nStandard=6 E2 A2 D3 G3 B3 E4\n");
+  EXPECT_EQ(headerOf(), "* Fretboard view for: C maj / Interval structure: 1 3 5 7");
+  ctx.Run.StrictMode = true;
+  EXPECT_EQ(headerOf(), "* Fretboard view for: C maj (strict) / Interval structure: 1 3 5 7");
 }
 
 TEST(PaintFretboardView, HeaderNamesChordStructureNotesAndTuning) {
@@ -156,7 +212,6 @@ TEST(PaintFretboardView, GridLabelsAndMarksStandWhereTheLayoutPutsThem) {
     for (const auto& t : c.TextsAt(p.y)) found = found || (t.text == p.text && t.x == p.x);
     EXPECT_TRUE(found);
   }
-  EXPECT_EQ(view.ctx.Run.BlockHeight, 244);
   EXPECT_TRUE(outcome.complete);
   EXPECT_EQ(outcome.contentHeight, 20 + 96 + 244);
 }
@@ -260,9 +315,11 @@ TEST(PaintFretboardView, PrintsEachPageItsShareOfBlocks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
     PaintContext view;
+    // A chord sounds while the pages print.
     testing::RecordingMidiOutput midi;
     view.ctx.Run.MidiOut = &midi;
-    view.ctx.Run.PlayPending = true;
+    view.ctx.Run.PlayList[0] = 64;
+    view.ctx.Run.NotesSounding = true;
     view.ctx.Run.Printing = true;
     view.ctx.Run.PrintedPage = static_cast<std::int16_t>(c.page);
     view.ctx.Run.FirstPageBlocks = 2;
@@ -280,9 +337,9 @@ TEST(PaintFretboardView, PrintsEachPageItsShareOfBlocks) {
     for (const auto& text : view.canvas.Texts()) EXPECT_GE(text.x, 50);
     EXPECT_EQ(outcome.complete, c.complete);
     EXPECT_TRUE(view.canvas.PensReleased());
-    // Only the paint that reaches the end finishes the play list and plays.
-    EXPECT_EQ(view.ctx.Run.PlayPending, c.complete ? 0 : 1);
-    EXPECT_EQ(midi.Messages().empty(), !c.complete);
+    // Painting neither silences nor plays.
+    EXPECT_TRUE(midi.Messages().empty());
+    EXPECT_TRUE(view.ctx.Run.NotesSounding);
   }
 }
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/model/note.h"
-#include "support/recording_midi_output.h"
 #include "view_test_support.h"
 
 namespace fretwise {
@@ -60,7 +59,7 @@ TEST(SearchVoicings, MarksTheChordTonesInsideTheWindowAroundTheRoot) {
     ViewContext view;
     view.Select(c.key, c.chord, c.tuning, c.fd, "1");
     view.ctx.Run.StrictMode = c.strict;
-    const auto result = SearchVoicings(view.ctx);
+    const auto result = view.Search();
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(Marks(*result, c.rootString), c.marks);
   }
@@ -69,7 +68,7 @@ TEST(SearchVoicings, MarksTheChordTonesInsideTheWindowAroundTheRoot) {
 TEST(SearchVoicings, ReadsTheSelectionAndTheDefinitions) {
   ViewContext view;
   view.Select("C", "broken", "Standard", "3", "4");
-  const auto result = SearchVoicings(view.ctx);
+  const auto result = view.Search();
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(result->KeyText, "C");
   EXPECT_EQ(result->ChordName, "broken");
@@ -97,7 +96,7 @@ TEST(SearchVoicings, NumbersOfTheSelectionAreHeldInsideTheirRanges) {
     SCOPED_TRACE(std::string(c.fd) + " / " + c.rs);
     ViewContext view;
     view.Select("C", "maj", "Standard", c.fd, c.rs);
-    const auto result = SearchVoicings(view.ctx);
+    const auto result = view.Search();
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->FretHalfWidth, c.w);
     EXPECT_EQ(result->RootStringCount, c.r);
@@ -111,36 +110,27 @@ TEST(SearchVoicings, AnEmptySelectionComputesNothing) {
     ViewContext view;
     view.Select(missing == 0 ? "" : "C", missing == 1 ? "" : "maj", missing == 2 ? "" : "Standard",
                 missing == 3 ? "" : "2", missing == 4 ? "" : "6");
-    view.ctx.Run.PlayList[0] = 99;
-    EXPECT_FALSE(SearchVoicings(view.ctx).has_value());
-    EXPECT_EQ(view.ctx.Run.PlayList[0], 99);
+    EXPECT_FALSE(view.Search().has_value());
   }
 }
 
 TEST(SearchVoicings, UnknownNamesGiveEmptyDefinitions) {
   ViewContext view;
   view.Select("C", "nosuchchord", "nosuchtuning", "2", "6");
-  const auto result = SearchVoicings(view.ctx);
+  const auto result = view.Search();
   ASSERT_TRUE(result.has_value());
   EXPECT_EQ(result->StructureText, "");
   EXPECT_EQ(result->StringCount(), 0);
   EXPECT_EQ(result->RootStringCount, 0);
 }
 
-TEST(SearchVoicings, SilencesWhatSoundsBeforeRefillingThePlayList) {
+TEST(SearchVoicings, KeyNotesAreTheChordBuiltOnTheKey) {
   ViewContext view;
-  testing::RecordingMidiOutput midi;
-  view.ctx.Run.MidiOut = &midi;
-  view.ctx.Run.PlayList = EmptyList();
-  view.ctx.Run.PlayList[0] = 64;  // C4, sounding
-  view.ctx.Run.NotesSounding = true;
-  view.Select("D", "maj", "Standard", "2", "6");
-  ASSERT_TRUE(SearchVoicings(view.ctx).has_value());
-  EXPECT_THAT(midi.Messages(), ::testing::ElementsAre(0x00003C91u));
-  EXPECT_FALSE(view.ctx.Run.NotesSounding);
-  // D1 F#1 A1: the key's octave until FinishPlayList moves it.
-  EXPECT_THAT(view.ctx.Run.PlayList,
-              ::testing::ElementsAre(18, 22, 25, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+  view.Select("D", "broken", "Standard", "2", "6");
+  const auto result = view.Search();
+  ASSERT_TRUE(result.has_value());
+  // D1 F#1: the key's octave, up to the first token that is no interval.
+  EXPECT_THAT(result->KeyNotes, ::testing::ElementsAre(18, 22, -1, 25, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
 }
 
 TEST(FinishPlayList, StartsAtOctaveFourAndRisesInWrittenOrder) {
@@ -157,34 +147,16 @@ TEST(FinishPlayList, StartsAtOctaveFourAndRisesInWrittenOrder) {
     SCOPED_TRACE(c.chord);
     ViewContext view;
     view.Select("C", c.chord, "Standard", "2", "6");
-    ASSERT_TRUE(SearchVoicings(view.ctx).has_value());
-    FinishPlayList(view.ctx);
+    const auto result = view.Search();
+    ASSERT_TRUE(result.has_value());
     std::vector<std::string> notes;
     TNote note;
-    for (NoteCode code : view.ctx.Run.PlayList) {
+    for (NoteCode code : FinishPlayList(result->KeyNotes)) {
       if (code < 0) break;
       notes.emplace_back(note.NoteName(code));
     }
     EXPECT_EQ(notes, c.notes);
   }
-}
-
-TEST(FinishPlayList, PlaysOnceWhenAPlayIsPending) {
-  ViewContext view;
-  testing::RecordingMidiOutput midi;
-  view.ctx.Run.MidiOut = &midi;
-  view.ctx.Run.PlayPending = true;
-  view.Select("C", "maj", "Standard", "2", "6");
-  ASSERT_TRUE(SearchVoicings(view.ctx).has_value());
-  FinishPlayList(view.ctx);
-  EXPECT_THAT(midi.Messages(), ::testing::ElementsAre(0x000001C1u, 0x007F3C91u, 0x007F4091u, 0x007F4391u));
-  EXPECT_FALSE(view.ctx.Run.PlayPending);
-  EXPECT_TRUE(view.ctx.Run.NotesSounding);
-
-  midi.Clear();
-  view.ctx.Run.NotesSounding = false;
-  FinishPlayList(view.ctx);
-  EXPECT_TRUE(midi.Messages().empty());
 }
 
 // For every key, chord, tuning and window: inside the window every fret of
@@ -198,7 +170,7 @@ TEST(SearchVoicings, EveryMarkIsAChordToneAndNoChordToneInTheWindowIsMissed) {
         for (int k = 0; k < 12; ++k) {
           ViewContext view;
           view.Select(kKeys[k], chord, tuning, fd, "1");
-          const auto result = SearchVoicings(view.ctx);
+          const auto result = view.Search();
           ASSERT_TRUE(result.has_value());
           const int w = result->FretHalfWidth;
           for (int s = 1; s <= result->StringCount(); ++s) {
@@ -242,8 +214,8 @@ TEST(SearchVoicings, TransposingTheKeyMovesEveryMarkByTheSameFrets) {
         low.Select(kKeys[k], chord, "Standard", "3", "6");
         high.Select(kKeys[k + 1], chord, "Standard", "3", "6");
         low.ctx.Run.StrictMode = high.ctx.Run.StrictMode = strict;
-        const auto a = SearchVoicings(low.ctx);
-        const auto b = SearchVoicings(high.ctx);
+        const auto a = low.Search();
+        const auto b = high.Search();
         ASSERT_TRUE(a && b);
         for (int s = 1; s <= 6; ++s) {
           const int e = (k - a->Fretboard.OpenNote(s) % 16 + 12) % 12;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@ struct ViewContext {
     Choose(frets, fd);
     Choose(rootStrings, rs);
   }
+  // The search of what the lists hold now.
+  std::optional<VoicingResult> Search() const { return SearchVoicings(ctx, ReadSelection(ctx.Lists)); }
 
   Context ctx;
   PlainSelectionList keys, chords, frets, rootStrings, tunings;

@@ -297,95 +297,101 @@ constexpr int kE3 = 76;  // string 4, position 2
 
 class FinderWithMidi : public ::testing::Test {
  protected:
-  FinderWithMidi() {
-    const MidiLogOutput output(log_);
-    f_ = std::make_unique<FinderFixture>();
-  }
-  std::string Log() const { return ReadText(log_); }
+  std::string Log() { return f_.App().MidiLog(); }
   void MidiPlayOn() {
-    f_->App().Trigger(CM_MIDIPLAY);
-    ASSERT_TRUE(f_->Ctx().Run.MidiPlay);
+    f_.App().Trigger(CM_MIDIPLAY);
+    ASSERT_TRUE(f_.Ctx().Run.MidiPlay);
   }
+  void Advance(int milliseconds) { f_.App().Clock().Advance(milliseconds); }
 
-  ScratchDir logDir_;
-  std::filesystem::path log_ = logDir_.Path() / "midi.log";
-  std::unique_ptr<FinderFixture> f_;
+  FinderFixture f_{"gui/finder_standard_and_bass.ini", FinderFixture::Output::MidiLog};
 };
 
 TEST_F(FinderWithMidi, EachPickSoundsTwoOctavesUpAndTheFindersTimerSilencesIt) {
-  ASSERT_NE(f_->Ctx().Run.MidiOut, nullptr);
+  ASSERT_NE(f_.Ctx().Run.MidiOut, nullptr);
   MidiPlayOn();
-  // Held long enough that a loaded machine reads the log before the note-off.
-  f_->Ctx().Settings.MidiTime = 1;
-  TChordFindWindow& finder = f_->Open();
-  f_->LeftClick(6, 3);
+  f_.Ctx().Settings.MidiTime = 1;
+  f_.Open();
+  f_.LeftClick(6, 3);
   EXPECT_EQ(Log(), Messages({kProgram, On(kG2)}));
   // The next pick first silences what sounds.
-  f_->LeftClick(5, 2);
+  Advance(500);
+  f_.LeftClick(5, 2);
   EXPECT_EQ(Log(), Messages({kProgram, On(kG2), Off(kG2), kProgram, On(kB2)}));
-  EXPECT_TRUE(finder.NoteOffTimer().isActive());
-  // The finder's own timer: MidiTime seconds and a tenth.
-  EXPECT_EQ(finder.NoteOffTimer().interval(), 1100);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !f_->Ctx().Run.NotesSounding; }, 6000));
+  // The finder's own timer, restarted by the pick: MidiTime seconds and a tenth.
+  Advance(1099);
+  EXPECT_EQ(Log(), Messages({kProgram, On(kG2), Off(kG2), kProgram, On(kB2)}));
+  Advance(1);
   EXPECT_EQ(Log(), Messages({kProgram, On(kG2), Off(kG2), kProgram, On(kB2), Off(kB2)}));
 
   // The root again sounds it and changes nothing.
-  f_->LeftClick(6, 3);
+  f_.LeftClick(6, 3);
   EXPECT_EQ(Log(), Messages({kProgram, On(kG2), Off(kG2), kProgram, On(kB2), Off(kB2), kProgram, On(kG2)}));
-  EXPECT_EQ(finder.Picks().IntervalCount(), 2);
+  EXPECT_EQ(f_.Finder().Picks().IntervalCount(), 2);
 }
 
 TEST_F(FinderWithMidi, WithChordPlayingEveryPickSoundsTheWholeChordFromTheLowestString) {
   MidiPlayOn();
-  f_->Ctx().Settings.CFChord = 1;
-  f_->Open();
-  f_->LeftClick(4, 2);
-  f_->LeftClick(6, 3);
+  f_.Ctx().Settings.CFChord = 1;
+  f_.Open();
+  f_.LeftClick(4, 2);
+  f_.LeftClick(6, 3);
   EXPECT_EQ(Log(), Messages({kProgram, On(kE3), Off(kE3), kProgram, On(kG2), On(kE3)}));
 }
 
 TEST_F(FinderWithMidi, AnArpeggioIsPlayedToItsEndBeforeTheNotesAreHeld) {
   MidiPlayOn();
-  f_->App().Trigger(CM_ARPEGGIO);
-  ASSERT_TRUE(f_->Ctx().Run.Arpeggio);
-  f_->Ctx().Settings.CFChord = 1;
-  f_->Ctx().Settings.MidiArpDelay = 150;  // MidiTime 0: longer than the 100 ms hold
-  TChordFindWindow& finder = f_->Open();
-  f_->LeftClick(6, 3);
-  f_->LeftClick(4, 2);
+  f_.App().Trigger(CM_ARPEGGIO);
+  ASSERT_TRUE(f_.Ctx().Run.Arpeggio);
+  f_.Ctx().Settings.CFChord = 1;
+  f_.Ctx().Settings.MidiArpDelay = 150;  // MidiTime 0: longer than the 100 ms hold
+  f_.Ctx().Settings.MidiTime = 0;
+  f_.Open();
+  f_.LeftClick(6, 3);
+  f_.LeftClick(4, 2);
+  const std::string firstPick = Messages({kProgram, On(kG2), Off(kG2)});
+  EXPECT_EQ(Log(), firstPick + Messages({kProgram, On(kG2)}));
+  Advance(150);
+  EXPECT_EQ(Log(), firstPick + Messages({kProgram, On(kG2), On(kE3)}));
   // The hold starts once the last note and its pause are through.
-  EXPECT_FALSE(finder.NoteOffTimer().isActive());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !f_->Ctx().Run.NotesSounding; }, 3000));
-  EXPECT_EQ(Log(), Messages({kProgram, On(kG2), Off(kG2), kProgram, On(kG2), On(kE3), Off(kG2), Off(kE3)}));
+  Advance(150 + 99);
+  EXPECT_EQ(Log(), firstPick + Messages({kProgram, On(kG2), On(kE3)}));
+  Advance(1);
+  EXPECT_EQ(Log(), firstPick + Messages({kProgram, On(kG2), On(kE3), Off(kG2), Off(kE3)}));
 }
 
 TEST_F(FinderWithMidi, PlayChordIsOfferedOnlyWhileMidiPlayIsOn) {
-  // Held long enough that the note-off cannot come before the log is read.
-  f_->Ctx().Settings.MidiTime = 5;
-  TChordFindWindow& finder = f_->Open();
-  f_->LeftClick(6, 3);
-  f_->LeftClick(4, 2);
-  QMenu& menu = f_->RightClick(f_->At(2, 4));
+  f_.Ctx().Settings.MidiTime = 5;
+  f_.Open();
+  f_.LeftClick(6, 3);
+  f_.LeftClick(4, 2);
+  QMenu& menu = f_.RightClick(f_.At(2, 4));
   EXPECT_FALSE(menu.actions()[0]->isEnabled());
   menu.hide();
   EXPECT_EQ(Log(), "");
 
   MidiPlayOn();
-  f_->RightClick(f_->At(2, 4));
+  f_.RightClick(f_.At(2, 4));
   EXPECT_TRUE(menu.actions()[0]->isEnabled());
-  f_->ChooseFromMenu("Play chord");
+  f_.ChooseFromMenu("Play chord");
   EXPECT_EQ(Log(), Messages({kProgram, On(kG2), On(kE3)}));
-  EXPECT_TRUE(finder.NoteOffTimer().isActive());
+  Advance(5099);
+  EXPECT_EQ(Log(), Messages({kProgram, On(kG2), On(kE3)}));
+  Advance(1);
+  EXPECT_EQ(Log(), Messages({kProgram, On(kG2), On(kE3), Off(kG2), Off(kE3)}));
 }
 
 TEST_F(FinderWithMidi, ClosingTheFinderBeforeItsTimerLeavesNoNoteSounding) {
   MidiPlayOn();
-  f_->Ctx().Settings.MidiTime = 5;
-  f_->Open();
-  f_->LeftClick(6, 3);
-  f_->App().Trigger(CM_CHORDFINDER);
+  f_.Ctx().Settings.MidiTime = 5;
+  f_.Open();
+  f_.LeftClick(6, 3);
+  f_.App().Trigger(CM_CHORDFINDER);
   EXPECT_EQ(Log(), Messages({kProgram, On(kG2), Off(kG2)}));
-  EXPECT_FALSE(f_->Ctx().Run.NotesSounding);
+  EXPECT_FALSE(f_.Ctx().Run.NotesSounding);
+  // The closed finder's timer is gone with it.
+  Advance(10000);
+  EXPECT_EQ(Log(), Messages({kProgram, On(kG2), Off(kG2)}));
 }
 
 struct BadTuningCase {

@@ -14,10 +14,18 @@ namespace fretwise::gui::testing {
 
 class FinderFixture {
  public:
-  // Starts the application on a fixture; the finder is opened with Open().
-  explicit FinderFixture(const std::string& fixture = "gui/finder_standard_and_bass.ini")
+  enum class Output { None, MidiLog };
+
+  // Starts the application on a fixture, with no MIDI output or on the MIDI
+  // log (AppFixture::StartOnMidiLog); the finder is opened with Open().
+  explicit FinderFixture(const std::string& fixture = "gui/finder_standard_and_bass.ini",
+                         Output output = Output::None)
       : app_(AppFixture::OnFixture(fixture)) {
-    app_->Start();
+    if (output == Output::MidiLog) {
+      app_->StartOnMidiLog();
+    } else {
+      app_->Start();
+    }
   }
 
   AppFixture& App() { return *app_; }

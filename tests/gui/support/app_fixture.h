@@ -17,6 +17,7 @@
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
 #include "gui/view/chord_client.h"
+#include "support/manual_scheduler.h"
 #include "support/scratch_dir.h"
 #include "support/text_file.h"
 
@@ -40,7 +41,6 @@ using fretwise::testing::ReadText;
 using fretwise::testing::ScratchDir;
 using fretwise::testing::WriteText;
 
-// The text of a file under tests/fixtures.
 // While it lives, an app that starts gets the MIDI log file alone as its
 // output: every short message lands there, with no device needed.
 class MidiLogOutput {
@@ -53,6 +53,7 @@ class MidiLogOutput {
   MidiLogOutput& operator=(const MidiLogOutput&) = delete;
 };
 
+// The text of a file under tests/fixtures.
 inline std::string FixtureText(const std::string& name) {
   return ReadText(std::filesystem::path(FRETWISE_FIXTURES) / name);
 }
@@ -87,6 +88,16 @@ class AppFixture {
     app_->Start();
     QApplication::processEvents();
   }
+  // Start-up with the MIDI log as the only output, and the note-off timers
+  // and the arpeggio pauses on the manual clock: time passes only by Clock().Advance.
+  void StartOnMidiLog() {
+    app_->Ctx().Timer = &clock_;
+    const MidiLogOutput output(MidiLogFile());
+    Start();
+  }
+  // Every short message sent since StartOnMidiLog, 8 hex digits a line.
+  std::string MidiLog() const { return std::filesystem::exists(MidiLogFile()) ? ReadText(MidiLogFile()) : ""; }
+  fretwise::testing::ManualScheduler& Clock() { return clock_; }
 
   TChordApp& App() { return *app_; }
   Context& Ctx() { return app_->Ctx(); }
@@ -96,6 +107,7 @@ class AppFixture {
   const std::filesystem::path& Dir() const { return dir_.Path(); }
   const std::filesystem::path& Ini() const { return ini_; }
   std::string IniBytes() const { return ReadText(ini_); }
+  std::filesystem::path MidiLogFile() const { return dir_.Path() / "midi.log"; }
 
   QComboBox& Combo(int id) { return *Frame().Combo(id); }
   QAction& Action(int id) { return *Frame().Action(id); }
@@ -130,6 +142,7 @@ class AppFixture {
   std::filesystem::path previousDir_;
   std::filesystem::path ini_;
   RecordingMessageBoxes messages_;
+  fretwise::testing::ManualScheduler clock_;  // outlives the app, which may hold tasks on it
   std::unique_ptr<TChordApp> app_;
 };
 

@@ -1,9 +1,10 @@
-// The fretboard view on screen: what Calculate paints, what it plays, and the
-// scroll bar that follows the content's height.
+// The fretboard view on screen: what Calculate paints, what it plays, what a
+// repaint shows, and the scroll bar that follows the content's height.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QScrollBar>
+#include <functional>
 
 #include "gui/support/app_fixture.h"
 
@@ -77,32 +78,77 @@ TEST(GuiView, CalculatePaintsTheGridOfEachRootStringBlock) {
   EXPECT_TRUE(HasDarkPixel(view));
 }
 
-TEST(GuiView, CalculateWithMidiPlaySoundsTheChordAndTheTimerSilencesIt) {
-  ScratchDir logDir;
-  const std::filesystem::path log = logDir.Path() / "midi.log";
+const std::string kChordOn = "000001C1\n007F3C91\n007F4091\n007F4391\n";
+const std::string kChordOff = "00003C91\n00004091\n00004391\n";
+
+// The chord of a Calculate sounds from the command on and through every
+// repaint of the view, until the note-off timer fires.
+TEST(GuiView, ACalculatedChordSoundsThroughRepaintsUntilItsTimerFires) {
   auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
-  {
-    const MidiLogOutput output(log);
-    f->Start();
-  }
+  f->StartOnMidiLog();
   ASSERT_NE(f->Ctx().Run.MidiOut, nullptr);
   EXPECT_TRUE(f->Action(CM_MIDIPLAY).isEnabled());
   EXPECT_TRUE(f->Action(CM_ARPEGGIO).isEnabled());
+  f->Frame().showNormal();
+  f->Frame().resize(900, 420);
+  f->Settle();
 
-  // Three root strings: the view is taller than the window, and the scroll
-  // bar it brings must not cut the chord short.
+  // Three root strings: the view is taller than the window.
   ASSERT_EQ(f->Selected(ID_ROOTSTRINGCOMBO), "3");
   f->Trigger(CM_MIDIPLAY);
   EXPECT_TRUE(f->Ctx().Run.MidiPlay);
-  // Held long enough that a loaded machine reads the log before the note-off.
-  f->Ctx().Settings.MidiTime = 1;
+  f->Ctx().Settings.MidiTime = 2;
   f->Trigger(CM_CALCULATE);
-  EXPECT_EQ(f->Frame().NoteOffTimer().interval(), 1500);
+  EXPECT_EQ(f->MidiLog(), kChordOn);
   f->Settle();
-  ASSERT_EQ(f->Client().ScrollBarShown(), 1);
-  EXPECT_EQ(ReadText(log), "000001C1\n007F3C91\n007F4091\n007F4391\n");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !f->Ctx().Run.NotesSounding; }, 6000));
-  EXPECT_EQ(ReadText(log), "000001C1\n007F3C91\n007F4091\n007F4391\n00003C91\n00004091\n00004391\n");
+  TChordClient& view = f->Client();
+  ASSERT_EQ(view.ScrollBarShown(), 1);
+
+  struct Repaint {
+    const char* what;
+    std::function<void()> cause;
+  } const repaints[] = {
+      {"expose", [&] { view.viewport()->repaint(); }},
+      {"hidden and shown", [&] {
+         f->Frame().hide();
+         f->Settle();
+         f->Frame().show();
+       }},
+      {"scrolled down", [&] { view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum()); }},
+      {"scrolled back", [&] { view.verticalScrollBar()->setValue(0); }},
+      {"resized until it fits", [&] { f->Frame().resize(900, view.ContentHeight() + 400); }},
+      {"resized back", [&] { f->Frame().resize(900, 420); }},
+  };
+  for (const Repaint& r : repaints) {
+    SCOPED_TRACE(r.what);
+    r.cause();
+    f->Settle();
+    EXPECT_EQ(f->MidiLog(), kChordOn);
+  }
+
+  // MidiTime seconds and a half after the command.
+  f->Clock().Advance(2499);
+  EXPECT_EQ(f->MidiLog(), kChordOn);
+  f->Clock().Advance(1);
+  EXPECT_EQ(f->MidiLog(), kChordOn + kChordOff);
+}
+
+// A repaint draws the last Calculate, not what the toolbar holds since.
+TEST(GuiView, ARepaintShowsTheLastCalculateNotTheToolbarsSelection) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  f->Trigger(CM_CALCULATE);
+  f->Settle();
+  const QImage calculated = ViewImage(*f);
+  const int other = f->Combo(ID_KEYCOMBO).currentIndex() == 0 ? 1 : 0;
+  f->Combo(ID_KEYCOMBO).setCurrentIndex(other);
+  f->Client().viewport()->repaint();
+  f->Settle();
+  EXPECT_EQ(ViewImage(*f), calculated);
+
+  f->Trigger(CM_CALCULATE);
+  f->Settle();
+  EXPECT_NE(ViewImage(*f), calculated);
 }
 
 TEST(GuiView, TheScrollBarAppearsAndGoesWithTheWindowsSize) {
