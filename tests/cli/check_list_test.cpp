@@ -78,6 +78,9 @@ TEST_F(CheckAndList, ListPrintsTheEntriesAsTheToolbarHoldsThem) {
        "Standard\nseven notes\nmandolin mixed\ntuning name of exactly 32 chars.\n"},
       {"sort_chords_not_tunings.ini", "list chords", "Add9\naug\nB7 shell\nm\nmaj7\n"},
       {"sort_chords_not_tunings.ini", "list tunings", "Standard\nDrop D\nBass\n"},
+      {"sorted_names_case_and_bytes.ini", "list chords",
+       "aug\nDim\nm7\nMaj\nmaj7\nzz\n\xC3\x89t\n\xC3\xA9t\n"},
+      {"sorted_names_case_and_bytes.ini", "list tunings", "Bass\nDADGAD\ndrop D\nStandard\n"},
       {"chords_strict_prefix.ini", "list tunings", ""},
   };
   for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "core/model/ascii_case.h"
 #include "core/model/tokens.h"
 
 namespace fretwise {
@@ -36,7 +37,6 @@ constexpr int kMaxInterval = 22;
 constexpr NoteCode kNoteCodeMax = 32767;  // pitch class 15: never a note
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 int Octave(int code) { return code / 16; }
 int PitchClass(int code) { return code % 16; }
@@ -88,7 +88,7 @@ int TNote::IsNote(std::string_view text) const { return ParseNote(text) >= 0 ? 1
 NoteCode TNote::ParseNote(std::string_view text) const {
   text = text.substr(0, kNoteTextChars);
   if (text.empty()) return -1;
-  const char letter = ToUpper(text[0]);
+  const char letter = ToUpperCase(text[0]);
   if (letter < 'A' || letter > 'G') return -1;
   int pitch = kLetterPitch[letter - 'A'];
   char before = letter;

@@ -1,20 +1,8 @@
 #include "core/platform/selection_list.h"
 
+#include "core/model/ascii_case.h"
+
 namespace fretwise {
-
-namespace {
-
-char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool BeginsWith(std::string_view entry, std::string_view prefix) {
-  if (entry.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (FoldCase(entry[i]) != FoldCase(prefix[i])) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 std::string SelectedText(const SelectionList& list, std::size_t capacity) {
   const int index = list.SelectedIndex();
@@ -24,10 +12,24 @@ std::string SelectedText(const SelectionList& list, std::size_t capacity) {
   return text;
 }
 
+int SortedPlace(const SelectionList& list, std::string_view text) {
+  int low = 0;
+  int high = list.Count();
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (LessIgnoringCase(text, list.Text(middle))) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return low;
+}
+
 int FindByPrefix(const SelectionList& list, std::string_view text) {
   const int count = list.Count();
   for (int i = 0; i < count; ++i) {
-    if (BeginsWith(list.Text(i), text)) return i;
+    if (BeginsIgnoringCase(list.Text(i), text)) return i;
   }
   return -1;
 }

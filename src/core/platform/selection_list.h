@@ -28,6 +28,10 @@ class SelectionList {
 // The text of the selected entry, cut to capacity - 1 bytes; empty when none.
 std::string SelectedText(const SelectionList& list, std::size_t capacity = 80);
 
+// Where a sorted list puts a new entry: after every entry it does not sort
+// before (ASCII case ignored), so that equal names keep their order.
+int SortedPlace(const SelectionList& list, std::string_view text);
+
 // Index of the first entry, from the top, that begins with text, ASCII case
 // ignored; -1 when none does. An empty text begins every entry.
 int FindByPrefix(const SelectionList& list, std::string_view text);

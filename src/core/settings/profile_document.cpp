@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "core/model/ascii_case.h"
+
 namespace fretwise {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-constexpr unsigned char Fold(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u + ('a' - 'A')) : u;
-}
 
 constexpr bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
@@ -32,16 +29,14 @@ std::string_view HeaderName(std::string_view trimmed) {
 std::size_t NameHash::operator()(std::string_view name) const noexcept {
   std::size_t hash = 14695981039346656037ull;
   for (char c : name) {
-    hash ^= Fold(c);
+    hash ^= static_cast<unsigned char>(FoldCase(c));
     hash *= 1099511628211ull;
   }
   return hash;
 }
 
 bool NameEqual::operator()(std::string_view a, std::string_view b) const noexcept {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return Fold(x) == Fold(y);
-         });
+  return EqualIgnoringCase(a, b);
 }
 
 std::string_view TrimBlanks(std::string_view text) {

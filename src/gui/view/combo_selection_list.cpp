@@ -14,14 +14,6 @@ namespace {
 
 constexpr int kBytesRole = Qt::UserRole;
 
-unsigned char FoldCase(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
-
-bool LessIgnoringCase(std::string_view a, std::string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return FoldCase(static_cast<unsigned char>(x)) < FoldCase(static_cast<unsigned char>(y));
-  });
-}
-
 }  // namespace
 
 ComboSelectionList::ComboSelectionList(QComboBox& combo, bool sorted) : combo_(&combo), sorted_(sorted) {
@@ -44,12 +36,7 @@ void ComboSelectionList::Clear() {
 
 void ComboSelectionList::Append(std::string_view text) {
   if (!combo_) return;
-  int place = combo_->count();
-  if (sorted_) {
-    // After the entries that compare equal, so equal names keep their order.
-    place = 0;
-    while (place < combo_->count() && !LessIgnoringCase(text, Text(place))) ++place;
-  }
+  const int place = sorted_ ? SortedPlace(*this, text) : combo_->count();
   const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
   const bool unselected = combo_->currentIndex() < 0;
   combo_->insertItem(place, DisplayText(text), bytes);

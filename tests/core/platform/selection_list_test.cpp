@@ -29,6 +29,13 @@ TEST(PlainSelectionList, SortedInsertsInPlaceIgnoringCaseAfterEqualEntries) {
   EXPECT_EQ(list.Entries(), (Texts{"9", "_x", "aug", "Dim", "m7", "M7", "Maj", "maj7"}));
 }
 
+TEST(PlainSelectionList, SortedPutsBytesOutsideAsciiAfterTheLettersByTheirValue) {
+  // "\xC3\x89" and "\xC3\xA9" are UTF-8 for upper and lower e acute: no case of their own.
+  const auto list = Filled({"\xC3\xA9t", "zz", "\xC3\x89t", "Zy"}, true);
+  EXPECT_EQ(list.Entries(), (Texts{"Zy", "zz", "\xC3\x89t", "\xC3\xA9t"}));
+  EXPECT_EQ(FindByPrefix(list, "\xC3\xA9"), 3);
+}
+
 TEST(PlainSelectionList, SelectionFollowsItsEntryThroughSortedAppends) {
   auto list = Filled({"m", "dim"}, true);
   list.Select(1);

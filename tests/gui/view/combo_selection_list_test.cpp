@@ -53,6 +53,14 @@ TEST(GuiComboSelection, AStrictChangeWithNoChordSelectedLeavesNone) {
   EXPECT_EQ(f->Combo(ID_CHORDCOMBO).currentIndex(), -1);
 }
 
+TEST(GuiComboSelection, SortedBoxesOrderAsTheCommandLineListsDo) {
+  auto f = AppFixture::OnFixture("sorted_names_case_and_bytes.ini");
+  f->Start();
+  EXPECT_EQ(f->Items(ID_CHORDCOMBO), QStringList({"aug", "Dim", "m7", "Maj", "maj7", "zz",
+                                                  QString::fromUtf8("\u00C9t"), QString::fromUtf8("\u00E9t")}));
+  EXPECT_EQ(f->Items(ID_TUNINGCOMBO), QStringList({"Bass", "DADGAD", "drop D", "Standard"}));
+}
+
 // Replaces the edit field's text by typing, as the user does.
 void TypeInto(QComboBox& combo, const QString& text) {
   combo.lineEdit()->selectAll();
