@@ -10,6 +10,7 @@
 #include "core/platform/fixed_metrics_canvas.h"
 #include "core/settings/catalogue.h"
 #include "core/settings/load_settings.h"
+#include "core/settings/named_selection.h"
 #include "core/settings/settings_location.h"
 #include "core/settings/starter_catalogue.h"
 
@@ -18,8 +19,6 @@ namespace fretwise::cli {
 namespace {
 
 constexpr int kFretWindows = 11;
-// As the tuning watch reads a definition.
-constexpr std::size_t kTuningWatchCapacity = 36;
 
 // A settings file that is not there is most likely a mistyped --ini, so the
 // command line refuses it where the window would start empty.
@@ -45,26 +44,8 @@ PrivateProfile OpenSettings(const std::filesystem::path& ini) {
 
 bool SortOption(const Context& ctx, std::string_view key) { return ctx.Profile.GetInt("Parameter", key, 0) != 0; }
 
-void SelectExact(SelectionList& list, std::string_view name, std::string_view what) {
-  for (int i = 0; i < list.Count(); ++i) {
-    if (list.Text(i) == name) {
-      list.Select(i);
-      return;
-    }
-  }
-  throw CliError(2, "unknown " + std::string(what) + ": " + std::string(name));
-}
-
-void SelectNumber(SelectionList& list, int number, std::string_view what) {
-  const std::string text = std::to_string(number);
-  for (int i = 0; i < list.Count(); ++i) {
-    if (list.Text(i) == text) {
-      list.Select(i);
-      return;
-    }
-  }
-  const std::string range = list.Count() == 0 ? "none" : "1.." + std::to_string(list.Count());
-  throw CliError(2, std::string(what) + " out of range: " + text + " (" + range + ")");
+void ThrowIfFailed(const SelectionFailure& failed) {
+  if (failed) throw CliError(2, *failed);
 }
 
 }  // namespace
@@ -96,25 +77,10 @@ CliSession::CliSession(const std::filesystem::path& ini, bool strict, ErrorSink*
   LoadTunings(ctx_);
 }
 
-void CliSession::SelectKey(std::string_view key) { SelectExact(keys_, key, "key"); }
-
-void CliSession::SelectChord(std::string_view name) { SelectExact(chords_, name, "chord"); }
-
-void CliSession::SelectTuning(std::string_view name) {
-  SelectExact(tunings_, name, "tuning");
-  FillRootStringsForTuning(ctx_, name, kTuningWatchCapacity);
-}
-
-void CliSession::SelectFretWindow(int fd) { SelectNumber(frets_, fd, "fret window"); }
-
-void CliSession::SelectRootStrings(int rs) { SelectNumber(rootStrings_, rs, "root strings"); }
+void CliSession::SelectTuning(std::string_view name) { ThrowIfFailed(SelectTuningByName(ctx_, name)); }
 
 void CliSession::Select(const SelectionArgs& args) {
-  SelectKey(args.key);
-  SelectChord(args.chord);
-  SelectTuning(args.tuning);
-  SelectFretWindow(args.fd);
-  SelectRootStrings(args.rs);
+  ThrowIfFailed(SelectByName(ctx_, {args.key, args.chord, args.tuning, std::to_string(args.fd), std::to_string(args.rs)}));
 }
 
 }  // namespace fretwise::cli

@@ -43,16 +43,10 @@ class CliSession {
   const PlainSelectionList& Chords() const { return chords_; }
   const PlainSelectionList& Tunings() const { return tunings_; }
 
-  // Selection by exact, case-sensitive name; throws "unknown key: K",
-  // "unknown chord: NAME", "unknown tuning: NAME" when the list has no such entry.
-  void SelectKey(std::string_view key);
-  void SelectChord(std::string_view name);
-  // Also rebuilds the root-string list for the tuning, as the tuning watch does.
+  // The tuning by exact name, with its root-string list (SelectTuningByName);
+  // throws its failure.
   void SelectTuning(std::string_view name);
-  // By number; throws when the number is not in the list.
-  void SelectFretWindow(int fd);
-  void SelectRootStrings(int rs);
-  // All five, in the order key, chord, tuning, fret window, root strings.
+  // All five by exact name and number (SelectByName); throws its failure.
   void Select(const SelectionArgs& args);
 
  private:

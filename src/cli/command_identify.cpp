@@ -14,6 +14,7 @@
 #include "core/finder/chord_lookup.h"
 #include "core/finder/finder_actions.h"
 #include "core/finder/finder_texts.h"
+#include "core/finder/finder_tuning.h"
 #include "core/finder/pick_labels.h"
 #include "core/finder/pick_state.h"
 #include "core/model/note.h"
@@ -21,9 +22,6 @@
 namespace fretwise::cli {
 
 namespace {
-
-// The finder reads the tuning definition into an 80-byte buffer.
-constexpr std::size_t kTuningTextCapacity = 80;
 
 struct IdentifyArgs {
   std::string tuning;
@@ -88,8 +86,7 @@ void Identify(const GlobalOptions& global, const IdentifyArgs& args) {
   CliSession session(global.ini, false);
   session.SelectTuning(args.tuning);
   Context& ctx = session.Ctx();
-  const std::string tuningName = SelectedText(*ctx.Lists.TuningCombo, kTuningTextCapacity);
-  FinderPicks picks(ctx.Profile.GetString("Tunings", tuningName, "", kTuningTextCapacity));
+  FinderPicks picks(FinderTuningText(ctx));
   if (!picks.Drawable()) {
     throw CliError(2, "tuning " + args.tuning + " has " + std::to_string(picks.StringCount()) +
                           " strings; the chord finder draws 4 to 12");

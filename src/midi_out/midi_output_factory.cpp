@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/settings/private_profile.h"
+#include "core/settings/text_capacities.h"
 #include "midi_out/device_outputs.h"
 #include "midi_out/recorder_output.h"
 #include "midi_out/soundfont_finder.h"
@@ -39,7 +40,7 @@ std::unique_ptr<MidiOutput> WithLog(std::unique_ptr<MidiOutput> device, const st
 }  // namespace
 
 OpenedMidiOutput OpenMidiOutput(const PrivateProfile& profile) {
-  const std::string midiDevice = profile.GetString("Parameter", "MidiDevice", "", 128);
+  const std::string midiDevice = profile.GetString("Parameter", "MidiDevice", "", kDeviceNameCapacity);
   std::unique_ptr<MidiOutput> output = OpenDeviceOutput(midiDevice, FindSoundFont(profile));
   if (const char* log = std::getenv(kLogVariable); log != nullptr && *log != '\0')
     output = WithLog(std::move(output), log);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/settings/private_profile.h"
+#include "core/settings/text_capacities.h"
 
 namespace fretwise {
 
@@ -26,7 +27,7 @@ std::optional<std::filesystem::path> FindSoundFont(std::string_view configured,
 }
 
 std::optional<std::filesystem::path> FindSoundFont(const PrivateProfile& profile) {
-  return FindSoundFont(profile.GetString("Parameter", "SoundFont", "", 128));
+  return FindSoundFont(profile.GetString("Parameter", "SoundFont", "", kDeviceNameCapacity));
 }
 
 }  // namespace fretwise

@@ -11,15 +11,6 @@
 
 namespace fretwise {
 
-namespace {
-
-// The shared name-list buffer: each name and its zero, then a final zero.
-constexpr std::size_t kSectionKeysBytes = 8192;
-// A definition is read into an 80-byte buffer.
-constexpr std::size_t kDefinitionCapacity = 80;
-
-}  // namespace
-
 IntervalList DefinitionIntervals(std::string_view definition) {
   IntervalList list;
   TNote().ParseIntervalList(definition, list);
@@ -29,13 +20,14 @@ IntervalList DefinitionIntervals(std::string_view definition) {
 
 int LookUpChord(const IntervalList& intervals, const SelectionList& chords, const PrivateProfile& profile) {
   std::vector<std::string> candidates;
-  std::size_t used = 1;  // the final zero
+  // As in the shared name-list buffer: each name and its zero, then a final zero.
+  std::size_t used = 1;
   const int count = chords.Count();
   for (int i = 0; i < count; ++i) {
     std::string name = chords.Text(i);
     if (name.empty()) break;  // an empty name ends the name list
     used += name.size() + 1;
-    if (used > kSectionKeysBytes) break;
+    if (used > kSectionKeysCapacity) break;
     candidates.push_back(std::move(name));
   }
   // One read of the file for all candidates keeps a lookup over a full list cheap.

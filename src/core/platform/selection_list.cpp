@@ -12,6 +12,10 @@ std::string SelectedText(const SelectionList& list, std::size_t capacity) {
   return text;
 }
 
+std::string SelectedText(const SelectionList* list, std::size_t capacity) {
+  return list != nullptr ? SelectedText(*list, capacity) : std::string();
+}
+
 int SortedPlace(const SelectionList& list, std::string_view text) {
   int low = 0;
   int high = list.Count();

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/settings/text_capacities.h"
+
 namespace fretwise {
 
 // One toolbar list of text entries with an optional selected entry: a
@@ -26,7 +28,9 @@ class SelectionList {
 };
 
 // The text of the selected entry, cut to capacity - 1 bytes; empty when none.
-std::string SelectedText(const SelectionList& list, std::size_t capacity = 80);
+std::string SelectedText(const SelectionList& list, std::size_t capacity = kSelectionTextCapacity);
+// The same; empty also when there is no list.
+std::string SelectedText(const SelectionList* list, std::size_t capacity = kSelectionTextCapacity);
 
 // Where a sorted list puts a new entry: after every entry it does not sort
 // before (ASCII case ignored), so that equal names keep their order.

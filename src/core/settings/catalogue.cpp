@@ -7,6 +7,7 @@
 #include "core/context.h"
 #include "core/model/note.h"
 #include "core/model/tokens.h"
+#include "core/settings/text_capacities.h"
 
 namespace fretwise {
 
@@ -14,12 +15,7 @@ namespace {
 
 constexpr std::string_view kChords = "Chords";
 constexpr std::string_view kTunings = "Tunings";
-constexpr std::size_t kSectionKeysCapacity = 8192;
-constexpr std::size_t kDefinitionCapacity = 128;  // 127 characters are read
-constexpr std::size_t kMaxNameChars = 32;
-constexpr std::size_t kErrorTextChars = 127;
-constexpr std::size_t kRememberedCapacity = 80;
-constexpr std::size_t kRootStringCapacity = 8;
+constexpr std::size_t kErrorTextChars = kErrorTextCapacity - 1;
 constexpr int kListLines = 12;
 constexpr int kRootStringLines = 6;
 
@@ -35,7 +31,7 @@ bool HasRoot(const std::vector<std::string_view>& tokens) {
 
 // Checks one tuning entry, reporting each fault found; true when it may be listed.
 bool CheckTuning(Context& ctx, const TNote& note, const std::string& name) {
-  const std::string definition = ctx.Profile.GetString(kTunings, name, "", kDefinitionCapacity);
+  const std::string definition = ctx.Profile.GetString(kTunings, name, "", kCatalogueDefinitionCapacity);
   // Checked on the part the fretboard reads, so that a listed tuning never
   // loses strings to a long definition.
   const std::vector<std::string_view> tokens = SplitTokens(definition, kListTextChars);
@@ -106,7 +102,7 @@ void LoadChords(Context& ctx) {
   list->Clear();
   const TNote note;
   for (const std::string& name : ctx.Profile.KeyNames(kChords, kSectionKeysCapacity)) {
-    const std::string definition = ctx.Profile.GetString(kChords, name, "", kDefinitionCapacity);
+    const std::string definition = ctx.Profile.GetString(kChords, name, "", kCatalogueDefinitionCapacity);
     const std::vector<std::string_view> tokens = SplitTokens(definition);
     if (!IsValidChord(note, tokens)) {
       ReportEntryError(ctx, "chord definition error in %s", name);
@@ -141,7 +137,7 @@ void FillRootStrings(Context& ctx, std::int16_t n) {
   SelectionList* list = ctx.Lists.RootStringCombo;
   if (list == nullptr) return;
   list->CloseDropDown();
-  const std::string previous = SelectedText(*list, kRootStringCapacity);
+  const std::string previous = SelectedText(*list, kNumberTextCapacity);
   // No selection (or no number) gives 0, which is never in range.
   const int p = LeadingNumber(previous);
   list->Clear();
@@ -165,7 +161,7 @@ void FillRootStringsForTuning(Context& ctx, std::string_view tuningName, std::si
 void StrictChange(Context& ctx) {
   SelectionList* list = ctx.Lists.ChordCombo;
   if (list == nullptr) return;
-  const std::string chord = SelectedText(*list, kRememberedCapacity);
+  const std::string chord = SelectedText(*list, kSelectionTextCapacity);
   list->CloseDropDown();
   LoadChords(ctx);
   if (!chord.empty()) SelectByText(*list, chord);
@@ -177,16 +173,13 @@ void Rescan(Context& ctx) {
        {lists.KeyCombo, lists.ChordCombo, lists.FretCombo, lists.RootStringCombo, lists.TuningCombo}) {
     if (list != nullptr) list->CloseDropDown();
   }
-  auto remembered = [](const SelectionList* list) {
-    return list != nullptr ? SelectedText(*list, kRememberedCapacity) : std::string{};
-  };
-  const std::string chord = remembered(lists.ChordCombo);
-  const std::string tuning = remembered(lists.TuningCombo);
+  const std::string chord = SelectedText(lists.ChordCombo, kSelectionTextCapacity);
+  const std::string tuning = SelectedText(lists.TuningCombo, kSelectionTextCapacity);
   LoadChords(ctx);
   LoadTunings(ctx);
   if (lists.ChordCombo != nullptr) SelectByText(*lists.ChordCombo, chord);
   if (lists.TuningCombo != nullptr) SelectByText(*lists.TuningCombo, tuning);
-  FillRootStringsForTuning(ctx, tuning, kRememberedCapacity);
+  FillRootStringsForTuning(ctx, tuning, kSelectionTextCapacity);
 }
 
 }  // namespace fretwise

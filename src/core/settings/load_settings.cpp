@@ -5,16 +5,13 @@
 #include "core/context.h"
 #include "core/platform/canvas.h"
 #include "core/settings/colour_text.h"
+#include "core/settings/text_capacities.h"
 
 namespace fretwise {
 
 namespace {
 
 constexpr std::string_view kSection = "Parameter";
-constexpr std::size_t kFontNameCapacity = 80;
-constexpr std::size_t kStyleCapacity = 32;
-constexpr std::size_t kColourCapacity = 32;
-constexpr std::size_t kEditorCapacity = 128;
 
 struct IntKey {
   std::string_view key;
@@ -54,12 +51,12 @@ void LoadSettings(Context& ctx, Canvas& measure) {
   // missing numbers takes them from the colour read before it.
   ColourComponents components{0, 0, 0};
   auto readColour = [&](std::string_view key, std::string_view def) {
-    return ColourFromText(profile.GetString(kSection, key, def, kColourCapacity), components);
+    return ColourFromText(profile.GetString(kSection, key, def, kColourTextCapacity), components);
   };
 
   const std::string fontName = profile.GetString(kSection, "FontName", "Courier", kFontNameCapacity);
   const std::int16_t fontSize = profile.GetInt(kSection, "FontSize", -12);
-  s.FontStyle = profile.GetString(kSection, "FontStyle", "", kStyleCapacity);
+  s.FontStyle = profile.GetString(kSection, "FontStyle", "", kFontStyleCapacity);
   s.FontColor = readColour("FontColor", "0 0 0");
 
   // The style text plays no part here: the display font starts upright and of normal weight.

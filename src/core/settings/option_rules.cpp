@@ -8,9 +8,9 @@ namespace fretwise {
 namespace {
 
 constexpr std::size_t kFieldCharacters = 7;
-constexpr std::size_t kEditorBytes = kEditorTextLength - 1;
-constexpr std::size_t kFontNameBytes = 31;
-constexpr std::size_t kFontStyleBytes = 31;
+constexpr std::size_t kEditorBytes = kEditorCapacity - 1;
+constexpr std::size_t kFontNameBytes = kFontFaceCapacity - 1;
+constexpr std::size_t kFontStyleBytes = kFontStyleCapacity - 1;
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -9,6 +9,7 @@
 
 #include "core/platform/canvas.h"
 #include "core/settings/settings.h"
+#include "core/settings/text_capacities.h"
 
 namespace fretwise {
 
@@ -70,7 +71,6 @@ inline constexpr std::array<NumberField, 4> kPageFields{{
 
 // The general options dialog's editor field.
 inline constexpr std::string_view kEditorField = "preferredEditorEdit";
-inline constexpr int kEditorTextLength = 128;  // including the terminating zero
 
 // The text of a dialog's edit control, by its name.
 using FieldTexts = std::function<std::string(std::string_view field)>;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/settings/text_capacities.h"
+
 namespace fretwise {
 
 // The settings file: sections of name=value lines, read and written by
@@ -46,7 +48,7 @@ class PrivateProfile {
   std::int16_t GetInt(std::string_view section, std::string_view key, std::int16_t def) const;
   // The key names of a section in file order, each listed once, as far as they
   // fit a buffer of capacity bytes (each name and its zero, plus a final zero).
-  std::vector<std::string> KeyNames(std::string_view section, std::size_t capacity = 8192) const;
+  std::vector<std::string> KeyNames(std::string_view section, std::size_t capacity = kSectionKeysCapacity) const;
 
   // Sets the key, creating section and file as needed. False when the file
   // could not be written, or when the names or the value cannot stand in a

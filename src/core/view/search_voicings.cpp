@@ -12,17 +12,6 @@ namespace fretwise {
 
 namespace {
 
-// Capacities of the texts read, terminator included.
-constexpr std::size_t kKeyCapacity = 8;
-constexpr std::size_t kChordNameCapacity = 33;
-constexpr std::size_t kNumberCapacity = 8;
-constexpr std::size_t kTuningNameCapacity = 80;
-constexpr std::size_t kDefinitionCapacity = 80;
-
-std::string Selected(const SelectionList* list, std::size_t capacity) {
-  return list != nullptr ? SelectedText(*list, capacity) : std::string();
-}
-
 // The note on every string 1..N and fret 0..11: the same for every root string.
 using NoteGrid = std::array<std::array<NoteCode, kFrets>, kMaxStrings + 1>;
 
@@ -73,11 +62,11 @@ void SearchRootString(const TNote& note, VoicingResult& result, const NoteGrid& 
 
 SelectionTexts ReadSelection(const Selection& lists) {
   SelectionTexts texts;
-  texts.Key = Selected(lists.KeyCombo, kKeyCapacity);
-  texts.Chord = Selected(lists.ChordCombo, kChordNameCapacity);
-  texts.FretWindow = Selected(lists.FretCombo, kNumberCapacity);
-  texts.RootStrings = Selected(lists.RootStringCombo, kNumberCapacity);
-  texts.Tuning = Selected(lists.TuningCombo, kTuningNameCapacity);
+  texts.Key = SelectedText(lists.KeyCombo, kKeyTextCapacity);
+  texts.Chord = SelectedText(lists.ChordCombo, kChordNameCapacity);
+  texts.FretWindow = SelectedText(lists.FretCombo, kNumberTextCapacity);
+  texts.RootStrings = SelectedText(lists.RootStringCombo, kNumberTextCapacity);
+  texts.Tuning = SelectedText(lists.TuningCombo, kSelectionTextCapacity);
   return texts;
 }
 

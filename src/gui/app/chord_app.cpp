@@ -21,7 +21,6 @@ namespace fretwise::gui {
 namespace {
 
 constexpr std::string_view kParameter = "Parameter";
-constexpr std::size_t kSelectionCapacity = 80;
 
 const std::array<const char*, 12> kKeys{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "Bb", "B"};
 constexpr int kKeyListLines = 12;
@@ -105,13 +104,13 @@ void TChordApp::RestoreSelection() {
   }};
   std::string lastTuning;
   for (const auto& [list, key] : restored) {
-    const std::string value = profile.GetString(kParameter, key, "", kSelectionCapacity);
+    const std::string value = profile.GetString(kParameter, key, "", kSelectionTextCapacity);
     if (!value.empty()) SelectByText(*list, value);
     if (key == "LastTuning") lastTuning = value;
   }
   // The root strings of the saved tuning; without one the tuning watch fills them.
-  if (!lastTuning.empty() && !profile.GetString("Tunings", lastTuning, "", kSelectionCapacity).empty()) {
-    FillRootStringsForTuning(ctx_, lastTuning, kSelectionCapacity);
+  if (!lastTuning.empty() && !profile.GetString("Tunings", lastTuning, "", kSelectionTextCapacity).empty()) {
+    FillRootStringsForTuning(ctx_, lastTuning, kSelectionTextCapacity);
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/context.h"
 #include "core/settings/load_settings.h"
+#include "core/settings/tuning_watch.h"
 #include "gui/app/chord_app.h"
 #include "gui/app/command_ids.h"
 #include "gui/finder/chord_find_window.h"
@@ -136,8 +137,8 @@ void TChordFrame::UpdateCommandEnabling() {
 void TChordFrame::SetupWindow() {
   QPainterCanvas measure(*client_->viewport());
   LoadSettings(Ctx(), measure);
-  LastTuningName = Ctx().Lists.TuningCombo ? SelectedText(*Ctx().Lists.TuningCombo, 36) : std::string();
-  tuningWatch_.start(250);
+  LastTuningName = WatchedTuningName(Ctx());
+  tuningWatch_.start(kTuningWatchPeriod);
   QTimer::singleShot(0, this, &TChordFrame::UpdateCommandEnabling);
 }
 

@@ -10,7 +10,6 @@ namespace fretwise::gui {
 
 namespace {
 constexpr std::string_view kSection = "Parameter";
-constexpr std::size_t kSelectionCapacity = 80;
 }  // namespace
 
 void TChordFrame::CmExit() {
@@ -23,7 +22,7 @@ void TChordFrame::CmExit() {
   }};
   // A list without a selection leaves its key as it was.
   for (const auto& [list, key] : saved) {
-    const std::string text = list ? SelectedText(*list, kSelectionCapacity) : std::string();
+    const std::string text = SelectedText(list, kSelectionTextCapacity);
     if (!text.empty()) WriteSetting(kSection, key, text);
   }
 

@@ -23,7 +23,7 @@ TOptDialog::TOptDialog(QWidget* parent, TSettings& settings)
   ui_->setupUi(this);
   LayOutInDialogUnits(*this);
   PlaceInDialogUnits(*this, kOrigin);
-  LimitTyping(*ui_->preferredEditorEdit, kEditorTextLength - 1);
+  LimitTyping(*ui_->preferredEditorEdit, kEditorCapacity - 1);
   connect(ui_->okButton, &QPushButton::clicked, this, &TOptDialog::CmOk);
   connect(ui_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   SetupWindow();

@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "core/finder/finder_actions.h"
 #include "core/finder/finder_texts.h"
+#include "core/finder/finder_tuning.h"
 #include "core/midi/play_notes.h"
 #include "gui/finder/finder_paint.h"
 #include "gui/view/display_text.h"
@@ -20,16 +21,8 @@ namespace fretwise::gui {
 
 namespace {
 
-// The finder reads the tuning's name and definition into 80-byte buffers.
-constexpr std::size_t kTuningTextCapacity = 80;
 constexpr int kWindowX = 10;
 constexpr int kWindowY = 80;
-
-std::string ReadTuningText(const Context& ctx) {
-  if (!ctx.Lists.TuningCombo) return {};
-  const std::string name = SelectedText(*ctx.Lists.TuningCombo, kTuningTextCapacity);
-  return ctx.Profile.GetString("Tunings", name, "", kTuningTextCapacity);
-}
 
 // A board that cannot be drawn gets no string rows in the window's size: a
 // tuning edited to hundreds of strings would otherwise make a huge empty window.
@@ -59,7 +52,7 @@ TChordFindWindow::TChordFindWindow(Context& ctx, QWidget* parent, const QString&
     // No system menu, no close, minimize or maximize box: the frame's command closes it.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ctx_(ctx),
-      picks_(ReadTuningText(ctx)),
+      picks_(FinderTuningText(ctx)),
       frame_(MakeFinderFrame(SizedStringCount(picks_), SpacingOf(ctx.Settings))),
       noteOff_(ctx) {
   setWindowTitle(title);

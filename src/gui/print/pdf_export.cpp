@@ -13,6 +13,7 @@
 #include "core/context.h"
 #include "core/platform/selection_list.h"
 #include "core/settings/catalogue.h"
+#include "core/settings/named_selection.h"
 #include "core/settings/starter_catalogue.h"
 #include "core/view/calculate.h"
 #include "gui/app/chord_app.h"
@@ -24,8 +25,6 @@ namespace fretwise::gui {
 
 namespace {
 
-// As the tuning watch reads a definition.
-constexpr std::size_t kTuningCapacity = 36;
 constexpr int kPdfResolution = 1200;
 
 // Message boxes of the start-up go to standard error: no one could answer them.
@@ -49,31 +48,6 @@ void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 using Failure = std::optional<std::string>;
 
 std::string Bytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
-
-Failure SelectExact(SelectionList* list, const std::string& name, std::string_view what) {
-  for (int i = 0; list && i < list->Count(); ++i) {
-    if (list->Text(i) == name) {
-      list->Select(i);
-      return std::nullopt;
-    }
-  }
-  return "unknown " + std::string(what) + ": " + name;
-}
-
-Failure SelectNumber(SelectionList* list, const QString& text, std::string_view what) {
-  bool isNumber = false;
-  const int number = text.toInt(&isNumber);
-  const std::string wanted = isNumber ? std::to_string(number) : Bytes(text);
-  const int count = list ? list->Count() : 0;
-  for (int i = 0; isNumber && i < count; ++i) {
-    if (list->Text(i) == wanted) {
-      list->Select(i);
-      return std::nullopt;
-    }
-  }
-  const std::string range = count == 0 ? "none" : "1.." + std::to_string(count);
-  return std::string(what) + " out of range: " + wanted + " (" + range + ")";
-}
 
 QCommandLineOption Option(const char* name, const char* description, const char* value = nullptr) {
   return value ? QCommandLineOption(QString::fromLatin1(name), QString::fromLatin1(description),
@@ -108,13 +82,9 @@ Failure Export(const Request& request, const std::filesystem::path& ini, bool in
     ctx.Run.StrictMode = true;
     StrictChange(ctx);
   }
-  const std::string tuningName = Bytes(request.tuning);
-  if (Failure failed = SelectExact(ctx.Lists.KeyCombo, Bytes(request.key), "key")) return failed;
-  if (Failure failed = SelectExact(ctx.Lists.ChordCombo, Bytes(request.chord), "chord")) return failed;
-  if (Failure failed = SelectExact(ctx.Lists.TuningCombo, tuningName, "tuning")) return failed;
-  FillRootStringsForTuning(ctx, tuningName, kTuningCapacity);
-  if (Failure failed = SelectNumber(ctx.Lists.FretCombo, request.fd, "fret window")) return failed;
-  if (Failure failed = SelectNumber(ctx.Lists.RootStringCombo, request.rs, "root strings")) return failed;
+  const NamedSelection named{Bytes(request.key), Bytes(request.chord), Bytes(request.tuning), Bytes(request.fd),
+                             Bytes(request.rs)};
+  if (Failure failed = SelectByName(ctx, named)) return failed;
 
   if (!CalculateVoicings(ctx, false).found) return "nothing to print for this selection";
   TChordClient& view = *app.Client();

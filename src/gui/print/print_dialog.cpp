@@ -12,10 +12,6 @@ namespace fretwise::gui {
 
 namespace {
 
-// Buffer sizes of the two parts of the title, the terminator included.
-constexpr std::size_t kKeyCapacity = 8;
-constexpr std::size_t kChordCapacity = 36;
-
 bool PlatformPrintDialog(QPrinter& printer, QWidget* parent) {
   QPrintDialog dialog(&printer, parent);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -29,10 +25,6 @@ PrintDialog& Installed() {
   return dialog;
 }
 
-std::string Selected(const SelectionList* list, std::size_t capacity) {
-  return list ? SelectedText(*list, capacity) : std::string();
-}
-
 }  // namespace
 
 void SetPrintDialog(PrintDialog dialog) { Installed() = std::move(dialog); }
@@ -44,8 +36,8 @@ bool AskToPrint(QPrinter& printer, QWidget* parent) {
 }
 
 QString PrintTitle(const Context& ctx) {
-  const std::string title = "Fretwise [" + Selected(ctx.Lists.KeyCombo, kKeyCapacity) +
-                            Selected(ctx.Lists.ChordCombo, kChordCapacity) + "]";
+  const std::string title = "Fretwise [" + SelectedText(ctx.Lists.KeyCombo, kKeyTextCapacity) +
+                            SelectedText(ctx.Lists.ChordCombo, kTitleChordCapacity) + "]";
   return DisplayText(title);
 }
 

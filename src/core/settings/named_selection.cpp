@@ -1,0 +1,64 @@
+#include "core/settings/named_selection.h"
+
+#include <charconv>
+
+#include "core/context.h"
+#include "core/settings/catalogue.h"
+#include "core/settings/text_capacities.h"
+
+namespace fretwise {
+
+namespace {
+
+int IndexOf(const SelectionList* list, std::string_view text) {
+  for (int i = 0; list != nullptr && i < list->Count(); ++i) {
+    if (list->Text(i) == text) return i;
+  }
+  return -1;
+}
+
+// The number's own text ("03" -> "3"); nothing when it is no decimal integer.
+std::optional<std::string> NumberText(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return std::to_string(value);
+}
+
+}  // namespace
+
+SelectionFailure SelectExactName(SelectionList* list, std::string_view name, std::string_view what) {
+  const int index = IndexOf(list, name);
+  if (index < 0) return "unknown " + std::string(what) + ": " + std::string(name);
+  list->Select(index);
+  return std::nullopt;
+}
+
+SelectionFailure SelectNumber(SelectionList* list, std::string_view number, std::string_view what) {
+  const std::optional<std::string> text = NumberText(number);
+  const int index = text ? IndexOf(list, *text) : -1;
+  if (index >= 0) {
+    list->Select(index);
+    return std::nullopt;
+  }
+  const int count = list != nullptr ? list->Count() : 0;
+  const std::string range = count == 0 ? "none" : "1.." + std::to_string(count);
+  return std::string(what) + " out of range: " + (text ? *text : std::string(number)) + " (" + range + ")";
+}
+
+SelectionFailure SelectTuningByName(Context& ctx, std::string_view name) {
+  if (SelectionFailure failed = SelectExactName(ctx.Lists.TuningCombo, name, "tuning")) return failed;
+  FillRootStringsForTuning(ctx, name, kTuningWatchCapacity);
+  return std::nullopt;
+}
+
+SelectionFailure SelectByName(Context& ctx, const NamedSelection& selection) {
+  if (SelectionFailure failed = SelectExactName(ctx.Lists.KeyCombo, selection.key, "key")) return failed;
+  if (SelectionFailure failed = SelectExactName(ctx.Lists.ChordCombo, selection.chord, "chord")) return failed;
+  if (SelectionFailure failed = SelectTuningByName(ctx, selection.tuning)) return failed;
+  if (SelectionFailure failed = SelectNumber(ctx.Lists.FretCombo, selection.fretWindow, "fret window")) return failed;
+  return SelectNumber(ctx.Lists.RootStringCombo, selection.rootStrings, "root strings");
+}
+
+}  // namespace fretwise

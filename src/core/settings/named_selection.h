@@ -1,0 +1,41 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fretwise {
+
+struct Context;
+class SelectionList;
+
+// A selection as a command line names it. Names match exactly, case and all;
+// the two numbers are decimal text as given.
+struct NamedSelection {
+  std::string key;
+  std::string chord;
+  std::string tuning;
+  std::string fretWindow;
+  std::string rootStrings;
+};
+
+// What went wrong, in one line; nothing when all went well.
+using SelectionFailure = std::optional<std::string>;
+
+// Selects the entry whose text is name, exactly: "unknown WHAT: NAME" when
+// there is none.
+SelectionFailure SelectExactName(SelectionList* list, std::string_view name, std::string_view what);
+
+// Selects the entry of a number list ("1".."n") for number, a decimal integer
+// ("03" is 3): "WHAT out of range: NUMBER (1..n)" ("(none)" for an empty list)
+// when it is not listed or not a number.
+SelectionFailure SelectNumber(SelectionList* list, std::string_view number, std::string_view what);
+
+// The tuning by exact name, its root-string list then rebuilt as the tuning
+// watch rebuilds it.
+SelectionFailure SelectTuningByName(Context& ctx, std::string_view name);
+
+// Key, chord, tuning (with its root strings), fret window and root strings,
+// in this order; the first failure ends it.
+SelectionFailure SelectByName(Context& ctx, const NamedSelection& selection);
+
+}  // namespace fretwise
