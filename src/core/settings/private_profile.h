@@ -13,7 +13,7 @@
 namespace fretwise {
 
 // The settings file: sections of name=value lines, read and written by
-// section and key as the first platform's private-profile functions did.
+// section and key (the private-profile format).
 // Names match ASCII case-insensitively; the first of duplicate keys wins;
 // names and values are trimmed bytes. Reads parse the file through a cache
 // keyed on its identity, size and modification time, so an edit from outside

@@ -70,7 +70,7 @@ class TChordFrame : public QMainWindow {
   bool WriteSetting(std::string_view section, std::string_view key, std::string_view value);
   void ShowStatus(const QString& text);
 
-  // Enables the commands: 105 and 109 only while a MIDI output is open.
+  // Enables the commands: MIDI play and Arpeggio only while a MIDI output is open.
   void UpdateCommandEnabling();
 
   // The chord finder while the frame holds one.

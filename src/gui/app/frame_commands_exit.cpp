@@ -26,7 +26,7 @@ void TChordFrame::CmExit() {
     if (!text.empty()) WriteSetting(kSection, key, text);
   }
 
-  // The outer rectangle, right and bottom exclusive as the first platform gave them.
+  // The outer rectangle as left, top, right, bottom; right and bottom exclusive.
   const QRect outer = frameGeometry();
   char winSize[64];
   std::snprintf(winSize, sizeof winSize, "%d %d %d %d", outer.left(), outer.top(), outer.left() + outer.width(),

@@ -33,12 +33,24 @@ QLabel* TextGadget(const char* text, QWidget* parent) {
   return label;
 }
 
+// The object name of each toolbar box, for its role.
+QString ComboName(int id) {
+  switch (id) {
+    case ID_KEYCOMBO: return QStringLiteral("keyCombo");
+    case ID_CHORDCOMBO: return QStringLiteral("chordCombo");
+    case ID_FRETCOMBO: return QStringLiteral("fretCombo");
+    case ID_ROOTSTRINGCOMBO: return QStringLiteral("rootStringCombo");
+    case ID_TUNINGCOMBO: return QStringLiteral("tuningCombo");
+    default: return {};
+  }
+}
+
 }  // namespace
 
 QComboBox* TChordFrame::AddCombo(int id, int width, int textLength, bool sorted,
                                  std::unique_ptr<ComboSelectionList>& list) {
   auto* combo = new QComboBox(toolbar_);
-  combo->setObjectName(QStringLiteral("combo%1").arg(id));
+  combo->setObjectName(ComboName(id));
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setFixedWidth(width);

@@ -1,4 +1,4 @@
-// The chord finder toggle (114) and closing the finder.
+// The chord finder toggle (CM_CHORDFINDER) and closing the finder.
 #include <QAction>
 
 #include "core/finder/finder_texts.h"

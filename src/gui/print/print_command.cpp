@@ -1,4 +1,4 @@
-// Print (24337) and Print preview.
+// Print (CM_PRINT) and Print preview (CM_PRINTPREVIEW).
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 

@@ -1,4 +1,4 @@
-// "Chord finder ..." (114): opening and closing the finder with its check
+// "Chord finder ..." (CM_CHORDFINDER): opening and closing the finder with its check
 // mark, the window it opens, and the commands that close or repaint it.
 #include <gtest/gtest.h>
 

@@ -31,7 +31,7 @@ class FinderFixture {
   AppFixture& App() { return *app_; }
   Context& Ctx() { return app_->Ctx(); }
 
-  // Command 114, then the finder's first paint.
+  // CM_CHORDFINDER, then the finder's first paint.
   TChordFindWindow& Open() {
     app_->Trigger(CM_CHORDFINDER);
     app_->Settle();
