@@ -18,8 +18,6 @@ namespace fretwise::cli {
 
 namespace {
 
-constexpr int kFretWindows = 11;
-
 // A settings file that is not there is most likely a mistyped --ini, so the
 // command line refuses it where the window would start empty.
 const std::filesystem::path& Readable(const std::filesystem::path& ini) {
@@ -68,7 +66,7 @@ CliSession::CliSession(const std::filesystem::path& ini, bool strict, ErrorSink*
   ctx_.Lists = {&keys_, &chords_, &frets_, &rootStrings_, &tunings_};
   ctx_.Errors = errors;
   for (int pitch = 0; pitch < 12; ++pitch) keys_.Append(PitchName(pitch));
-  for (int fd = 1; fd <= kFretWindows; ++fd) frets_.Append(std::to_string(fd));
+  FillFretWindows(frets_);
 
   FixedMetricsCanvas measure;
   LoadSettings(ctx_, measure);

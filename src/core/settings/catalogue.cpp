@@ -18,6 +18,7 @@ constexpr std::string_view kTunings = "Tunings";
 constexpr std::size_t kErrorTextChars = kErrorTextCapacity - 1;
 constexpr int kListLines = 12;
 constexpr int kRootStringLines = 6;
+constexpr int kFretWindowLines = 6;
 
 bool IsValidChord(const TNote& note, const std::vector<std::string_view>& tokens) {
   return !tokens.empty() &&
@@ -149,6 +150,11 @@ void FillRootStrings(Context& ctx, std::int16_t n) {
   // n / 2 is 0 below two strings: no entry reads "0", so nothing is selected.
   const int chosen = (p >= 1 && p <= count) ? p : count / 2;
   SelectByText(*list, std::to_string(chosen));
+}
+
+void FillFretWindows(SelectionList& list) {
+  for (int halfWidth = 1; halfWidth < kFrets; ++halfWidth) list.Append(std::to_string(halfWidth));
+  list.SetDropDownHeight(kFretWindowLines);
 }
 
 void FillRootStringsForTuning(Context& ctx, std::string_view tuningName, std::size_t capacity) {

@@ -5,6 +5,7 @@
 namespace fretwise {
 
 struct Context;
+class SelectionList;
 
 // Rebuilds ChordCombo from [Chords], filtered by StrictMode; rejected entries
 // are reported through ctx.Errors.
@@ -14,6 +15,8 @@ void LoadTunings(Context& ctx);
 // Rebuilds RootStringCombo as "1".."n", keeping the selected number when it
 // still fits, else selecting n / 2.
 void FillRootStrings(Context& ctx, std::int16_t n);
+// Fills FretCombo's list with the fret window half-widths "1".."11".
+void FillFretWindows(SelectionList& list);
 // After StrictMode changed: reloads the chords and reselects the chord. The
 // caller repaints.
 void StrictChange(Context& ctx);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/settings/catalogue.h"
+#include "core/settings/remembered_selection.h"
 #include "core/settings/starter_catalogue.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/first_start.h"
@@ -24,8 +25,6 @@ constexpr std::string_view kParameter = "Parameter";
 
 const std::array<const char*, 12> kKeys{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "Bb", "B"};
 constexpr int kKeyListLines = 12;
-constexpr int kFretListLines = 6;
-constexpr int kFretCount = 11;
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void TChordApp::Start() {
   ctx_.Run.StrictMode = false;
   LoadChords(ctx_);
   LoadTunings(ctx_);
-  RestoreSelection();
+  RestoreSelection(ctx_);
 
   // Said last, so that no later message hides it.
   if (!firstStart.status.isEmpty()) frame_->ShowStatus(firstStart.status);
@@ -89,29 +88,8 @@ void TChordApp::FillFixedLists() {
   SelectionList& keys = *ctx_.Lists.KeyCombo;
   for (const char* key : kKeys) keys.Append(key);
   keys.SetDropDownHeight(kKeyListLines);
-  SelectionList& frets = *ctx_.Lists.FretCombo;
-  for (int fret = 1; fret <= kFretCount; ++fret) frets.Append(std::to_string(fret));
-  frets.SetDropDownHeight(kFretListLines);
+  FillFretWindows(*ctx_.Lists.FretCombo);
 }
 
-void TChordApp::RestoreSelection() {
-  const PrivateProfile& profile = ctx_.Profile;
-  const std::array<std::pair<SelectionList*, std::string_view>, 4> restored{{
-      {ctx_.Lists.KeyCombo, "LastKey"},
-      {ctx_.Lists.ChordCombo, "LastChord"},
-      {ctx_.Lists.FretCombo, "LastFret"},
-      {ctx_.Lists.TuningCombo, "LastTuning"},
-  }};
-  std::string lastTuning;
-  for (const auto& [list, key] : restored) {
-    const std::string value = profile.GetString(kParameter, key, "", kSelectionTextCapacity);
-    if (!value.empty()) SelectByText(*list, value);
-    if (key == "LastTuning") lastTuning = value;
-  }
-  // The root strings of the saved tuning; without one the tuning watch fills them.
-  if (!lastTuning.empty() && !profile.GetString("Tunings", lastTuning, "", kSelectionTextCapacity).empty()) {
-    FillRootStringsForTuning(ctx_, lastTuning, kSelectionTextCapacity);
-  }
-}
 
 }  // namespace fretwise::gui

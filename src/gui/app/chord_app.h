@@ -41,7 +41,6 @@ class TChordApp {
 
  private:
   void FillFixedLists();
-  void RestoreSelection();
 
   Context ctx_;
   bool makeSettingsFolder_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/context.h"
+#include "core/settings/remembered_selection.h"
 #include "gui/app/chord_frame.h"
 
 namespace fretwise::gui {
@@ -14,14 +15,8 @@ constexpr std::string_view kSection = "Parameter";
 
 void TChordFrame::CmExit() {
   Context& ctx = Ctx();
-  const std::array<std::pair<SelectionList*, std::string_view>, 4> saved{{
-      {ctx.Lists.KeyCombo, "LastKey"},
-      {ctx.Lists.ChordCombo, "LastChord"},
-      {ctx.Lists.FretCombo, "LastFret"},
-      {ctx.Lists.TuningCombo, "LastTuning"},
-  }};
   // A list without a selection leaves its key as it was.
-  for (const auto& [list, key] : saved) {
+  for (const auto& [list, key] : RememberedLists(ctx.Lists)) {
     const std::string text = SelectedText(list, kSelectionTextCapacity);
     if (!text.empty()) WriteSetting(kSection, key, text);
   }

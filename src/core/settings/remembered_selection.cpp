@@ -1,0 +1,33 @@
+#include "core/settings/remembered_selection.h"
+
+#include <string>
+
+#include "core/context.h"
+#include "core/settings/catalogue.h"
+#include "core/settings/text_capacities.h"
+
+namespace fretwise {
+
+std::array<RememberedList, 4> RememberedLists(const Selection& lists) {
+  return {{
+      {lists.KeyCombo, "LastKey"},
+      {lists.ChordCombo, "LastChord"},
+      {lists.FretCombo, "LastFret"},
+      {lists.TuningCombo, "LastTuning"},
+  }};
+}
+
+void RestoreSelection(Context& ctx) {
+  const PrivateProfile& profile = ctx.Profile;
+  std::string lastTuning;
+  for (const auto& [list, key] : RememberedLists(ctx.Lists)) {
+    const std::string value = profile.GetString("Parameter", key, "", kSelectionTextCapacity);
+    if (!value.empty() && list != nullptr) SelectByText(*list, value);
+    if (list == ctx.Lists.TuningCombo) lastTuning = value;
+  }
+  if (!lastTuning.empty() && !profile.GetString("Tunings", lastTuning, "", kSelectionTextCapacity).empty()) {
+    FillRootStringsForTuning(ctx, lastTuning, kSelectionTextCapacity);
+  }
+}
+
+}  // namespace fretwise
