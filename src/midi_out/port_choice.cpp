@@ -1,22 +1,12 @@
 #include "midi_out/port_choice.h"
 
 #include "core/model/ascii_case.h"
+#include "core/model/tokens.h"
 
 namespace fretwise {
 
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-}  // namespace
-
 MidiDeviceRequest ReadMidiDeviceRequest(std::string_view midiDevice) {
-  const std::string_view value = Trimmed(midiDevice);
+  const std::string_view value = TrimBlanks(midiDevice);
   if (value.empty()) return MidiDeviceRequest::Automatic;
   if (EqualIgnoringCase(value, "synth")) return MidiDeviceRequest::Synth;
   if (EqualIgnoringCase(value, "none")) return MidiDeviceRequest::None;
@@ -28,7 +18,7 @@ std::optional<std::size_t> ChoosePort(const std::vector<std::string>& ports,
   const MidiDeviceRequest request = ReadMidiDeviceRequest(midiDevice);
   if (request != MidiDeviceRequest::Automatic && request != MidiDeviceRequest::Port)
     return std::nullopt;
-  const std::string_view wanted = Trimmed(midiDevice);
+  const std::string_view wanted = TrimBlanks(midiDevice);
   for (std::size_t i = 0; i < ports.size(); ++i) {
     const bool fits = request == MidiDeviceRequest::Automatic
                           ? !ContainsIgnoringCase(ports[i], "Midi Through")

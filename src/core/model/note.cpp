@@ -36,7 +36,6 @@ constexpr int kMaxOctave = 9;
 constexpr int kMaxInterval = 22;
 constexpr NoteCode kNoteCodeMax = 32767;  // pitch class 15: never a note
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int Octave(int code) { return code / 16; }
 int PitchClass(int code) { return code % 16; }

@@ -8,8 +8,6 @@ namespace {
 
 constexpr int kInt16Max = std::numeric_limits<std::int16_t>::max();
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Reads the digits at the start of text; stops adding once the value passes
 // limit so that long digit runs cannot overflow.
 int ReadDigits(std::string_view text, std::size_t& pos, int limit) {
@@ -22,6 +20,29 @@ int ReadDigits(std::string_view text, std::size_t& pos, int limit) {
 }
 
 }  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && IsBlank(text[first])) ++first;
+  while (last > first && IsBlank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+IntegerText ScanInteger(std::string_view text) {
+  IntegerText found;
+  std::size_t pos = 0;
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
+    found.negative = text[pos] == '-';
+    ++pos;
+  }
+  const std::size_t first = pos;
+  while (pos < text.size() && IsDigit(text[pos])) ++pos;
+  found.digits = text.substr(first, pos - first);
+  found.end = found.digits.empty() ? 0 : pos;
+  return found;
+}
 
 std::vector<std::string_view> SplitTokens(std::string_view text, std::size_t maxChars) {
   text = text.substr(0, maxChars);
@@ -42,18 +63,13 @@ std::int16_t LeadingNumber(std::string_view text) {
 }
 
 std::int16_t LeadingInteger(std::string_view text) {
-  std::size_t pos = 0;
-  while (pos < text.size() && (text[pos] == ' ' || (text[pos] >= '\t' && text[pos] <= '\r'))) ++pos;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
-    negative = text[pos] == '-';
-    ++pos;
-  }
+  const IntegerText found = ScanInteger(text);
   // The negative side reaches one further than the positive one.
-  const int limit = negative ? kInt16Max + 1 : kInt16Max;
-  int value = ReadDigits(text, pos, limit);
+  const int limit = found.negative ? kInt16Max + 1 : kInt16Max;
+  std::size_t pos = 0;
+  int value = ReadDigits(found.digits, pos, limit);
   if (value > limit) value = limit;
-  return static_cast<std::int16_t>(negative ? -value : value);
+  return static_cast<std::int16_t>(found.negative ? -value : value);
 }
 
 }  // namespace fretwise

@@ -3,32 +3,20 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/model/tokens.h"
+
 namespace fretwise {
 namespace {
-
-constexpr bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
 
 // One "%d" item: blanks, an optional sign, at least one digit. Only the low
 // bits of the number matter, so it is gathered modulo 2^32 and never overflows.
 bool ReadNumber(std::string_view& text, int& number) {
-  std::size_t i = 0;
-  while (i < text.size() && IsSpace(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  const std::size_t digits = i;
+  const IntegerText found = ScanInteger(text);
+  if (found.digits.empty()) return false;
   std::uint32_t value = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-    value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
-    ++i;
-  }
-  if (i == digits) return false;
-  number = static_cast<int>(negative ? 0u - value : value);
-  text.remove_prefix(i);
+  for (const char digit : found.digits) value = value * 10u + static_cast<std::uint32_t>(digit - '0');
+  number = static_cast<int>(found.negative ? 0u - value : value);
+  text.remove_prefix(found.end);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "core/settings/option_rules.h"
 
+#include "core/model/tokens.h"
 #include "core/platform/message_boxes.h"
 #include "core/settings/colour_text.h"
 
@@ -12,8 +13,6 @@ constexpr std::size_t kEditorBytes = kEditorCapacity - 1;
 constexpr std::size_t kFontNameBytes = kFontFaceCapacity - 1;
 constexpr std::size_t kFontStyleBytes = kFontStyleCapacity - 1;
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::int16_t LowBits(int value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF)); }
 
@@ -38,18 +37,11 @@ void StoreNumbers(TSettings& settings, const std::array<NumberField, N>& fields,
 }  // namespace
 
 std::int16_t ReadFieldNumber(std::string_view text) {
-  text = text.substr(0, kFieldCharacters);
-  std::size_t pos = 0;
-  while (pos < text.size() && IsBlank(text[pos])) ++pos;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
-    negative = text[pos] == '-';
-    ++pos;
-  }
+  const IntegerText found = ScanInteger(text.substr(0, kFieldCharacters));
   // Seven characters hold at most seven digits: no overflow of int.
   int value = 0;
-  while (pos < text.size() && IsDigit(text[pos])) value = value * 10 + (text[pos++] - '0');
-  return LowBits(negative ? -value : value);
+  for (const char digit : found.digits) value = value * 10 + (digit - '0');
+  return LowBits(found.negative ? -value : value);
 }
 
 void StoreMidiSetup(TSettings& settings, const FieldTexts& text) { StoreNumbers(settings, kMidiFields, text); }

@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "core/model/ascii_case.h"
+#include "core/model/tokens.h"
 
 namespace fretwise {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-constexpr bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
 
 bool IsComment(std::string_view trimmed) {
   return !trimmed.empty() && (trimmed.front() == ';' || trimmed.front() == '#');
@@ -37,14 +34,6 @@ std::size_t NameHash::operator()(std::string_view name) const noexcept {
 
 bool NameEqual::operator()(std::string_view a, std::string_view b) const noexcept {
   return EqualIgnoringCase(a, b);
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && IsBlank(text[first])) ++first;
-  while (last > first && IsBlank(text[last - 1])) --last;
-  return text.substr(first, last - first);
 }
 
 ProfileDocument::ProfileDocument(std::string text) : text_(std::move(text)) { Parse(); }

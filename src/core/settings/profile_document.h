@@ -17,9 +17,6 @@ struct NameEqual {
   bool operator()(std::string_view a, std::string_view b) const noexcept;
 };
 
-// Drops blanks (space, tab, CR, VT, FF) from both ends.
-std::string_view TrimBlanks(std::string_view text);
-
 // The parsed text of a settings file. Every name and value is a view into the
 // text the document owns, so a document is built in place and never copied.
 // Lines before the first section and lines without "=" are not entries;
