@@ -45,7 +45,9 @@ struct Context {
   std::string ErrorText;  // message of the last rejected entry, at most 127 bytes
   ErrorSink* Errors = nullptr;
   MessageBoxes* Messages = nullptr;
-  Scheduler* Timer = nullptr;  // the arpeggio and the note-off timers; none: notes leave back to back
+  // The arpeggio pauses and the note-off timers; none: an arpeggio leaves back
+  // to back and no note-off timer fires.
+  Scheduler* Timer = nullptr;
   ArpeggioState Arpeggio;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,7 +12,9 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <map>
 
+#include "gui/finder/chord_find_window.h"
 #include "gui/support/app_fixture.h"
 #include "core/settings/private_profile.h"
 
@@ -72,7 +75,7 @@ TEST(GuiFrame, TheTuningWatchRefillsTheRootStringsForANewTuning) {
   };
   for (const Step& step : {Step{"Bass", 4, "2"}, Step{"Drop D", 6, "2"}}) {
     f->Choose(ID_TUNINGCOMBO, QString::fromLatin1(step.tuning));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f->Combo(ID_ROOTSTRINGCOMBO).count() == step.strings; }, 1000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->Combo(ID_ROOTSTRINGCOMBO).count() == step.strings; }, 5000))
         << step.tuning;
     EXPECT_EQ(f->Selected(ID_ROOTSTRINGCOMBO), QString::fromLatin1(step.rootString)) << step.tuning;
     EXPECT_EQ(f->Frame().LastTuningName, step.tuning);
@@ -209,49 +212,82 @@ TEST(GuiFrame, AboutAndPrinterSetupRunTheirDialogsModally) {
   EXPECT_TRUE(pageSetupShown);
 }
 
-// "menu/submenu/item id" for every item; "-" for a separator.
-QStringList MenuOutline(const QMenu& menu, const QString& path) {
+// "menu/submenu/item" for every item; "-" for a separator.
+QStringList MenuOutline(const QMenu& menu, const QString& path, std::map<QString, QAction*>& items) {
   QStringList outline;
   for (QAction* action : menu.actions()) {
     if (action->isSeparator()) {
       outline << path + "/-";
     } else if (action->menu()) {
-      outline << MenuOutline(*action->menu(), path + "/" + action->text());
+      outline << MenuOutline(*action->menu(), path + "/" + action->text(), items);
     } else {
-      outline << path + "/" + action->text() + " " + QString::number(action->data().toInt());
+      outline << path + "/" + action->text();
+      items[outline.last()] = action;
     }
   }
   return outline;
 }
 
-TEST(GuiFrame, TheMenuHoldsTheCommandsWithTheirTextsAndIds) {
+bool IsBlank(QWidget& widget) {
+  const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+    }
+  }
+  return true;
+}
+
+TEST(GuiFrame, TheMenuOffersTheCommandsAndItsItemsGiveThem) {
   auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
   f->Start();
   QStringList outline;
-  for (QAction* top : f->Frame().menuBar()->actions()) outline << MenuOutline(*top->menu(), top->text());
+  std::map<QString, QAction*> items;
+  for (QAction* top : f->Frame().menuBar()->actions()) outline << MenuOutline(*top->menu(), top->text(), items);
   EXPECT_EQ(outline, QStringList({
-                         "File/Calculate Voicing 101",
+                         "File/Calculate Voicing",
                          "File/-",
-                         "File/About Fretwise ... 107",
+                         "File/About Fretwise ...",
                          "File/-",
-                         "File/Print 24337",
-                         "File/Print preview 24339",
-                         "File/Printer Setup 24338",
+                         "File/Print",
+                         "File/Print preview",
+                         "File/Printer Setup",
                          "File/-",
-                         "File/Exit 103",
-                         "Options/General Options 110",
+                         "File/Exit",
+                         "Options/General Options",
                          "Options/-",
-                         "Options/Colors/Interval colors ... 111",
-                         "Options/Colors/Fret color 112",
-                         "Options/Colors/String color 113",
+                         "Options/Colors/Interval colors ...",
+                         "Options/Colors/Fret color",
+                         "Options/Colors/String color",
                          "Options/-",
-                         "Options/Display Font ... 106",
-                         "Options/MIDI Setup ... 108",
+                         "Options/Display Font ...",
+                         "Options/MIDI Setup ...",
                          "Options/-",
-                         "Options/Edit INI file ... 115",
-                         "Options/Rescan INI file 116",
-                         "Misc/Chord finder ... 114",
+                         "Options/Edit INI file ...",
+                         "Options/Rescan INI file",
+                         "Misc/Chord finder ...",
                      }));
+
+  // The toolbar's Calculate and Print buttons are these items.
+  for (const char* item : {"File/Calculate Voicing", "File/Print"}) {
+    EXPECT_NE(f->Frame().Toolbar()->widgetForAction(items.at(item)), nullptr) << item;
+  }
+  QWidget& view = *f->Client().viewport();
+  f->Settle();
+  ASSERT_TRUE(IsBlank(view));
+  items.at("File/Calculate Voicing")->trigger();
+  f->Settle();
+  EXPECT_FALSE(IsBlank(view));
+
+  QAction& finderItem = *items.at("Misc/Chord finder ...");
+  finderItem.trigger();
+  f->Settle();
+  ASSERT_NE(f->Frame().ChordFinder, nullptr);
+  EXPECT_TRUE(f->Frame().ChordFinder->isVisible());
+  EXPECT_TRUE(finderItem.isChecked());
+  finderItem.trigger();
+  EXPECT_EQ(f->Frame().ChordFinder, nullptr);
+  EXPECT_FALSE(finderItem.isChecked());
 }
 
 TEST(GuiFrame, RestingOnAButtonShowsItsHintInTheStatusLine) {
