@@ -57,7 +57,7 @@ class TChordFrame : public QMainWindow {
   QComboBox* Combo(int id) const;
   QToolBar* Toolbar() const { return toolbar_; }
 
-  // Repaints (and so recomputes) the whole fretboard view.
+  // Repaints the whole fretboard view (it draws the last Calculate).
   void RedrawClient();
   // What the option commands repaint: the chord finder when one is held,
   // otherwise the view.

@@ -129,11 +129,13 @@ class AppFixture {
   }
   // Gives a command as a click on its menu item or button does.
   void Trigger(int id) { Action(id).trigger(); }
-  // Runs the event loop until the view has painted and settled.
+  // Handles every event that is waiting, and those they post in turn (the
+  // view's paint, its scroll bar, the re-layout that follows), without
+  // waiting for any time to pass.
   void Settle() {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
+      QCoreApplication::sendPostedEvents();
       QApplication::processEvents();
-      QTest::qWait(10);
     }
   }
 

@@ -25,8 +25,8 @@ bool AllWhite(const QImage& image) {
 TEST(GuiComboSelection, AStartWithoutSavedSelectionSelectsNothingAnywhere) {
   auto f = AppFixture::OnFixture("gui/no_parameter_section.ini");
   f->Start();
-  // Past a few ticks of the tuning watch: no tuning, so no root strings either.
-  QTest::qWait(600);
+  // A few ticks of the tuning watch: no tuning, so no root strings either.
+  for (int tick = 0; tick < 3; ++tick) QMetaObject::invokeMethod(&f->Frame().TuningWatch(), "timeout");
   EXPECT_EQ(f->Combo(ID_KEYCOMBO).count(), 12);
   EXPECT_EQ(f->Combo(ID_FRETCOMBO).count(), 11);
   EXPECT_EQ(f->Combo(ID_CHORDCOMBO).count(), 2);
