@@ -188,7 +188,7 @@ std::optional<ViewMeasures> MeasureFretboardView(const Context& ctx, Canvas& can
   const std::optional<Prepared> prepared = Prepare(ctx, canvas);
   if (!prepared) return std::nullopt;
   const Layout& at = prepared->at;
-  return ViewMeasures{at.lh, at.cw, at.blockHeight, prepared->result.RootStringCount};
+  return ViewMeasures{at.lh, at.blockHeight, prepared->result.RootStringCount};
 }
 
 }  // namespace fretwise

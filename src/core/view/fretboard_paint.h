@@ -16,7 +16,6 @@ struct PaintOutcome {
 // The view's layout on one canvas, the display font measured there.
 struct ViewMeasures {
   int lineHeight = 0;
-  int charWidth = 0;
   int blockHeight = 0;  // 4 x lineHeight + strings x StringSpacing
   int blocks = 0;       // one per root string shown
 };

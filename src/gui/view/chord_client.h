@@ -41,7 +41,7 @@ class TChordClient : public QAbstractScrollArea {
  private:
   void UpdateScrollBar(int contentHeight, int lineHeight);
 
-  Context& ctx_;
+  const Context& ctx_;  // the view only reads
   std::int16_t scrollBarShown_ = 0;
   int contentHeight_ = 0;
 };

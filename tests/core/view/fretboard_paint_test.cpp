@@ -96,7 +96,6 @@ TEST(PaintFretboardView, LaysOutWithTheDisplayFontAsMeasuredOnItsCanvas) {
   const std::optional<ViewMeasures> measures = MeasureFretboardView(view.ctx, view.canvas);
   ASSERT_TRUE(measures.has_value());
   EXPECT_EQ(measures->lineHeight, 16);
-  EXPECT_EQ(measures->charWidth, 7);
   EXPECT_EQ(measures->blockHeight, 4 * 16 + 6 * 30);
   EXPECT_EQ(measures->blocks, 1);
 }
