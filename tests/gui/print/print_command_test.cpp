@@ -87,16 +87,24 @@ TEST(GuiPrint, PrintsEveryBlockOnceOverThePagesAndLeavesTheViewAsItWas) {
   EXPECT_EQ(f->Client().viewport()->grab().toImage(), before);
 }
 
-TEST(GuiPrint, NothingIsPrintedBeforeACalculatedViewHasBeenPainted) {
-  auto f = AppFixture::OnFixture("gui/print_twelve_strings.ini");
-  f->Start();
-  bool asked = false;
-  const ScopedPrintDialog dialog([&](QPrinter&, QWidget*) { return asked = true; });
-  f->Trigger(CM_PRINT);
-  f->Trigger(CM_PRINTPREVIEW);
-  EXPECT_FALSE(asked);
-  EXPECT_FALSE(f->Ctx().Run.Printing);
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+TEST(GuiPrint, NothingIsPrintedWhileTheViewShowsNoCalculation) {
+  for (const bool calculated : {false, true}) {
+    SCOPED_TRACE(calculated ? "a Calculate with no key selected" : "no Calculate");
+    auto f = AppFixture::OnFixture("gui/print_twelve_strings.ini");
+    f->Start();
+    if (calculated) {
+      f->Combo(ID_KEYCOMBO).setCurrentIndex(-1);
+      f->Trigger(CM_CALCULATE);
+      f->Settle();
+    }
+    bool asked = false;
+    const ScopedPrintDialog dialog([&](QPrinter&, QWidget*) { return asked = true; });
+    f->Trigger(CM_PRINT);
+    f->Trigger(CM_PRINTPREVIEW);
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(f->Ctx().Run.Printing);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
 }
 
 struct TitleCase {
