@@ -2,13 +2,15 @@
 # Times `fretwise-cli voicings` as a whole process for the worst selection
 # (a 12-string tuning, 12 root strings, window 11, a 16-interval chord) on a
 # large catalogue (800 chords, 100 tunings) in a scratch folder.
-# Budget: under 20 ms. Measured, never pass/fail.
+# Budget: at most 2 times a bare C++ hello-world built with the same flags,
+# timed in the same run. Measured, never pass/fail.
 #
 #   bench/cli_voicings.sh        RUNS (default 30), BUILD_DIR (default build/)
 set -euo pipefail
 source "$(dirname "$0")/process_timing.sh"
 
-bench_build fretwise-cli
+bench_build fretwise-cli bench_hello_world
+hello="$bench_build_dir/bench/yardsticks/bench_hello_world"
 cli="$bench_build_dir/src/cli/fretwise-cli"
 
 scratch=$(mktemp -d)
@@ -43,7 +45,11 @@ if [ "$blocks" != 12 ]; then
   exit 1
 fi
 
+hello_ms=$(bench_median_ms "$hello")
 median_ms=$(bench_median_ms "$cli" --ini "$ini" voicings "${selection[@]}")
+ratio=$(awk -v a="$median_ms" -v b="$hello_ms" 'BEGIN { printf "%.2f", a / b }')
 
 echo
-echo "fretwise-cli voicings, worst case, $bench_runs runs: median $median_ms ms (budget 20 ms): $(bench_verdict "$median_ms" 20)"
+echo "hello-world, $bench_runs runs: median $hello_ms ms"
+echo "fretwise-cli voicings, worst case, $bench_runs runs: median $median_ms ms"
+echo "ratio $ratio (budget 2): $(bench_verdict "$ratio" 2)"

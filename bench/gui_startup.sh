@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Times the window's start-up as whole processes: an empty Qt main window
-# shown maximized up to its first paint, against fretwise up to its first
+# Times the window's start-up as whole processes: a Qt main window drawing one
+# line of text, shown maximized, up to its first paint, against fretwise up to its first
 # calculated view (FRETWISE_EXIT_AFTER_FIRST_VIEW=1) on the starter catalogue
-# in a scratch folder. Budget: at most 1.5 times the empty window. Measured,
+# in a scratch folder. Budget: at most 1.5 times that window, in time and in
+# peak memory (peak memory when GNU time is installed). Measured,
 # never pass/fail: the script fails only when a program does.
 #
 #   bench/gui_startup.sh [--xvfb]
@@ -26,8 +27,8 @@ else
   export QT_QPA_PLATFORM=offscreen
 fi
 
-bench_build fretwise bench_empty_window
-empty_window="$bench_build_dir/bench/gui_startup/bench_empty_window"
+bench_build fretwise bench_one_line_window
+one_line_window="$bench_build_dir/bench/yardsticks/bench_one_line_window"
 fretwise="$bench_build_dir/src/gui/fretwise"
 
 scratch=$(mktemp -d)
@@ -44,12 +45,17 @@ if ! timeout 60 "$fretwise" --ini "$ini" >/dev/null 2>&1 || [ ! -s "$ini" ]; the
   exit 1
 fi
 
-empty_ms=$(bench_median_ms "$empty_window")
+window_ms=$(bench_median_ms "$one_line_window")
 view_ms=$(bench_median_ms "$fretwise" --ini "$ini")
-ratio=$(awk -v a="$view_ms" -v b="$empty_ms" 'BEGIN { printf "%.2f", a / b }')
+ratio=$(awk -v a="$view_ms" -v b="$window_ms" 'BEGIN { printf "%.2f", a / b }')
 
 echo
 echo "platform: $QT_QPA_PLATFORM, $bench_runs runs each"
-echo "empty main window to first paint:        median $empty_ms ms"
+echo "one-line window to first paint:          median $window_ms ms"
 echo "fretwise to first calculated view:       median $view_ms ms"
 echo "ratio $ratio (budget 1.5): $(bench_verdict "$ratio" 1.5)"
+if window_kb=$(bench_peak_kb "$one_line_window") && view_kb=$(bench_peak_kb "$fretwise" --ini "$ini"); then
+  memory=$(awk -v a="$view_kb" -v b="$window_kb" 'BEGIN { printf "%.2f", a / b }')
+  echo "peak memory: one-line window $window_kb kB, fretwise $view_kb kB"
+  echo "ratio $memory (budget 1.5): $(bench_verdict "$memory" 1.5)"
+fi

@@ -52,3 +52,14 @@ bench_median_ms() {
 bench_verdict() {
   awk -v figure="$1" -v budget="$2" 'BEGIN { print (figure + 0 <= budget + 0) ? "within budget" : "over budget" }'
 }
+
+# bench_peak_kb COMMAND [ARG...]: the median peak resident memory of the
+# command in kB over 5 runs, from GNU time; fails when GNU time is missing.
+bench_peak_kb() {
+  [ -x /usr/bin/time ] || return 1
+  local i kbs=()
+  for ((i = 0; i < 5; ++i)); do
+    kbs+=("$(/usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1)")
+  done
+  printf '%s\n' "${kbs[@]}" | sort -n | awk '{ k[NR] = $1 } END { print k[int((NR + 1) / 2)] }'
+}

@@ -68,14 +68,30 @@ CliSession::CliSession(const std::filesystem::path& ini, bool strict, ErrorSink*
   for (int pitch = 0; pitch < 12; ++pitch) keys_.Append(PitchName(pitch));
   FillFretWindows(frets_);
 
+  ctx_.Run.StrictMode = strict;
+  Load();
+}
+
+void CliSession::Load() {
+  const PrivateProfile::ReadScope oneLook(ctx_.Profile);
+  loaded_ = ctx_.Profile.Document();
   FixedMetricsCanvas measure;
   LoadSettings(ctx_, measure);
-  ctx_.Run.StrictMode = strict;
   LoadChords(ctx_);
   LoadTunings(ctx_);
 }
 
 void CliSession::SelectTuning(std::string_view name) { ThrowIfFailed(SelectTuningByName(ctx_, name)); }
+
+void CliSession::SetStrict(bool strict) {
+  if (ctx_.Run.StrictMode == strict) return;
+  ctx_.Run.StrictMode = strict;
+  LoadChords(ctx_);
+}
+
+void CliSession::Refresh() {
+  if (ctx_.Profile.Document() != loaded_) Load();
+}
 
 void CliSession::Select(const SelectionArgs& args) {
   ThrowIfFailed(SelectByName(ctx_, {args.key, args.chord, args.tuning, std::to_string(args.fd), std::to_string(args.rs)}));

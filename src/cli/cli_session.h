@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -49,8 +50,18 @@ class CliSession {
   // All five by exact name and number (SelectByName); throws its failure.
   void Select(const SelectionArgs& args);
 
+  // Reloads the chord list with the STRICT filter on or off, when that changes.
+  void SetStrict(bool strict);
+  // After an edit of the settings file from outside (seen by its stamp):
+  // loads [Parameter] and both lists again, as a rescan does. A session that
+  // serves many requests calls it before each.
+  void Refresh();
+
  private:
+  void Load();
+
   Context ctx_;
+  std::shared_ptr<const ProfileDocument> loaded_;  // the file the lists were loaded from
   PlainSelectionList keys_;
   PlainSelectionList chords_;
   PlainSelectionList frets_;

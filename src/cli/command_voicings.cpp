@@ -3,11 +3,10 @@
 #include <iostream>
 #include <memory>
 
-#include "cli/cli_error.h"
+#include "cli/calculated_view.h"
 #include "cli/cli_session.h"
 #include "cli/commands.h"
 #include "cli/voicing_text.h"
-#include "core/view/search_voicings.h"
 
 namespace fretwise::cli {
 
@@ -30,17 +29,13 @@ void AddVoicingsCommand(CLI::App& app, const GlobalOptions& global) {
   command->add_flag("--json", args->json, "print one JSON object");
   command->callback([&global, args] {
     CliSession session(global.ini, args->strict);
-    session.Select(args->selection);
-    Context& ctx = session.Ctx();
-    const std::optional<VoicingResult> result = SearchVoicings(ctx, ReadSelection(ctx.Lists));
-    if (!result) throw CliError(2, "nothing to calculate for this selection");
-    const bool strict = ctx.Run.StrictMode;
+    const CalculatedView view = CalculateView(session, args->selection, args->strict);
     if (args->json) {
-      std::cout << VoicingJson(*result, strict, FinishPlayList(result->KeyNotes))
+      std::cout << VoicingJson(view.result, view.strict, view.playList)
                        .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
                 << '\n';
     } else {
-      std::cout << VoicingText(*result, strict);
+      std::cout << VoicingText(view.result, view.strict);
     }
   });
 }

@@ -19,5 +19,6 @@ void AddListCommand(CLI::App& app, const GlobalOptions& global);
 void AddVoicingsCommand(CLI::App& app, const GlobalOptions& global);
 void AddPlayCommand(CLI::App& app, const GlobalOptions& global);
 void AddIdentifyCommand(CLI::App& app, const GlobalOptions& global);
+void AddBatchCommand(CLI::App& app, const GlobalOptions& global);
 
 }  // namespace fretwise::cli

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   AddVoicingsCommand(app, global);
   AddPlayCommand(app, global);
   AddIdentifyCommand(app, global);
+  AddBatchCommand(app, global);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {

@@ -96,6 +96,9 @@ struct PrivateProfile::Cache {
   std::shared_ptr<const ProfileDocument> document;
   // Set for a profile on text in memory: the file is never looked at.
   std::shared_ptr<const ProfileDocument> fixed;
+  // Open read scopes, and what they hold once the first read looked.
+  int scopes = 0;
+  std::shared_ptr<const ProfileDocument> held;
 
   void Remember(const FileStamp& s, std::int64_t readStartNs,
                 std::shared_ptr<const ProfileDocument> parsed) {
@@ -104,9 +107,18 @@ struct PrivateProfile::Cache {
     document = std::move(parsed);
   }
 
-  // The parsed file, from the cache while the file is unchanged.
+  // The parsed file, from the cache while the file is unchanged; inside a
+  // read scope, what the scope's first read saw.
   std::shared_ptr<const ProfileDocument> Current(const std::filesystem::path& path) {
     if (fixed) return fixed;
+    if (scopes > 0) {
+      if (!held) held = Look(path);
+      return held;
+    }
+    return Look(path);
+  }
+
+  std::shared_ptr<const ProfileDocument> Look(const std::filesystem::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
       stamp.reset();
@@ -145,12 +157,32 @@ bool PrivateProfile::InMemory() const { return cache_ && cache_->fixed; }
 PrivateProfile::PrivateProfile(PrivateProfile&&) noexcept = default;
 PrivateProfile& PrivateProfile::operator=(PrivateProfile&&) noexcept = default;
 
+PrivateProfile::ReadScope::ReadScope(const PrivateProfile& profile) : cache_(profile.cache_.get()) {
+  if (cache_ != nullptr) ++cache_->scopes;
+}
+
+PrivateProfile::ReadScope::~ReadScope() {
+  if (cache_ != nullptr && --cache_->scopes == 0) cache_->held.reset();
+}
+
+std::shared_ptr<const ProfileDocument> PrivateProfile::Current() const {
+  // A moved-from profile has no cache and parses on every read.
+  return cache_ ? cache_->Current(path_) : Cache().Current(path_);
+}
+
+std::shared_ptr<const ProfileDocument> PrivateProfile::Document() const {
+  try {
+    return Current();
+  } catch (...) {
+    return EmptyDocument();
+  }
+}
+
 std::string PrivateProfile::GetString(std::string_view section, std::string_view key,
                                       std::string_view def, std::size_t capacity) const {
   if (capacity == 0) return {};
   try {
-    // A moved-from profile has no cache and parses on every read.
-    const auto document = cache_ ? cache_->Current(path_) : Cache().Current(path_);
+    const auto document = Current();
     const std::string_view value = document->Find(section, key).value_or(def);
     return std::string(value.substr(0, capacity - 1));
   } catch (...) {
@@ -164,7 +196,7 @@ std::vector<std::string> PrivateProfile::GetStrings(std::string_view section,
   std::vector<std::string> values;
   if (capacity == 0) return std::vector<std::string>(keys.size());
   try {
-    const auto document = cache_ ? cache_->Current(path_) : Cache().Current(path_);
+    const auto document = Current();
     values.reserve(keys.size());
     for (const std::string& key : keys) {
       values.emplace_back(document->Find(section, key).value_or(def).substr(0, capacity - 1));
@@ -178,7 +210,7 @@ std::vector<std::string> PrivateProfile::GetStrings(std::string_view section,
 std::int16_t PrivateProfile::GetInt(std::string_view section, std::string_view key,
                                     std::int16_t def) const {
   try {
-    const auto document = cache_ ? cache_->Current(path_) : Cache().Current(path_);
+    const auto document = Current();
     const auto value = document->Find(section, key);
     return value ? LeadingInteger(*value) : def;
   } catch (...) {
@@ -190,7 +222,7 @@ std::vector<std::string> PrivateProfile::KeyNames(std::string_view section,
                                                   std::size_t capacity) const {
   std::vector<std::string> names;
   try {
-    const auto document = cache_ ? cache_->Current(path_) : Cache().Current(path_);
+    const auto document = Current();
     const auto* keys = document->Keys(section);
     if (keys == nullptr || capacity == 0) return names;
     std::size_t used = 1;  // the zero that closes the list
@@ -229,6 +261,7 @@ bool PrivateProfile::WriteString(std::string_view section, std::string_view key,
     if (cache_ && written) {
       cache_->Remember(StampOf(*written), writeStart,
                        std::make_shared<const ProfileDocument>(std::move(text)));
+      if (cache_->scopes > 0) cache_->held = cache_->document;
     }
     return true;
   } catch (...) {

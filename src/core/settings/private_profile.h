@@ -12,6 +12,8 @@
 
 namespace fretwise {
 
+class ProfileDocument;
+
 // The settings file: sections of name=value lines, read and written by
 // section and key (the private-profile format).
 // Names match ASCII case-insensitively; the first of duplicate keys wins;
@@ -20,6 +22,8 @@ namespace fretwise {
 // is seen at the next read. Writes replace the file atomically and keep every
 // other line byte for byte.
 class PrivateProfile {
+  struct Cache;
+
  public:
   explicit PrivateProfile(std::filesystem::path file);
   ~PrivateProfile();
@@ -33,6 +37,25 @@ class PrivateProfile {
   bool InMemory() const;
 
   const std::filesystem::path& Path() const { return path_; }
+
+  // One operation (a catalogue load, a search, a paint, a lookup) looks at the
+  // file once: while a scope is alive, every read of this profile sees the
+  // file as it stood when the outermost scope began. Own writes still show.
+  class ReadScope {
+   public:
+    explicit ReadScope(const PrivateProfile& profile);
+    ~ReadScope();
+    ReadScope(const ReadScope&) = delete;
+    ReadScope& operator=(const ReadScope&) = delete;
+
+   private:
+    Cache* cache_;
+  };
+
+  // The parsed file as it stands (or as the open scope holds it); the same
+  // object while the file is unchanged, so that holders of derived data can
+  // tell when to rebuild it. Never null: a missing file reads as empty.
+  std::shared_ptr<const ProfileDocument> Document() const;
 
   // The value, or def when the file, section or key is missing; at most
   // capacity - 1 bytes.
@@ -61,7 +84,7 @@ class PrivateProfile {
   void SetBeforeRenameHook(std::function<void()> hook);
 
  private:
-  struct Cache;
+  std::shared_ptr<const ProfileDocument> Current() const;
   std::filesystem::path path_;
   std::unique_ptr<Cache> cache_;
   std::function<void()> beforeRename_;

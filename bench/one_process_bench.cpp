@@ -1,0 +1,129 @@
+// Voicing searches and chord identifications as one long-running process
+// (a batch, the window) does them: many in a row over the starter
+// catalogue, varied selections and picks. Budgets: a search at most 2 us,
+// an identification at most 1 us on average.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/context.h"
+#include "core/finder/chord_lookup.h"
+#include "core/finder/pick_state.h"
+#include "core/model/note.h"
+#include "core/platform/plain_selection_list.h"
+#include "core/settings/catalogue.h"
+#include "core/settings/starter_catalogue.h"
+#include "core/view/search_voicings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace fretwise;
+
+class StarterRun {
+ public:
+  StarterRun()
+      : dir_(fs::temp_directory_path() / ("fretwise-one-process-bench-" + std::to_string(::getpid()))),
+        ctx_((fs::create_directories(dir_), Write(dir_ / "FRETWISE.INI"))) {
+    ctx_.Lists = {&keys_, &chords_, &frets_, &rootStrings_, &tunings_};
+    for (int pitch = 0; pitch < 12; ++pitch) keys_.Append(PitchName(pitch));
+    for (int fd = 1; fd <= 11; ++fd) frets_.Append(std::to_string(fd));
+    LoadChords(ctx_);
+    LoadTunings(ctx_);
+    ctx_.Run.Calculated = 1;
+  }
+  ~StarterRun() {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  Context& Ctx() { return ctx_; }
+  PlainSelectionList& Keys() { return keys_; }
+  PlainSelectionList& Chords() { return chords_; }
+  PlainSelectionList& Frets() { return frets_; }
+  PlainSelectionList& RootStrings() { return rootStrings_; }
+  PlainSelectionList& Tunings() { return tunings_; }
+
+ private:
+  static fs::path Write(const fs::path& file) {
+    std::ofstream(file) << StarterCatalogue();
+    return file;
+  }
+
+  fs::path dir_;
+  Context ctx_;
+  PlainSelectionList keys_, chords_, frets_, rootStrings_, tunings_;
+};
+
+constexpr int kRounds = 10'000;
+
+// One search per selection: key, chord and tuning walk their lists at
+// different paces, so that consecutive searches share little.
+void BM_VoicingSearch(benchmark::State& state) {
+  StarterRun run;
+  int round = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kRounds; ++i, ++round) {
+      run.Keys().Select(round % run.Keys().Count());
+      run.Chords().Select((round * 7) % run.Chords().Count());
+      const int tuning = (round / 3) % run.Tunings().Count();
+      if (run.Tunings().SelectedIndex() != tuning) {
+        run.Tunings().Select(tuning);
+        FillRootStringsForTuning(run.Ctx(), run.Tunings().Text(tuning), 36);
+      }
+      run.Frets().Select(round % 11);
+      run.RootStrings().Select(round % run.RootStrings().Count());
+      benchmark::DoNotOptimize(SearchVoicings(run.Ctx()));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kRounds);
+}
+BENCHMARK(BM_VoicingSearch)->Unit(benchmark::kMillisecond);
+
+struct PickSet {
+  std::vector<std::pair<int, int>> picks;  // string, fret position; the first is the root
+};
+
+std::vector<PickSet> VariedPicks(int count) {
+  std::mt19937 random(12);
+  std::vector<PickSet> sets;
+  for (int i = 0; i < count; ++i) {
+    PickSet set;
+    const int root = 4 + static_cast<int>(random() % 3);  // strings 4..6
+    set.picks.emplace_back(root, static_cast<int>(random() % 12));
+    for (int s = root - 1; s >= 1; --s) {
+      if (random() % 4 != 0) set.picks.emplace_back(s, static_cast<int>(random() % 12));
+    }
+    sets.push_back(std::move(set));
+  }
+  return sets;
+}
+
+// The finder from a new root to its result line, the chord looked up in the
+// starter list.
+void BM_ChordIdentification(benchmark::State& state) {
+  StarterRun run;
+  const std::string standard = run.Ctx().Profile.GetString("Tunings", "Standard", "", 80);
+  const std::vector<PickSet> sets = VariedPicks(kRounds);
+  int matched = 0;
+  for (auto _ : state) {
+    for (const PickSet& set : sets) {
+      FinderPicks picks(standard);
+      for (const auto& [s, f] : set.picks) picks.RecordPick(s, f);
+      const std::optional<FinderResult> result = ResultText(picks, run.Chords(), run.Ctx().Profile);
+      matched += result && !result->chord.empty() ? 1 : 0;
+      benchmark::DoNotOptimize(result);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kRounds);
+  state.counters["matched"] = static_cast<double>(matched) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ChordIdentification)->Unit(benchmark::kMillisecond);
+
+}  // namespace

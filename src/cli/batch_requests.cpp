@@ -1,0 +1,166 @@
+#include "cli/batch_requests.h"
+
+#include <algorithm>
+#include <array>
+#include <istream>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/calculated_view.h"
+#include "cli/cli_error.h"
+#include "cli/cli_session.h"
+#include "cli/identify_report.h"
+#include "cli/voicing_text.h"
+
+namespace fretwise::cli {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The fields of one request: each read once by name and type; what is left
+// over is an unknown field.
+class Fields {
+ public:
+  Fields(std::string_view request, const Json& fields) : request_(request), fields_(fields) {
+    if (!fields_.is_object()) Fail("expected an object of fields");
+  }
+
+  std::string String(std::string_view name) {
+    const Json& value = Required(name);
+    if (!value.is_string()) Fail(std::string(name) + " must be a string");
+    return value.get<std::string>();
+  }
+
+  int Int(std::string_view name) {
+    const Json& value = Required(name);
+    if (!value.is_number_integer() || value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+        value.get<std::int64_t>() > std::numeric_limits<int>::max()) {
+      Fail(std::string(name) + " must be a whole number");
+    }
+    return value.get<int>();
+  }
+
+  bool Flag(std::string_view name) {
+    const auto found = fields_.find(name);
+    if (found == fields_.end()) return false;
+    used_.emplace_back(name);
+    if (!found->is_boolean()) Fail(std::string(name) + " must be true or false");
+    return found->get<bool>();
+  }
+
+  std::vector<std::string> Strings(std::string_view name) {
+    const Json& value = Required(name);
+    if (!value.is_array()) Fail(std::string(name) + " must be a list of strings");
+    std::vector<std::string> texts;
+    for (const Json& entry : value) {
+      if (!entry.is_string()) Fail(std::string(name) + " must be a list of strings");
+      texts.push_back(entry.get<std::string>());
+    }
+    return texts;
+  }
+
+  // After the last field was read: the request names nothing else.
+  void NothingElse() const {
+    for (const auto& [name, value] : fields_.items()) {
+      if (std::find(used_.begin(), used_.end(), name) == used_.end()) Fail("unknown field: " + name);
+    }
+  }
+
+ private:
+  const Json& Required(std::string_view name) {
+    const auto found = fields_.find(name);
+    if (found == fields_.end()) Fail("missing field: " + std::string(name));
+    used_.emplace_back(name);
+    return *found;
+  }
+
+  [[noreturn]] void Fail(const std::string& message) const {
+    throw CliError(2, std::string(request_) + ": " + message);
+  }
+
+  std::string_view request_;
+  const Json& fields_;
+  std::vector<std::string> used_;
+};
+
+nlohmann::ordered_json VoicingsLine(CliSession& session, Fields fields) {
+  SelectionArgs selection;
+  selection.key = fields.String("key");
+  selection.chord = fields.String("chord");
+  selection.tuning = fields.String("tuning");
+  selection.fd = fields.Int("fd");
+  selection.rs = fields.Int("rs");
+  const bool strict = fields.Flag("strict");
+  fields.NothingElse();
+  const CalculatedView view = CalculateView(session, selection, strict);
+  return VoicingJson(view.result, view.strict, view.playList);
+}
+
+nlohmann::ordered_json IdentifyLine(CliSession& session, Fields fields) {
+  const std::string tuning = fields.String("tuning");
+  const std::vector<std::string> picks = fields.Strings("picks");
+  fields.NothingElse();
+  // The finder looks chords up in the list as the window shows it at start.
+  session.SetStrict(false);
+  return IdentifyJson(Identify(session, tuning, picks));
+}
+
+using Request = nlohmann::ordered_json (*)(CliSession&, Fields);
+
+// Every request a batch line can make, by the name of its command.
+constexpr std::array<std::pair<std::string_view, Request>, 2> kRequests{{
+    {"voicings", VoicingsLine},
+    {"identify", IdentifyLine},
+}};
+
+nlohmann::ordered_json Error(const std::string& message) {
+  nlohmann::ordered_json error;
+  error["error"] = message;
+  return error;
+}
+
+std::string RequestNames() {
+  std::string names;
+  for (const auto& [name, request] : kRequests) names += (names.empty() ? "" : ", ") + std::string(name);
+  return names;
+}
+
+}  // namespace
+
+nlohmann::ordered_json AnswerLine(CliSession& session, std::string_view line) {
+  try {
+    const Json parsed = Json::parse(line.begin(), line.end(), nullptr, false);
+    if (parsed.is_discarded()) return Error("not JSON");
+    if (!parsed.is_object() || parsed.size() != 1) {
+      return Error("expected an object with one request: " + RequestNames());
+    }
+    const auto& [name, fields] = *parsed.items().begin();
+    for (const auto& [known, request] : kRequests) {
+      if (known == name) return request(session, Fields(known, fields));
+    }
+    return Error("unknown request: " + name + " (" + RequestNames() + ")");
+  } catch (const std::exception& e) {
+    return Error(e.what());
+  }
+}
+
+void RunBatch(CliSession& session, std::istream& in, std::ostream& out) {
+  std::string line;
+  while (std::getline(in, line)) {
+    nlohmann::ordered_json answer;
+    try {
+      session.Refresh();
+      answer = AnswerLine(session, line);
+    } catch (const std::exception& e) {
+      answer = Error(e.what());
+    }
+    // Names are bytes; what is not UTF-8 is shown replaced rather than refused.
+    out << answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n' << std::flush;
+  }
+}
+
+}  // namespace fretwise::cli

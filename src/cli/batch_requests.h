@@ -1,0 +1,22 @@
+#pragma once
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+namespace fretwise::cli {
+
+class CliSession;
+
+// Answers one batch line: {"voicings": {...}} or {"identify": {...}}, the
+// fields named as the command's options without their dashes. The answer is
+// the object the command prints with --json, or {"error": "message"} for a
+// line that is not JSON, names no known request, has a field missing, of the
+// wrong type or unknown, or that the command refuses. Never throws.
+nlohmann::ordered_json AnswerLine(CliSession& session, std::string_view line);
+
+// Answers every line of in on out, one line each, in order, flushed after
+// each; the session is refreshed before each line, so that an edit of the
+// settings file shows at the next line.
+void RunBatch(CliSession& session, std::istream& in, std::ostream& out);
+
+}  // namespace fretwise::cli

@@ -1,0 +1,103 @@
+#include "cli/identify_report.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "cli/cli_error.h"
+#include "cli/cli_session.h"
+#include "core/finder/finder_actions.h"
+#include "core/finder/finder_texts.h"
+#include "core/finder/finder_tuning.h"
+#include "core/finder/pick_labels.h"
+#include "core/model/note.h"
+
+namespace fretwise::cli {
+
+namespace {
+
+struct PickArg {
+  int string = 0;
+  int position = 0;
+};
+
+bool ParseNumber(std::string_view text, int& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} && end == text.data() + text.size() && !text.empty();
+}
+
+PickArg ParsePick(const std::string& text) {
+  const auto colon = text.find(':');
+  PickArg pick;
+  if (colon == std::string::npos || !ParseNumber(std::string_view(text).substr(0, colon), pick.string) ||
+      !ParseNumber(std::string_view(text).substr(colon + 1), pick.position)) {
+    throw CliError(2, "bad pick: " + text + " (expected STRING:FRET)");
+  }
+  return pick;
+}
+
+// The message box text on one line.
+std::string OneLine(std::string_view text) {
+  std::string line(text);
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  return line;
+}
+
+}  // namespace
+
+Identification Identify(CliSession& session, std::string_view tuning, const std::vector<std::string>& picks) {
+  session.SelectTuning(tuning);
+  Context& ctx = session.Ctx();
+  const PrivateProfile::ReadScope oneLook(ctx.Profile);
+  Identification found{FinderPicks(FinderTuningText(ctx)), {}};
+  FinderPicks& board = found.picks;
+  if (!board.Drawable()) {
+    throw CliError(2, "tuning " + std::string(tuning) + " has " + std::to_string(board.StringCount()) +
+                          " strings; the chord finder draws 4 to 12");
+  }
+
+  for (const std::string& text : picks) {
+    const PickArg pick = ParsePick(text);
+    if (pick.string < 1 || pick.string > board.Rows() || pick.position < 0 || pick.position >= kFrets) {
+      throw CliError(2, "pick " + text + " is off the fretboard (strings 1.." + std::to_string(board.Rows()) +
+                            ", fret positions 0..11)");
+    }
+    if (LeftClick(board, pick.string, pick.position).action == LeftClickAction::RefuseRootMove) {
+      throw CliError(2, OneLine(kRootMoveMessage));
+    }
+  }
+
+  auto result = ResultText(board, session.Chords(), ctx.Profile);
+  if (!result) throw CliError(2, "no pick was recorded");
+  found.result = std::move(*result);
+  return found;
+}
+
+nlohmann::ordered_json IdentifyJson(const Identification& identification) {
+  const FinderPicks& picks = identification.picks;
+  const FinderResult& result = identification.result;
+  const TNote notes;
+  nlohmann::ordered_json intervals = nlohmann::ordered_json::array();
+  for (const IntervalCode v : picks.Intervals()) {
+    if (v < 0) break;
+    intervals.push_back(std::string(notes.IntervalName(v)));
+  }
+  nlohmann::ordered_json labels = nlohmann::ordered_json::array();
+  for (int s = 1; s <= picks.Rows(); ++s) {
+    const auto pick = picks.PickOf(s);
+    if (!pick) continue;
+    nlohmann::ordered_json label;
+    label["string"] = s;
+    label["fret"] = pick->position;
+    label["interval"] = PickLabelOf(picks, s, true).text;
+    label["note"] = PickLabelOf(picks, s, false).text;
+    labels.push_back(std::move(label));
+  }
+  nlohmann::ordered_json report;
+  report["result"] = result.text;
+  report["intervals"] = std::move(intervals);
+  report["chord"] = result.chord.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(result.chord);
+  report["labels"] = std::move(labels);
+  return report;
+}
+
+}  // namespace fretwise::cli

@@ -1,0 +1,30 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/finder/chord_lookup.h"
+#include "core/finder/pick_state.h"
+
+namespace fretwise::cli {
+
+class CliSession;
+
+// The chord finder after a series of clicks, and its result line.
+struct Identification {
+  FinderPicks picks;
+  FinderResult result;
+};
+
+// Selects the tuning, clicks picks ("S:F", in click order, the first the root)
+// as the finder window takes them and looks the chord up in the session's
+// chord list. Throws CliError(2, ...) for an unknown or undrawable tuning, a
+// malformed or off-board pick, a pick the finder refuses (its own message,
+// on one line) and when no pick was recorded.
+Identification Identify(CliSession& session, std::string_view tuning, const std::vector<std::string>& picks);
+
+// The object of identify --json.
+nlohmann::ordered_json IdentifyJson(const Identification& identification);
+
+}  // namespace fretwise::cli

@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli/batch_process.h"
+#include "support/run_program.h"
+#include "support/scratch_dir.h"
+#include "support/text_file.h"
+
+namespace {
+
+using fretwise::testing::BatchProcess;
+using Json = nlohmann::json;
+
+const std::string kViews = std::string(FRETWISE_FIXTURES) + "/view_worked_examples.ini";
+
+// The single command's JSON for the same request.
+Json SingleCommand(const std::string& arguments) {
+  std::vector<std::string> argv = fretwise::testing::Words(arguments);
+  argv.insert(argv.begin(), {FRETWISE_CLI, "--ini", kViews});
+  const auto run = fretwise::testing::RunProgram(argv);
+  EXPECT_EQ(run.exitCode, 0) << arguments << ": " << run.err;
+  return Json::parse(run.out);
+}
+
+TEST(Batch, AnswersEachLineInOrderAsTheSingleCommandsDo) {
+  struct Case {
+    std::string line;
+    std::string command;  // the same request as a command; empty: an error is expected
+    std::string error;    // part of the error message
+  } const cases[] = {
+      {R"({"voicings": {"key": "C", "chord": "maj", "tuning": "Standard", "fd": 2, "rs": 6, "strict": false}})",
+       "voicings --key C --chord maj --tuning Standard --fd 2 --rs 6 --json", ""},
+      {R"({"identify": {"tuning": "Standard", "picks": ["5:3", "4:2", "3:0"]}})",
+       "identify --tuning Standard --json 5:3 4:2 3:0", ""},
+      {"this is not JSON", "", "not JSON"},
+      {R"({"chords": {}})", "", "unknown request: chords"},
+      {R"({"voicings": {"key": "C"}})", "", "missing field: chord"},
+      {R"({"voicings": {"key": "C", "chord": "maj", "tuning": "Standard", "fd": "2", "rs": 6}})", "",
+       "fd must be a whole number"},
+      {R"({"voicings": {"key": "C", "chord": "maj", "tuning": "Standard", "fd": 2, "rs": 6, "colour": 1}})", "",
+       "unknown field: colour"},
+      {R"({"voicings": {"key": "C", "chord": "nosuch", "tuning": "Standard", "fd": 2, "rs": 6}})", "",
+       "unknown chord: nosuch"},
+      // The STRICT filter of one line is not left to the next.
+      {R"({"voicings": {"key": "C", "chord": "ninth", "tuning": "Twelve", "fd": 11, "rs": 12, "strict": true}})",
+       "voicings --key C --chord ninth --tuning Twelve --fd 11 --rs 12 --strict --json", ""},
+      {R"({"voicings": {"key": "E", "chord": "seconds", "tuning": "Cello", "fd": 3, "rs": 4}})",
+       "voicings --key E --chord seconds --tuning Cello --fd 3 --rs 4 --json", ""},
+      {R"({"identify": {"tuning": "Standard", "picks": ["6:0", "6:3"]}})", "", "root position"},
+      {R"({"identify": {"tuning": "Standard", "picks": ["7:0"]}})", "", "off the fretboard"},
+      {R"({"identify": {"tuning": "Standard", "picks": "5:3"}})", "", "picks must be a list of strings"},
+      {R"({"identify": {"tuning": "Standard", "picks": ["5:3", "2:3", "1:0", "3:0"]}})",
+       "identify --tuning Standard --json 5:3 2:3 1:0 3:0", ""},
+  };
+  BatchProcess batch(FRETWISE_CLI, kViews);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string answer = batch.Ask(c.line);
+    const Json parsed = Json::parse(answer, nullptr, false);
+    ASSERT_FALSE(parsed.is_discarded()) << answer;
+    if (c.command.empty()) {
+      ASSERT_TRUE(parsed.contains("error")) << answer;
+      EXPECT_THAT(parsed["error"].get<std::string>(), ::testing::HasSubstr(c.error));
+    } else {
+      EXPECT_EQ(parsed, SingleCommand(c.command));
+    }
+  }
+  EXPECT_EQ(batch.Finish(), 0);
+}
+
+TEST(Batch, ALineOfAnySizeOrBytesGivesOneLineBack) {
+  const std::vector<std::string> lines = {
+      "",
+      "{",
+      std::string("{\"voi\0cings\": 1}", 16),
+      "\xff\xfe\x80 not text",
+      R"({"voicings": {"key": "C\u0000", "chord": "maj", "tuning": "Standard", "fd": 2, "rs": 6}})",
+      R"({"voicings": {"key": "C", "chord": "maj", "tuning": "Standard", "fd": 99999999999, "rs": 6}})",
+      std::string(1 << 20, 'x'),
+      std::string(100000, '[') + std::string(100000, ']'),
+      "{\"identify\": {\"tuning\": \"Standard\", \"picks\": [" + std::string(50000, ' ') + "]}}",
+      R"(["voicings"])",
+      R"({"voicings": {}, "identify": {}})",
+  };
+  BatchProcess batch(FRETWISE_CLI, kViews);
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line.substr(0, 60));
+    const Json answer = Json::parse(batch.Ask(line), nullptr, false);
+    ASSERT_TRUE(answer.is_object());
+    EXPECT_TRUE(answer.contains("error"));
+  }
+  // Still answering after all of them.
+  const Json last = Json::parse(batch.Ask(R"({"identify": {"tuning": "Standard", "picks": ["6:0"]}})"));
+  EXPECT_EQ(last["result"], "Intervals: 1 ");
+  EXPECT_EQ(batch.Finish(), 0);
+}
+
+TEST(Batch, AnEditedSettingsFileIsSeenByTheNextLine) {
+  fretwise::testing::ScratchDir dir;
+  const auto ini = dir / "FRETWISE.INI";
+  fretwise::testing::WriteText(ini, "[Chords]\nmaj=1 3 5\n[Tunings]\nStandard=6 E2 A2 D3 G3 B3 E4\n");
+  const std::string triad = R"({"identify": {"tuning": "Standard", "picks": ["5:3", "4:2", "3:0"]}})";
+  const std::string minorSix = R"({"voicings": {"key": "A", "chord": "m6", "tuning": "Standard", "fd": 2, "rs": 6}})";
+
+  BatchProcess batch(FRETWISE_CLI, ini);
+  EXPECT_EQ(Json::parse(batch.Ask(triad))["chord"], "Cmaj");
+  EXPECT_THAT(batch.Ask(minorSix), ::testing::HasSubstr("unknown chord: m6"));
+
+  fretwise::testing::WriteText(ini, "[Chords]\ntriad=1 3 5\nm6=1 b3 5 6\n[Tunings]\nStandard=6 E2 A2 D3 G3 B3 E4\n");
+  EXPECT_EQ(Json::parse(batch.Ask(triad))["chord"], "Ctriad");
+  const Json view = Json::parse(batch.Ask(minorSix));
+  ASSERT_TRUE(view.contains("header")) << view.dump();
+  EXPECT_EQ(view["header"][1], "Interval structure: 1 b3 5 6");
+  EXPECT_EQ(batch.Finish(), 0);
+}
+
+TEST(Batch, ExtraArgumentsAreAUsageError) {
+  const auto run = fretwise::testing::RunProgram({FRETWISE_CLI, "--ini", kViews, "batch", "more"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.out, "");
+}
+
+}  // namespace
