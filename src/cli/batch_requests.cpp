@@ -138,7 +138,9 @@ nlohmann::ordered_json AnswerLine(CliSession& session, std::string_view line) {
     if (!parsed.is_object() || parsed.size() != 1) {
       return Error("expected an object with one request: " + RequestNames());
     }
-    const auto& [name, fields] = *parsed.items().begin();
+    const auto entry = parsed.begin();
+    const std::string& name = entry.key();
+    const Json& fields = entry.value();
     for (const auto& [known, request] : kRequests) {
       if (known == name) return request(session, Fields(known, fields));
     }
