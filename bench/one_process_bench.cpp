@@ -36,7 +36,7 @@ class StarterRun {
     for (int fd = 1; fd <= 11; ++fd) frets_.Append(std::to_string(fd));
     LoadChords(ctx_);
     LoadTunings(ctx_);
-    ctx_.Run.Calculated = 1;
+    ctx_.Run.Calculated = true;
   }
   ~StarterRun() {
     std::error_code ignored;
