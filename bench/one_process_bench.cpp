@@ -79,7 +79,7 @@ void BM_VoicingSearch(benchmark::State& state) {
       }
       run.Frets().Select(round % 11);
       run.RootStrings().Select(round % run.RootStrings().Count());
-      benchmark::DoNotOptimize(SearchVoicings(run.Ctx()));
+      benchmark::DoNotOptimize(SearchVoicings(run.Ctx(), ReadSelection(run.Ctx().Lists)));
     }
   }
   state.SetItemsProcessed(state.iterations() * kRounds);
