@@ -20,5 +20,6 @@ void AddVoicingsCommand(CLI::App& app, const GlobalOptions& global);
 void AddPlayCommand(CLI::App& app, const GlobalOptions& global);
 void AddIdentifyCommand(CLI::App& app, const GlobalOptions& global);
 void AddBatchCommand(CLI::App& app, const GlobalOptions& global);
+void AddShapesCommand(CLI::App& app, const GlobalOptions& global);
 
 }  // namespace fretwise::cli

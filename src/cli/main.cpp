@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
   using namespace fretwise::cli;
-  CLI::App app{"Fretwise on the command line: the chord catalogue, voicings, the chord finder and MIDI."};
+  CLI::App app{"Fretwise on the command line: the chord catalogue, voicings, the chord finder, playable shapes and MIDI."};
   app.set_version_flag("--version", FRETWISE_VERSION);
   GlobalOptions global;
   app.add_option("--ini", global.ini,
@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   AddPlayCommand(app, global);
   AddIdentifyCommand(app, global);
   AddBatchCommand(app, global);
+  AddShapesCommand(app, global);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {

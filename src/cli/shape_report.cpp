@@ -1,0 +1,89 @@
+#include "cli/shape_report.h"
+
+#include <algorithm>
+
+#include "core/model/note.h"
+
+namespace fretwise::cli {
+
+namespace {
+
+std::size_t Shown(const ShapeResult& result, std::size_t limit) {
+  return limit == 0 ? result.Shapes.size() : std::min(limit, result.Shapes.size());
+}
+
+nlohmann::ordered_json OrNull(std::string_view text) {
+  return text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(std::string(text));
+}
+
+}  // namespace
+
+std::string ChordChart(const Shape& shape) {
+  std::string chart;
+  for (const int fret : shape.frets) {
+    if (fret < 0) {
+      chart += 'x';
+    } else if (fret <= 9) {
+      chart += static_cast<char>('0' + fret);
+    } else {
+      chart += '(' + std::to_string(fret) + ')';
+    }
+  }
+  return chart;
+}
+
+std::string ShapeText(const ShapeResult& result, std::size_t limit) {
+  TNote names;
+  std::string text;
+  for (std::size_t i = 0; i < Shown(result, limit); ++i) {
+    const Shape& shape = result.Shapes[i];
+    std::string notes;
+    std::string intervals;
+    for (std::size_t s = 0; s < shape.frets.size(); ++s) {
+      if (shape.frets[s] < 0) continue;
+      notes += (notes.empty() ? "" : " ") + std::string(names.NoteName(shape.notes[s]));
+      intervals += (intervals.empty() ? "" : " ") + std::string(names.IntervalName(shape.intervals[s]));
+    }
+    text += ChordChart(shape) + "  " + notes + "  " + intervals + '\n';
+  }
+  return text;
+}
+
+nlohmann::ordered_json ShapeJson(const ShapeResult& result, std::size_t limit) {
+  TNote names;
+  nlohmann::ordered_json shapes = nlohmann::ordered_json::array();
+  for (std::size_t i = 0; i < Shown(result, limit); ++i) {
+    const Shape& shape = result.Shapes[i];
+    nlohmann::ordered_json notes = nlohmann::ordered_json::array();
+    nlohmann::ordered_json intervals = nlohmann::ordered_json::array();
+    for (std::size_t s = 0; s < shape.frets.size(); ++s) {
+      const bool sounds = shape.frets[s] >= 0;
+      notes.push_back(sounds ? OrNull(names.NoteName(shape.notes[s])) : nullptr);
+      intervals.push_back(sounds ? OrNull(names.IntervalName(shape.intervals[s])) : nullptr);
+    }
+    nlohmann::ordered_json omitted = nlohmann::ordered_json::array();
+    for (const IntervalCode code : shape.omitted) omitted.push_back(std::string(names.IntervalName(code)));
+    nlohmann::ordered_json entry;
+    entry["frets"] = shape.frets;
+    entry["fingers"] = shape.fingers;
+    entry["barre"] = shape.barre ? nlohmann::ordered_json{{"fret", shape.barre->fret},
+                                                          {"from", shape.barre->from},
+                                                          {"to", shape.barre->to}}
+                                 : nlohmann::ordered_json(nullptr);
+    entry["notes"] = std::move(notes);
+    entry["intervals"] = std::move(intervals);
+    entry["omitted"] = std::move(omitted);
+    entry["lowest_fret"] = shape.lowestFret;
+    entry["span"] = shape.span;
+    shapes.push_back(std::move(entry));
+  }
+  nlohmann::ordered_json report;
+  report["key"] = result.KeyText;
+  report["chord"] = result.ChordName;
+  report["structure"] = result.StructureText;
+  report["tuning"] = result.TuningName;
+  report["shapes"] = std::move(shapes);
+  return report;
+}
+
+}  // namespace fretwise::cli

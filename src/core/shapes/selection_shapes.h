@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/model/fretboard.h"
+#include "core/shapes/shape.h"
+
+namespace fretwise {
+
+struct Context;
+
+// The shapes of the selected key, chord and tuning, and what names them.
+struct ShapeResult {
+  std::string KeyText;
+  std::string ChordName;
+  std::string StructureText;
+  std::string TuningName;
+  TFretboard Fretboard;
+  std::vector<Shape> Shapes;  // best first
+};
+
+// Reads the key, chord and tuning selections and the two definitions as the
+// voicing search reads them, and searches the shapes; options.strict is taken
+// from StrictMode. Empty when one of the three selections is empty.
+std::optional<ShapeResult> SearchSelectedShapes(const Context& ctx, ShapeOptions options);
+
+}  // namespace fretwise

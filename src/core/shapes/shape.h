@@ -1,0 +1,46 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "core/model/note_types.h"
+
+namespace fretwise {
+
+// Where the lowest sounding note may lie.
+enum class ShapeBass {
+  Root,  // the chord's root (its first written tone)
+  Any,   // any chord tone: inversions
+};
+
+// The limits of one shape search.
+struct ShapeOptions {
+  bool strict = false;  // chord tones only at the octave written above the bass root
+  ShapeBass bass = ShapeBass::Root;
+  int maxSpan = 4;   // frets the fretted notes may cover, 1..24
+  int maxFret = 15;  // highest fret used, 1..24
+};
+
+// An index-finger barre across one fret; from and to index the per-string
+// arrays of Shape, from < to.
+struct Barre {
+  int fret = 0;
+  int from = 0;
+  int to = 0;
+  bool operator==(const Barre&) const = default;
+};
+
+// One playable shape. Every per-string vector is in the order of the tuning
+// definition's notes (for "6 E2 A2 D3 G3 B3 E4", E2 first).
+struct Shape {
+  std::vector<int> frets;                // -1 muted, 0 open, 1..maxFret fretted
+  std::vector<int> fingers;              // 0 for muted and open strings, 1..4 (1 = index)
+  std::optional<Barre> barre;            // the strings the index finger holds down
+  std::vector<NoteCode> notes;           // -1 for a muted string
+  std::vector<IntervalCode> intervals;   // the chord tone each string sounds, -1 muted
+  std::vector<IntervalCode> omitted;     // chord tones left out, in the structure's order
+  int lowestFret = 0;                    // lowest fretted fret, 0 when nothing is fretted
+  int span = 0;                          // highest - lowest fretted fret + 1, 0 when nothing is fretted
+  bool operator==(const Shape&) const = default;
+};
+
+}  // namespace fretwise

@@ -1,0 +1,348 @@
+#include "core/shapes/shape_search.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <queue>
+
+#include "core/shapes/chord_tones.h"
+#include "core/shapes/courses.h"
+#include "core/shapes/fingering.h"
+#include "core/shapes/shape_order.h"
+
+namespace fretwise {
+
+namespace {
+
+constexpr int kHighestFret = 24;
+// Besides the lowest fretted fret, at most three fingers are left.
+constexpr int kMaxAboveLowest = kFingers - 1;
+constexpr int kMinSounding = 3;
+constexpr int kMinSoundingFewTones = 2;
+constexpr int kLargestInterval = 22;
+// The most choices one search makes, whatever the tuning: a guard for
+// instruments of many single strings and chords of many tones, several times
+// what the starter catalogue's largest search (about 33,000) takes.
+constexpr long kStepBudget = 150000;
+// Candidates beyond the threshold are dropped once this many are held.
+constexpr std::size_t kCompactAt = 4 * kMaxShapes;
+
+using Frets = std::array<int, kMaxStrings>;
+
+int Semitones(NoteCode code) { return code / 16 * 12 + code % 16; }
+
+std::uint16_t Bit(int pitchClass) { return static_cast<std::uint16_t>(1u << pitchClass); }
+
+// Set bits of every 12-bit pitch-class mask.
+constexpr auto kToneCounts = [] {
+  std::array<std::uint8_t, 1u << 12> counts{};
+  for (unsigned mask = 0; mask < counts.size(); ++mask) counts[mask] = static_cast<std::uint8_t>(std::popcount(mask));
+  return counts;
+}();
+
+struct Candidate {
+  int cost = 0;
+  Frets frets{};  // per course
+  ShapeTraits traits;
+  Fingering hand;
+};
+
+class Search {
+ public:
+  Search(NoteCode key, const IntervalList& intervals, const TFretboard& tuning, const ShapeOptions& options)
+      : tuning_(tuning),
+        options_(options),
+        courses_(CoursesOf(tuning)),
+        count_(static_cast<int>(courses_.size())),
+        chord_(ChordTonesOf(key, intervals, count_)) {
+    options_.maxSpan = std::clamp(options_.maxSpan, 1, kHighestFret);
+    options_.maxFret = std::clamp(options_.maxFret, 1, kHighestFret);
+    if (chord_.root < 0) return;
+    rootPitch_ = chord_.tones[chord_.root].pitchClass;
+    powerChord_ = chord_.tones.size() <= 2;
+    minSounding_ = powerChord_ ? kMinSoundingFewTones : kMinSounding;
+    for (const IntervalCode code : intervals) {
+      if (code >= 0 && code <= kLargestInterval) writtenDistances_ |= 1u << code;
+    }
+    const int n = tuning.Strings();
+    for (int c = 0; c < count_; ++c) {
+      for (int f = 0; f <= options_.maxFret; ++f) {
+        const NoteCode note = tuning.NoteAt(n - courses_[c].lowest, f);
+        notes_[c][f] = note;
+        pitch_[c][f] = note >= 0 && note % 16 <= 11 && (chord_.all >> (note % 16) & 1) != 0 ? note % 16 : -1;
+      }
+    }
+  }
+
+  std::vector<Candidate> Run() {
+    if (chord_.root < 0 || count_ == 0) return {};
+    for (int w = 0; w <= options_.maxFret; ++w) {
+      lowest_ = w;
+      highest_ = w == 0 ? 0 : std::min(w + options_.maxSpan - 1, options_.maxFret);
+      available_[count_] = 0;
+      withoutFinger_[count_] = 0;
+      reachesLowest_[count_] = false;
+      for (int c = count_ - 1; c >= 0; --c) {
+        // Open, or at the lowest fret (the barre's): no finger of its own.
+        std::uint16_t low = pitch_[c][0] >= 0 ? Bit(pitch_[c][0]) : 0;
+        if (lowest_ > 0 && pitch_[c][lowest_] >= 0) low |= Bit(pitch_[c][lowest_]);
+        std::uint16_t here = low;
+        for (int f = lowest_ + 1; lowest_ > 0 && f <= highest_; ++f) {
+          if (pitch_[c][f] >= 0) here |= Bit(pitch_[c][f]);
+        }
+        courseTones_[c] = here;
+        available_[c] = static_cast<std::uint16_t>(available_[c + 1] | here);
+        withoutFinger_[c] = static_cast<std::uint16_t>(withoutFinger_[c + 1] | low);
+        reachesLowest_[c] = reachesLowest_[c + 1] || (lowest_ > 0 && pitch_[c][lowest_] >= 0);
+      }
+      Step(0, Partial{});
+    }
+    std::sort(found_.begin(), found_.end(), [](const Candidate& a, const Candidate& b) {
+      return ShapeBefore(a.traits, a.frets, b.traits, b.frets);
+    });
+    if (found_.size() > kMaxShapes) found_.resize(kMaxShapes);
+    return std::move(found_);
+  }
+
+  const ChordTones& Chord() const { return chord_; }
+  const std::vector<Course>& Courses() const { return courses_; }
+  bool Strict() const { return options_.strict; }
+
+ private:
+  // What the courses chosen so far have settled.
+  struct Partial {
+    std::uint16_t covered = 0;  // pitch classes sounding
+    int sounding = 0;
+    int above = 0;              // courses fretted above the lowest fret
+    bool atLowest = false;      // a course is fretted at the lowest fret
+    int first = -1;             // first and last sounding course
+    int last = -1;
+    int innerMutes = 0;         // muted courses between sounding ones
+    int highest = 0;            // highest fret so far
+    int fretted = 0;
+    int firstAtLowest = -1;     // first course fretted at the lowest fret
+    bool openAfterLowest = false;  // an open course after firstAtLowest
+    bool noBarre = false;       // an open course lies between courses at the lowest fret
+  };
+
+  // The least cost any shape completing p can have after i courses: the
+  // cost is monotone in every trait, and a muted course still open to
+  // question costs at least what it would cost at the treble side.
+  int CostBound(const Partial& p, int i) const {
+    ShapeTraits least;
+    least.fingers = p.above + (p.atLowest || lowest_ > 0 ? 1 : 0);
+    least.span = lowest_ > 0 ? std::max(p.highest, lowest_) - lowest_ + 1 : 0;
+    least.usesOpen = true;
+    least.innerMutes = p.innerMutes;
+    least.lowestFret = lowest_;
+    least.silentBass = p.first < 0 ? i : p.first;
+    least.silentTreble = p.first < 0 ? 0 : i - 1 - p.last;
+    least.powerChord = powerChord_;
+    return ShapeCost(least);
+  }
+
+  // The cost no shape beyond the kMaxShapes best can undercut.
+  int Threshold() const { return worst_.size() < kMaxShapes ? std::numeric_limits<int>::max() : worst_.top(); }
+
+  void Choose(int i, Partial p, int fret) {
+    frets_[i] = fret;
+    if (fret >= 0) {
+      const int pitch = pitch_[i][fret];
+      p.covered |= Bit(pitch);
+      ++p.sounding;
+      if (p.first < 0) p.first = i;
+      if (p.last >= 0) p.innerMutes += i - 1 - p.last;
+      p.last = i;
+      if (fret == 0 && p.firstAtLowest >= 0) p.openAfterLowest = true;
+      if (fret > 0) {
+        ++p.fretted;
+        if (fret > lowest_) ++p.above;
+        if (fret == lowest_) {
+          p.atLowest = true;
+          if (p.firstAtLowest < 0) p.firstAtLowest = i;
+          if (p.openAfterLowest) p.noBarre = true;
+        }
+        p.highest = std::max(p.highest, fret);
+        // Without a barre every fretted course takes a finger.
+        if (p.noBarre && p.fretted > kFingers) return;
+      }
+    }
+    Step(i + 1, p);
+  }
+
+  // Chooses course i and on; lowest_ is the lowest fretted fret (0: none).
+  // Sounding choices go first, so that full shapes set a tight threshold early.
+  void Step(int i, const Partial& p) {
+    if (++steps_ > kStepBudget) return;
+    if (CostBound(p, i) > Threshold()) return;
+    if (i == count_) {
+      if ((chord_.required() & ~p.covered) == 0) Leaf(p);
+      return;
+    }
+    const int remaining = count_ - i;
+    const std::uint16_t missing = chord_.required() & ~p.covered;
+    if ((missing & ~available_[i]) != 0) return;
+    if (kToneCounts[missing] > remaining) return;
+    // Tones that only a finger above the lowest fret can give.
+    if (kToneCounts[missing & ~withoutFinger_[i]] > kMaxAboveLowest - p.above) return;
+    int helpful = 0;
+    for (int c = i; c < count_; ++c) helpful += (courseTones_[c] & missing) != 0 ? 1 : 0;
+    if (helpful < kToneCounts[missing]) return;
+    if (p.sounding + remaining < minSounding_) return;
+    if (lowest_ > 0 && !p.atLowest && !reachesLowest_[i]) return;
+
+    if (pitch_[i][0] >= 0) Choose(i, p, 0);
+    if (lowest_ > 0) {
+      for (int f = lowest_; f <= highest_; ++f) {
+        if (pitch_[i][f] < 0) continue;
+        if (f > lowest_ && p.above == kMaxAboveLowest) continue;
+        Choose(i, p, f);
+      }
+    }
+    Choose(i, p, -1);
+  }
+
+  void Leaf(const Partial& p) {
+    if (lowest_ > 0 && !p.atLowest) return;
+    if (p.sounding < minSounding_) return;
+    int bass = -1;
+    for (int c = 0; c < count_; ++c) {
+      if (frets_[c] >= 0 && (bass < 0 || notes_[c][frets_[c]] < notes_[bass][frets_[bass]])) bass = c;
+    }
+    const NoteCode bassNote = notes_[bass][frets_[bass]];
+    if (options_.bass == ShapeBass::Root && bassNote % 16 != rootPitch_) return;
+    if (options_.strict && !StrictlyWritten(bassNote)) return;
+    const std::optional<Fingering> hand = FingeringOf(frets_, count_);
+    if (!hand) return;
+
+    Candidate candidate;
+    candidate.frets = frets_;
+    candidate.hand = *hand;
+    ShapeTraits& traits = candidate.traits;
+    traits.fingers = hand->count;
+    traits.span = lowest_ > 0 ? p.highest - lowest_ + 1 : 0;
+    traits.innerMutes = p.innerMutes;
+    traits.lowestFret = lowest_;
+    traits.silentBass = p.first;
+    traits.silentTreble = count_ - 1 - p.last;
+    traits.powerChord = powerChord_;
+    for (int c = p.first; c <= p.last; ++c) traits.usesOpen = traits.usesOpen || frets_[c] == 0;
+    const int cost = ShapeCost(traits);
+    if (cost > Threshold()) return;
+    worst_.push(cost);
+    if (worst_.size() > kMaxShapes) worst_.pop();
+    candidate.cost = cost;
+    found_.push_back(candidate);
+    if (found_.size() > kCompactAt) {
+      const int threshold = Threshold();
+      std::erase_if(found_, [&](const Candidate& c) { return c.cost > threshold; });
+    }
+  }
+
+  // Every course at a distance the structure writes above the nearest root
+  // at or below the bass note.
+  bool StrictlyWritten(NoteCode bassNote) const {
+    const int root = Semitones(bassNote) - (bassNote % 16 - rootPitch_ + 12) % 12;
+    for (int c = 0; c < count_; ++c) {
+      if (frets_[c] < 0) continue;
+      const int distance = Semitones(notes_[c][frets_[c]]) - root;
+      if (distance > kLargestInterval || (writtenDistances_ >> distance & 1) == 0) return false;
+    }
+    return true;
+  }
+
+  const TFretboard& tuning_;
+  ShapeOptions options_;
+  std::vector<Course> courses_;
+  int count_ = 0;
+  ChordTones chord_;
+  int rootPitch_ = 0;
+  int minSounding_ = kMinSounding;
+  std::uint32_t writtenDistances_ = 0;
+  std::array<std::array<NoteCode, kHighestFret + 1>, kMaxStrings> notes_{};  // per course, its lowest string
+  std::array<std::array<int, kHighestFret + 1>, kMaxStrings> pitch_{};      // chord tone's pitch class or -1
+  bool powerChord_ = false;
+  int lowest_ = 0;
+  int highest_ = 0;
+  Frets frets_{};
+  std::array<std::uint16_t, kMaxStrings + 1> available_{};  // pitch classes courses i.. can sound
+  std::array<std::uint16_t, kMaxStrings + 1> withoutFinger_{};  // ... open or at the lowest fret
+  std::array<std::uint16_t, kMaxStrings> courseTones_{};         // pitch classes course c can sound
+  std::array<bool, kMaxStrings + 1> reachesLowest_{};  // a course i.. can sound at the lowest fret
+  long steps_ = 0;
+  std::vector<Candidate> found_;
+  std::priority_queue<int> worst_;  // the costs of the kMaxShapes best found so far
+};
+
+// The interval that names the note sounding on a string of course c.
+IntervalCode IntervalOf(const ChordTones& chord, bool strict, NoteCode courseNote, NoteCode bassNote) {
+  if (strict) {
+    const int root = Semitones(bassNote) - (bassNote % 16 - chord.tones[chord.root].pitchClass + 12) % 12;
+    return static_cast<IntervalCode>(Semitones(courseNote) - root);
+  }
+  for (const ChordTone& tone : chord.tones) {
+    if (tone.pitchClass == courseNote % 16) return tone.interval;
+  }
+  return -1;
+}
+
+Shape ShapeOf(const Candidate& candidate, const Search& search, const TFretboard& tuning, bool strict) {
+  const int n = tuning.Strings();
+  const std::vector<Course>& courses = search.Courses();
+  const ChordTones& chord = search.Chord();
+  Shape shape;
+  shape.frets.assign(n, -1);
+  shape.fingers.assign(n, 0);
+  shape.notes.assign(n, -1);
+  shape.intervals.assign(n, -1);
+
+  NoteCode bassNote = -1;
+  std::uint16_t covered = 0;
+  for (std::size_t c = 0; c < courses.size(); ++c) {
+    const int fret = candidate.frets[c];
+    if (fret < 0) continue;
+    const NoteCode note = tuning.NoteAt(n - courses[c].lowest, fret);
+    if (bassNote < 0 || note < bassNote) bassNote = note;
+    covered = static_cast<std::uint16_t>(covered | 1u << (note % 16));
+  }
+  for (std::size_t c = 0; c < courses.size(); ++c) {
+    const int fret = candidate.frets[c];
+    if (fret < 0) continue;
+    const IntervalCode interval =
+        IntervalOf(chord, strict, tuning.NoteAt(n - courses[c].lowest, fret), bassNote);
+    for (int k = 0; k < courses[c].count; ++k) {
+      const int index = courses[c].first + k;
+      shape.frets[index] = fret;
+      shape.fingers[index] = candidate.hand.fingers[c];
+      shape.notes[index] = tuning.NoteAt(n - index, fret);
+      shape.intervals[index] = interval;
+    }
+  }
+  if (candidate.hand.barre) {
+    const Course& from = courses[candidate.hand.barreFrom];
+    const Course& to = courses[candidate.hand.barreTo];
+    shape.barre = Barre{candidate.frets[candidate.hand.barreFrom], from.first, to.first + to.count - 1};
+  }
+  for (const ChordTone& tone : chord.tones) {
+    if ((covered >> tone.pitchClass & 1) == 0) shape.omitted.push_back(tone.interval);
+  }
+  shape.lowestFret = candidate.traits.lowestFret;
+  shape.span = candidate.traits.span;
+  return shape;
+}
+
+}  // namespace
+
+std::vector<Shape> SearchShapes(NoteCode key, const IntervalList& intervals, const TFretboard& tuning,
+                                const ShapeOptions& options) {
+  Search search(key, intervals, tuning, options);
+  const std::vector<Candidate> candidates = search.Run();
+  std::vector<Shape> shapes;
+  shapes.reserve(candidates.size());
+  for (const Candidate& candidate : candidates) shapes.push_back(ShapeOf(candidate, search, tuning, search.Strict()));
+  return shapes;
+}
+
+}  // namespace fretwise
