@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/model/note.h"
+#include "core/shapes/shape_diagram.h"
 
 namespace fretwise::cli {
 
@@ -17,20 +18,6 @@ nlohmann::ordered_json OrNull(std::string_view text) {
 }
 
 }  // namespace
-
-std::string ChordChart(const Shape& shape) {
-  std::string chart;
-  for (const int fret : shape.frets) {
-    if (fret < 0) {
-      chart += 'x';
-    } else if (fret <= 9) {
-      chart += static_cast<char>('0' + fret);
-    } else {
-      chart += '(' + std::to_string(fret) + ')';
-    }
-  }
-  return chart;
-}
 
 std::string ShapeText(const ShapeResult& result, std::size_t limit) {
   TNote names;

@@ -15,7 +15,4 @@ std::string ShapeText(const ShapeResult& result, std::size_t limit);
 // per-string arrays in the order of the tuning definition.
 nlohmann::ordered_json ShapeJson(const ShapeResult& result, std::size_t limit);
 
-// The frets in chord-chart order: "x32010", "(10)" for frets above 9.
-std::string ChordChart(const Shape& shape);
-
 }  // namespace fretwise::cli

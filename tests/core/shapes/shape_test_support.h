@@ -5,6 +5,7 @@
 
 #include "core/model/fretboard.h"
 #include "core/model/note.h"
+#include "core/shapes/shape_diagram.h"
 #include "core/shapes/shape_search.h"
 
 namespace fretwise::shape_test {
@@ -13,20 +14,7 @@ namespace fretwise::shape_test {
 inline constexpr std::string_view kStandard = "6 E2 A2 D3 G3 B3 E4";
 inline constexpr std::string_view kTwelveString = "12 E2 E3 A2 A3 D3 D4 G3 G4 B3 B3 E4 E4";
 
-// The frets in chord-chart order, "(10)" for frets above 9.
-inline std::string Chart(const Shape& shape) {
-  std::string chart;
-  for (const int fret : shape.frets) {
-    if (fret < 0) {
-      chart += 'x';
-    } else if (fret <= 9) {
-      chart += static_cast<char>('0' + fret);
-    } else {
-      chart += '(' + std::to_string(fret) + ')';
-    }
-  }
-  return chart;
-}
+inline std::string Chart(const Shape& shape) { return ChordChart(shape); }
 
 inline std::vector<Shape> Shapes(std::string_view key, std::string_view structure, std::string_view tuning,
                                  ShapeOptions options = {}) {

@@ -1,0 +1,167 @@
+#include "core/shapes/shape_diagram.h"
+
+#include <algorithm>
+
+#include "core/finder/pick_labels.h"
+#include "core/model/note.h"
+#include "core/platform/canvas.h"
+#include "core/settings/settings.h"
+
+namespace fretwise {
+
+namespace {
+
+constexpr int kMinRows = 4;
+constexpr Colour kDotText = MakeColour(255, 255, 255);
+constexpr int kNutPen = 4;
+constexpr int kGridPen = 1;
+constexpr int kFramePen = 2;
+
+int TextWidth(const TSettings& settings, std::string_view text) {
+  return static_cast<int>(text.size()) * settings.CharWidth;
+}
+
+void CentredText(Canvas& canvas, const TSettings& settings, int cx, int cy, std::string_view text) {
+  canvas.TextOut(cx - TextWidth(settings, text) / 2, cy - settings.LineHeight / 2, text);
+}
+
+Colour DotColour(const TSettings& settings, IntervalCode code) {
+  const TNote note;
+  const int index = DegreeColourIndex(note.IntervalName(code));
+  return index >= 0 ? settings.IntervalColors[index] : settings.FontColor;
+}
+
+std::string DotLabel(const Shape& shape, std::size_t s, DiagramLabels labels) {
+  if (labels == DiagramLabels::Fingers) return std::to_string(shape.fingers[s]);
+  const TNote note;
+  return std::string(note.IntervalName(shape.intervals[s]));
+}
+
+}  // namespace
+
+std::string ChordChart(const Shape& shape) {
+  std::string chart;
+  for (const int fret : shape.frets) {
+    if (fret < 0) {
+      chart += 'x';
+    } else if (fret <= 9) {
+      chart += static_cast<char>('0' + fret);
+    } else {
+      chart += '(' + std::to_string(fret) + ')';
+    }
+  }
+  return chart;
+}
+
+std::string NoShapeText(int maxFret) { return "No playable shape within " + std::to_string(maxFret) + " frets"; }
+
+int DiagramRows(const std::vector<Shape>& shapes) {
+  int rows = kMinRows;
+  for (const Shape& shape : shapes) rows = std::max(rows, shape.span);
+  return rows;
+}
+
+int DiagramStartFret(const Shape& shape, int rows) {
+  int highest = 0;
+  for (const int fret : shape.frets) highest = std::max(highest, fret);
+  return highest <= rows ? 1 : shape.lowestFret;
+}
+
+DiagramGeometry DiagramGeometryOf(const TSettings& settings, int strings, int rows) {
+  const int lh = std::max<int>(settings.LineHeight, 8);
+  const int cw = std::max<int>(settings.CharWidth, 4);
+  DiagramGeometry at;
+  at.strings = std::max(strings, 1);
+  at.rows = std::max(rows, kMinRows);
+  // A dot holds three characters ("#11") or one line of text.
+  at.dot = std::max(lh, 3 * cw) + 2;
+  at.stringGap = at.dot + 2;
+  at.fretGap = at.dot + lh / 2;
+  at.left = 3 * cw;  // room for the starting fret's number
+  at.gridTop = lh + lh / 2;
+  const int chart = (at.strings + 2) * cw;  // the chord chart below, "(10)" in places
+  at.width = at.left + std::max((at.strings - 1) * at.stringGap + at.dot, chart) + 2 * cw;
+  at.height = at.gridTop + at.rows * at.fretGap + lh / 2 + lh + lh;
+  return at;
+}
+
+DiagramFlow FlowDiagrams(const DiagramGeometry& at, int width) {
+  DiagramFlow flow;
+  flow.cellWidth = std::max(at.width, 1);
+  flow.cellHeight = std::max(at.height, 1);
+  flow.columns = std::max(1, width / flow.cellWidth);
+  return flow;
+}
+
+void DrawShapeDiagram(Canvas& canvas, const TSettings& settings, const DiagramGeometry& at, const Shape& shape,
+                      int x, int y, DiagramLabels labels, bool selected) {
+  const int n = static_cast<int>(shape.frets.size());
+  const int x0 = x + at.left + at.dot / 2;
+  const int gy = y + at.gridTop;
+  const int gridRight = x0 + (n - 1) * at.stringGap;
+  const int gridBottom = gy + at.rows * at.fretGap;
+  const int start = DiagramStartFret(shape, at.rows);
+  auto stringX = [&](int s) { return x0 + s * at.stringGap; };
+  auto rowY = [&](int fret) { return gy + (fret - start) * at.fretGap + at.fretGap / 2; };
+
+  {
+    ScopedPen grid(canvas, kGridPen, settings.FretColor);
+    grid.Select();
+    for (int r = start == 1 ? 1 : 0; r <= at.rows; ++r) canvas.Line(x0, gy + r * at.fretGap, gridRight, gy + r * at.fretGap);
+    ScopedPen strings(canvas, kGridPen, settings.StringColor);
+    strings.Select();
+    for (int s = 0; s < n; ++s) canvas.Line(stringX(s), gy, stringX(s), gridBottom);
+    if (start == 1) {
+      ScopedPen nut(canvas, kNutPen, settings.FontColor);
+      nut.Select();
+      canvas.Line(x0, gy, gridRight, gy);
+    }
+  }
+
+  canvas.SetTextColour(settings.FontColor);
+  if (start != 1) {
+    const std::string number = std::to_string(start);
+    canvas.TextOut(x0 - at.dot / 2 - TextWidth(settings, number) - settings.CharWidth / 2,
+                   rowY(start) - settings.LineHeight / 2, number);
+  }
+  for (int s = 0; s < n; ++s) {
+    if (shape.frets[s] < 0) CentredText(canvas, settings, stringX(s), y + settings.LineHeight / 2 + 1, "X");
+    if (shape.frets[s] == 0) CentredText(canvas, settings, stringX(s), y + settings.LineHeight / 2 + 1, "O");
+  }
+
+  if (shape.barre) {
+    ScopedPen bar(canvas, at.dot, settings.FontColor);
+    bar.Select();
+    const int by = rowY(shape.barre->fret);
+    canvas.Line(stringX(shape.barre->from), by, stringX(shape.barre->to), by);
+  }
+  for (int s = 0; s < n; ++s) {
+    const int fret = shape.frets[s];
+    if (fret <= 0) continue;
+    const bool underBarre = shape.barre && fret == shape.barre->fret && s >= shape.barre->from && s <= shape.barre->to;
+    if (!underBarre) {
+      ScopedPen dot(canvas, at.dot, DotColour(settings, shape.intervals[s]));
+      dot.Select();
+      canvas.Line(stringX(s), rowY(fret), stringX(s) + 1, rowY(fret));
+    }
+    canvas.SetTextColour(kDotText);
+    CentredText(canvas, settings, stringX(s) + 1, rowY(fret), DotLabel(shape, s, labels));
+  }
+
+  canvas.SetTextColour(settings.FontColor);
+  const std::string chart = ChordChart(shape);
+  CentredText(canvas, settings, (x0 + gridRight) / 2, gridBottom + settings.LineHeight, chart);
+
+  if (selected) {
+    ScopedPen frame(canvas, kFramePen, settings.FontColor);
+    frame.Select();
+    const int right = x + at.width - settings.CharWidth;
+    const int bottom = y + at.height - settings.LineHeight / 2;
+    canvas.Line(x, y, right, y);
+    canvas.Line(right, y, right, bottom);
+    canvas.Line(right, bottom, x, bottom);
+    canvas.Line(x, bottom, x, y);
+  }
+}
+
+}  // namespace fretwise
