@@ -2,11 +2,13 @@
 
 #include <iostream>
 #include <memory>
+#include <tuple>
 
 #include "cli/cli_error.h"
 #include "cli/cli_session.h"
 #include "cli/commands.h"
 #include "cli/shape_report.h"
+#include "core/settings/named_selection.h"
 
 namespace fretwise::cli {
 
@@ -40,10 +42,13 @@ void Shapes(const GlobalOptions& global, const ShapesArgs& args) {
   options.maxFret = InRange(args.maxFret, "--max-fret");
   options.bass = args.bass == "any" ? ShapeBass::Any : ShapeBass::Root;
   CliSession session(global.ini, args.strict);
-  session.SelectKey(args.key);
-  session.SelectChord(args.chord);
+  Context& ctx = session.Ctx();
+  for (const auto& [list, name, what] : {std::tuple(ctx.Lists.KeyCombo, &args.key, "key"),
+                                         std::tuple(ctx.Lists.ChordCombo, &args.chord, "chord")}) {
+    if (const SelectionFailure failure = SelectExactName(list, *name, what)) throw CliError(2, *failure);
+  }
   session.SelectTuning(args.tuning);
-  const std::optional<ShapeResult> result = SearchSelectedShapes(session.Ctx(), options);
+  const std::optional<ShapeResult> result = SearchSelectedShapes(ctx, options);
   if (!result) throw CliError(2, "nothing to search for this selection");
   if (args.json) {
     std::cout << ShapeJson(*result, args.limit).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
