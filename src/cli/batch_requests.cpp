@@ -13,6 +13,7 @@
 #include "cli/cli_error.h"
 #include "cli/cli_session.h"
 #include "cli/identify_report.h"
+#include "cli/shape_report.h"
 #include "cli/voicing_text.h"
 
 namespace fretwise::cli {
@@ -43,6 +44,12 @@ class Fields {
     }
     return value.get<int>();
   }
+
+  // A field that may be left out: fallback then.
+  std::string String(std::string_view name, const std::string& fallback) {
+    return fields_.contains(name) ? String(name) : fallback;
+  }
+  int Int(std::string_view name, int fallback) { return fields_.contains(name) ? Int(name) : fallback; }
 
   bool Flag(std::string_view name) {
     const auto found = fields_.find(name);
@@ -109,12 +116,28 @@ nlohmann::ordered_json IdentifyLine(CliSession& session, Fields fields) {
   return IdentifyJson(Identify(session, tuning, picks));
 }
 
+nlohmann::ordered_json ShapesLine(CliSession& session, Fields fields) {
+  ShapeRequest request;
+  request.key = fields.String("key");
+  request.chord = fields.String("chord");
+  request.tuning = fields.String("tuning");
+  request.strict = fields.Flag("strict");
+  request.bass = fields.String("bass", request.bass);
+  request.maxSpan = fields.Int("max-span", request.maxSpan);
+  request.maxFret = fields.Int("max-fret", request.maxFret);
+  const int limit = fields.Int("limit", 12);
+  if (limit < 0) throw CliError(2, "shapes: limit must not be negative");
+  fields.NothingElse();
+  return ShapeJson(CalculateShapes(session, request), static_cast<std::size_t>(limit));
+}
+
 using Request = nlohmann::ordered_json (*)(CliSession&, Fields);
 
 // Every request a batch line can make, by the name of its command.
-constexpr std::array<std::pair<std::string_view, Request>, 2> kRequests{{
+constexpr std::array<std::pair<std::string_view, Request>, 3> kRequests{{
     {"voicings", VoicingsLine},
     {"identify", IdentifyLine},
+    {"shapes", ShapesLine},
 }};
 
 nlohmann::ordered_json Error(const std::string& message) {

@@ -7,8 +7,9 @@ namespace fretwise::cli {
 
 class CliSession;
 
-// Answers one batch line: {"voicings": {...}} or {"identify": {...}}, the
-// fields named as the command's options without their dashes. The answer is
+// Answers one batch line: {"voicings": {...}}, {"identify": {...}} or
+// {"shapes": {...}}, the fields named as the command's options without their
+// dashes (those the command may leave out may be left out here too). The answer is
 // the object the command prints with --json, or {"error": "message"} for a
 // line that is not JSON, names no known request, has a field missing, of the
 // wrong type or unknown, or that the command refuses. Never throws.

@@ -1,6 +1,12 @@
 #include "cli/shape_report.h"
 
 #include <algorithm>
+#include <tuple>
+
+#include "cli/cli_error.h"
+#include "cli/cli_session.h"
+#include "core/context.h"
+#include "core/settings/named_selection.h"
 
 #include "core/model/note.h"
 #include "core/shapes/shape_diagram.h"
@@ -8,6 +14,16 @@
 namespace fretwise::cli {
 
 namespace {
+
+constexpr int kFretLimit = 24;
+
+int InRange(int value, const char* option) {
+  if (value < 1 || value > kFretLimit) {
+    throw CliError(2, std::string(option) + " out of range: " + std::to_string(value) + " (1.." +
+                          std::to_string(kFretLimit) + ")");
+  }
+  return value;
+}
 
 std::size_t Shown(const ShapeResult& result, std::size_t limit) {
   return limit == 0 ? result.Shapes.size() : std::min(limit, result.Shapes.size());
@@ -18,6 +34,26 @@ nlohmann::ordered_json OrNull(std::string_view text) {
 }
 
 }  // namespace
+
+ShapeResult CalculateShapes(CliSession& session, const ShapeRequest& request) {
+  ShapeOptions options;
+  options.maxSpan = InRange(request.maxSpan, "--max-span");
+  options.maxFret = InRange(request.maxFret, "--max-fret");
+  if (request.bass != "root" && request.bass != "any") {
+    throw CliError(2, "--bass must be root or any: " + request.bass);
+  }
+  options.bass = request.bass == "any" ? ShapeBass::Any : ShapeBass::Root;
+  session.SetStrict(request.strict);
+  Context& ctx = session.Ctx();
+  for (const auto& [list, name, what] : {std::tuple(ctx.Lists.KeyCombo, &request.key, "key"),
+                                         std::tuple(ctx.Lists.ChordCombo, &request.chord, "chord")}) {
+    if (const SelectionFailure failure = SelectExactName(list, *name, what)) throw CliError(2, *failure);
+  }
+  session.SelectTuning(request.tuning);
+  std::optional<ShapeResult> result = SearchSelectedShapes(ctx, options);
+  if (!result) throw CliError(2, "nothing to search for this selection");
+  return std::move(*result);
+}
 
 std::string ShapeText(const ShapeResult& result, std::size_t limit) {
   TNote names;

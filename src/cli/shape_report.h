@@ -3,9 +3,28 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/shapes/shape.h"
+
 #include "core/shapes/selection_shapes.h"
 
 namespace fretwise::cli {
+
+class CliSession;
+
+// A shapes request as the command line and a batch line name it.
+struct ShapeRequest {
+  std::string key;
+  std::string chord;
+  std::string tuning;
+  bool strict = false;
+  std::string bass = "root";  // "root" or "any"
+  int maxSpan = ShapeOptions{}.maxSpan;
+  int maxFret = ShapeOptions{}.maxFret;
+};
+
+// Checks the limits (1..24) and the bass, selects by exact name and searches.
+// Throws CliError(2) naming what is wrong.
+ShapeResult CalculateShapes(CliSession& session, const ShapeRequest& request);
 
 // The first limit shapes (0: all) as the shapes command prints them: one a
 // line, the frets in chord-chart order ("x32010", frets above 9 as "(10)"),

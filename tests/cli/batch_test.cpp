@@ -56,6 +56,15 @@ TEST(Batch, AnswersEachLineInOrderAsTheSingleCommandsDo) {
       {R"({"identify": {"tuning": "Standard", "picks": "5:3"}})", "", "picks must be a list of strings"},
       {R"({"identify": {"tuning": "Standard", "picks": ["5:3", "2:3", "1:0", "3:0"]}})",
        "identify --tuning Standard --json 5:3 2:3 1:0 3:0", ""},
+      {R"({"shapes": {"key": "C", "chord": "maj", "tuning": "Standard"}})",
+       "shapes --key C --chord maj --tuning Standard --json", ""},
+      {R"({"shapes": {"key": "G", "chord": "maj", "tuning": "Standard", "bass": "any", "max-span": 5, )"
+       R"("max-fret": 7, "limit": 0, "strict": true}})",
+       "shapes --key G --chord maj --tuning Standard --bass any --max-span 5 --max-fret 7 --limit 0 --strict --json",
+       ""},
+      {R"({"shapes": {"key": "C", "chord": "maj", "tuning": "Standard", "max-fret": 30}})", "",
+       "--max-fret out of range: 30"},
+      {R"({"shapes": {"key": "C", "chord": "maj", "tuning": "Standard", "bass": "low"}})", "", "--bass"},
   };
   BatchProcess batch(FRETWISE_CLI, kViews);
   for (const Case& c : cases) {
