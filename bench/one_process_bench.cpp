@@ -105,17 +105,19 @@ std::vector<PickSet> VariedPicks(int count) {
   return sets;
 }
 
-// The finder from a new root to its result line, the chord looked up in the
-// starter list.
+// The finder naming what is picked: the result line, the chord looked up in
+// the starter list.
 void BM_ChordIdentification(benchmark::State& state) {
   StarterRun run;
   const std::string standard = run.Ctx().Profile.GetString("Tunings", "Standard", "", 80);
-  const std::vector<PickSet> sets = VariedPicks(kRounds);
+  std::vector<FinderPicks> boards;
+  for (const PickSet& set : VariedPicks(kRounds)) {
+    FinderPicks& picks = boards.emplace_back(standard);
+    for (const auto& [s, f] : set.picks) picks.RecordPick(s, f);
+  }
   int matched = 0;
   for (auto _ : state) {
-    for (const PickSet& set : sets) {
-      FinderPicks picks(standard);
-      for (const auto& [s, f] : set.picks) picks.RecordPick(s, f);
+    for (const FinderPicks& picks : boards) {
       const std::optional<FinderResult> result = ResultText(picks, run.Chords(), run.Ctx().Profile);
       matched += result && !result->chord.empty() ? 1 : 0;
       benchmark::DoNotOptimize(result);
@@ -125,5 +127,22 @@ void BM_ChordIdentification(benchmark::State& state) {
   state.counters["matched"] = static_cast<double>(matched) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ChordIdentification)->Unit(benchmark::kMillisecond);
+
+// The same from the clicks: a new root, the picks one by one as the finder
+// records and renormalises them, then the result line.
+void BM_ClicksToIdentification(benchmark::State& state) {
+  StarterRun run;
+  const std::string standard = run.Ctx().Profile.GetString("Tunings", "Standard", "", 80);
+  const std::vector<PickSet> sets = VariedPicks(kRounds);
+  for (auto _ : state) {
+    for (const PickSet& set : sets) {
+      FinderPicks picks(standard);
+      for (const auto& [s, f] : set.picks) picks.RecordPick(s, f);
+      benchmark::DoNotOptimize(ResultText(picks, run.Chords(), run.Ctx().Profile));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kRounds);
+}
+BENCHMARK(BM_ClicksToIdentification)->Unit(benchmark::kMillisecond);
 
 }  // namespace

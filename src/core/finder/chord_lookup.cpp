@@ -1,13 +1,19 @@
 #include "core/finder/chord_lookup.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
 #include "core/finder/pick_state.h"
 #include "core/model/note.h"
 #include "core/platform/selection_list.h"
+#include "core/settings/chord_definitions.h"
 #include "core/settings/private_profile.h"
+#include "core/settings/profile_document.h"
+#include "core/settings/text_capacities.h"
 
 namespace fretwise {
 
@@ -18,24 +24,60 @@ IntervalList DefinitionIntervals(std::string_view definition) {
   return list;
 }
 
-int LookUpChord(const IntervalList& intervals, const SelectionList& chords, const PrivateProfile& profile) {
-  std::vector<std::string> candidates;
+namespace {
+
+struct IntervalListHash {
+  std::size_t operator()(const IntervalList& list) const noexcept {
+    std::size_t hash = 14695981039346656037ull;
+    for (const IntervalCode v : list) {
+      hash ^= static_cast<std::uint16_t>(v);
+      hash *= 1099511628211ull;
+    }
+    return hash;
+  }
+};
+
+// For each interval set, the first candidate in list order whose definition
+// has it: what the ordered scan finds, built once for one state of the chord
+// list and of the settings file.
+struct LookupIndex {
+  std::uint64_t revision = 0;
+  std::shared_ptr<const ProfileDocument> document;
+  std::unordered_map<IntervalList, int, IntervalListHash> first;
+};
+
+LookupIndex BuildIndex(const SelectionList& chords, std::shared_ptr<const ProfileDocument> document) {
+  LookupIndex index;
+  index.revision = chords.Revision();
+  const ChordDefinitions& definitions = document->Derived<ChordDefinitions>();
+  index.document = std::move(document);
   // As in the shared name-list buffer: each name and its zero, then a final zero.
   std::size_t used = 1;
   const int count = chords.Count();
+  index.first.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
-    std::string name = chords.Text(i);
+    const std::string name = chords.Text(i);
     if (name.empty()) break;  // an empty name ends the name list
     used += name.size() + 1;
     if (used > kSectionKeysCapacity) break;
-    candidates.push_back(std::move(name));
+    const ChordDefinitions::Definition* definition = definitions.Find(name);
+    index.first.emplace((definition != nullptr ? *definition : ChordDefinitions::Empty()).set, i);
   }
-  // One read of the file for all candidates keeps a lookup over a full list cheap.
-  const std::vector<std::string> definitions = profile.GetStrings("Chords", candidates, "", kDefinitionCapacity);
-  for (std::size_t i = 0; i < definitions.size(); ++i) {
-    if (DefinitionIntervals(definitions[i]) == intervals) return static_cast<int>(i);
+  return index;
+}
+
+}  // namespace
+
+int LookUpChord(const IntervalList& intervals, const SelectionList& chords, const PrivateProfile& profile) {
+  // One look at the file per lookup; the index is rebuilt only when the list
+  // or the file changed.
+  thread_local LookupIndex index;
+  std::shared_ptr<const ProfileDocument> document = profile.Document();
+  if (index.revision != chords.Revision() || index.document != document) {
+    index = BuildIndex(chords, std::move(document));
   }
-  return -1;
+  const auto found = index.first.find(intervals);
+  return found == index.first.end() ? -1 : found->second;
 }
 
 std::optional<FinderResult> ResultText(const FinderPicks& picks, const SelectionList& chords,

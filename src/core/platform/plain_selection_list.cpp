@@ -5,9 +5,11 @@ namespace fretwise {
 void PlainSelectionList::Clear() {
   entries_.clear();
   selected_ = -1;
+  revision_ = NextListRevision();
 }
 
 void PlainSelectionList::Append(std::string_view text) {
+  revision_ = NextListRevision();
   if (!sorted_) {
     entries_.emplace_back(text);
     return;

@@ -22,6 +22,7 @@ class PlainSelectionList : public SelectionList {
   void Select(int index) override;
   void CloseDropDown() override { ++dropDownCloses_; }
   void SetDropDownHeight(int lines) override { dropDownLines_ = lines; }
+  std::uint64_t Revision() const override { return revision_; }
 
   const std::vector<std::string>& Entries() const { return entries_; }
   int DropDownLines() const { return dropDownLines_; }
@@ -31,6 +32,7 @@ class PlainSelectionList : public SelectionList {
   bool sorted_;
   std::vector<std::string> entries_;
   int selected_ = -1;
+  std::uint64_t revision_ = NextListRevision();
   int dropDownLines_ = 0;
   int dropDownCloses_ = 0;
 };

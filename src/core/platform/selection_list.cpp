@@ -1,8 +1,15 @@
 #include "core/platform/selection_list.h"
 
+#include <atomic>
+
 #include "core/model/ascii_case.h"
 
 namespace fretwise {
+
+std::uint64_t NextListRevision() {
+  static std::atomic<std::uint64_t> next{1};
+  return next++;
+}
 
 std::string SelectedText(const SelectionList& list, std::size_t capacity) {
   const int index = list.SelectedIndex();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,14 @@ class SelectionList {
   virtual void CloseDropDown() = 0;
   // Height of the drop-down list, in lines of the system font.
   virtual void SetDropDownHeight(int lines) = 0;
+  // A value that changes whenever the entries change (not the selection) and
+  // that no other list state ever had (see NextListRevision), so that what is
+  // derived from the entries can be kept while it stays the same.
+  virtual std::uint64_t Revision() const = 0;
 };
+
+// A revision no list state had before.
+std::uint64_t NextListRevision();
 
 // The text of the selected entry, cut to capacity - 1 bytes; empty when none.
 std::string SelectedText(const SelectionList& list, std::size_t capacity = kSelectionTextCapacity);

@@ -99,6 +99,7 @@ void ReportEntryError(Context& ctx, std::string_view format, std::string_view na
 void LoadChords(Context& ctx) {
   SelectionList* list = ctx.Lists.ChordCombo;
   if (list == nullptr) return;
+  const PrivateProfile::ReadScope oneLook(ctx.Profile);
   list->CloseDropDown();
   list->Clear();
   const TNote note;
@@ -123,6 +124,7 @@ void LoadChords(Context& ctx) {
 void LoadTunings(Context& ctx) {
   SelectionList* list = ctx.Lists.TuningCombo;
   if (list == nullptr) return;
+  const PrivateProfile::ReadScope oneLook(ctx.Profile);
   list->CloseDropDown();
   list->Clear();
   const TNote note;

@@ -46,6 +46,7 @@ void ReadInts(const PrivateProfile& profile, TSettings& settings, const IntKey (
 
 void LoadSettings(Context& ctx, Canvas& measure) {
   const PrivateProfile& profile = ctx.Profile;
+  const PrivateProfile::ReadScope oneLook(profile);
   TSettings& s = ctx.Settings;
   // One set of components for every colour, so that a colour text with
   // missing numbers takes them from the colour read before it.

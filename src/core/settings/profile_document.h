@@ -1,8 +1,11 @@
 #pragma once
 #include <cstddef>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -42,6 +45,17 @@ class ProfileDocument {
   std::string WithValue(std::string_view section, std::string_view key,
                         std::string_view value) const;
 
+  // What is computed from this text once and kept with it, one T per
+  // document, built from it as T(document) on first use. An edited file is a
+  // new document, so what is derived from it follows the file.
+  template <class T>
+  const T& Derived() const {
+    const std::lock_guard lock(derivedMutex_);
+    std::shared_ptr<const void>& slot = derived_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<const T>(*this);
+    return *static_cast<const T*>(slot.get());
+  }
+
  private:
   struct Line {
     std::size_t begin = 0;
@@ -71,6 +85,8 @@ class ProfileDocument {
   std::vector<Line> lines_;
   std::vector<Section> sections_;
   std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> sectionIndex_;
+  mutable std::recursive_mutex derivedMutex_;
+  mutable std::unordered_map<std::type_index, std::shared_ptr<const void>> derived_;
 };
 
 // Whether section, key and value written as "[section]" and "key=value" lines

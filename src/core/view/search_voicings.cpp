@@ -7,6 +7,8 @@
 #include "core/model/note.h"
 #include "core/model/tokens.h"
 #include "core/platform/selection_list.h"
+#include "core/settings/chord_definitions.h"
+#include "core/settings/profile_document.h"
 
 namespace fretwise {
 
@@ -23,12 +25,41 @@ NoteGrid NotesOf(const TFretboard& fretboard) {
   return grid;
 }
 
-void FillWindow(const TNote& note, const VoicingResult& result, const NoteGrid& notes, int t, int from, int to,
-                bool strict, FretRow& row) {
-  for (int f = from; f <= to; ++f) {
-    const int k = note.FindNote(notes[t][f], result.ChordNotes, strict);
-    if (k >= 0) row[f] = result.Intervals[k];
+// FindNote of every note against the chord notes of one root string, as a
+// table: the interval of the first chord note that matches, by note code when
+// strict, else by pitch class; -1 where none does.
+class ChordTones {
+ public:
+  ChordTones(const NoteList& chordNotes, const IntervalList& intervals, bool strict) : strict_(strict) {
+    byNote_.fill(-1);
+    for (int i = kListSize - 1; i >= 0; --i) {
+      const NoteCode entry = chordNotes[i];
+      if (entry < 0 || entry >= kNoteCodes) continue;
+      byNote_[strict ? entry : entry % 16] = intervals[i];
+    }
   }
+  IntervalCode At(NoteCode note) const {
+    if (note < 0) return -1;
+    if (strict_) return note < kNoteCodes ? byNote_[note] : -1;
+    return byNote_[note % 16];
+  }
+
+ private:
+  static constexpr int kNoteCodes = 10 * 16;  // octaves 0..9
+  bool strict_;
+  std::array<IntervalCode, kNoteCodes> byNote_;
+};
+
+void FillWindow(const ChordTones& tones, const NoteGrid& notes, int t, int from, int to, FretRow& row) {
+  for (int f = from; f <= to; ++f) {
+    const IntervalCode v = tones.At(notes[t][f]);
+    if (v >= 0) row[f] = v;
+  }
+}
+
+// ChordNotes of a root, from the structure's intervals parsed once.
+void ChordNotesOf(const TNote& note, NoteCode root, const IntervalList& intervals, NoteList& list) {
+  for (int i = 0; i < kListSize; ++i) list[i] = note.Transpose(root, intervals[i], true);
 }
 
 // The voicing of root string s; the chord notes are rebuilt from the root
@@ -38,7 +69,8 @@ void SearchRootString(const TNote& note, VoicingResult& result, const NoteGrid& 
   const int n = result.StringCount();
   const int e = result.Fretboard.FretOf(s, result.ChordNotes[0]);
   if (e < 0) return;
-  note.ChordNotes(notes[s][e], result.StructureText, result.ChordNotes);
+  ChordNotesOf(note, notes[s][e], result.Intervals, result.ChordNotes);
+  const ChordTones tones(result.ChordNotes, result.Intervals, strict);
   const int from = std::max(e - result.FretHalfWidth, 0);
   const int to = std::min(e + result.FretHalfWidth, kFrets - 1);
   TVoicing& voicing = result.Voicings[s - 1];
@@ -46,12 +78,12 @@ void SearchRootString(const TNote& note, VoicingResult& result, const NoteGrid& 
   FretRow row;
   voicing.GetRow(s, row);
   row[e] = result.Intervals[0];
-  if (result.ChordName.starts_with('_')) FillWindow(note, result, notes, s, from, to, strict, row);
+  if (result.ChordName.starts_with('_')) FillWindow(tones, notes, s, from, to, row);
   voicing.SetRow(s, row);
 
   auto other = [&](int t) {
     voicing.GetRow(t, row);
-    FillWindow(note, result, notes, t, from, to, strict, row);
+    FillWindow(tones, notes, t, from, to, row);
     voicing.SetRow(t, row);
   };
   for (int t = s + 1; t <= n; ++t) other(t);
@@ -80,10 +112,15 @@ std::optional<VoicingResult> SearchVoicings(const Context& ctx, const SelectionT
   result.KeyText = selection.Key;
   const NoteCode key = note.ParseNote(result.KeyText);
   result.ChordName = selection.Chord;
-  result.StructureText = ctx.Profile.GetString("Chords", result.ChordName, "", kDefinitionCapacity);
-  note.ChordNotes(key, result.StructureText, result.ChordNotes);
+  // One look at the file for both definitions; the chord's comes parsed.
+  const PrivateProfile::ReadScope oneLook(ctx.Profile);
+  const std::shared_ptr<const ProfileDocument> document = ctx.Profile.Document();
+  const ChordDefinitions::Definition* chord = document->Derived<ChordDefinitions>().Find(result.ChordName);
+  if (chord == nullptr) chord = &ChordDefinitions::Empty();
+  result.StructureText = std::string(chord->text);
+  result.Intervals = chord->intervals;
+  ChordNotesOf(note, key, result.Intervals, result.ChordNotes);
   result.KeyNotes = result.ChordNotes;
-  note.ParseIntervalList(result.StructureText, result.Intervals);
 
   result.TuningName = selection.Tuning;
   result.TuningText = ctx.Profile.GetString("Tunings", result.TuningName, "", kDefinitionCapacity);

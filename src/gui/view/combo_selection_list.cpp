@@ -31,11 +31,13 @@ ComboSelectionList::~ComboSelectionList() {
 
 void ComboSelectionList::Clear() {
   typed_ = false;
+  revision_ = NextListRevision();
   if (combo_) combo_->clear();
 }
 
 void ComboSelectionList::Append(std::string_view text) {
   if (!combo_) return;
+  revision_ = NextListRevision();
   const int place = sorted_ ? SortedPlace(*this, text) : combo_->count();
   const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
   const bool unselected = combo_->currentIndex() < 0;

@@ -32,6 +32,7 @@ class ComboSelectionList : public SelectionList {
   void Select(int index) override;
   void CloseDropDown() override;
   void SetDropDownHeight(int lines) override;
+  std::uint64_t Revision() const override { return revision_; }
 
   QComboBox* Combo() const { return combo_; }
 
@@ -41,6 +42,7 @@ class ComboSelectionList : public SelectionList {
   QPointer<QComboBox> combo_;  // the toolbar owns it
   bool sorted_;
   bool typed_ = false;  // the user has typed since the last selection
+  std::uint64_t revision_ = NextListRevision();
   QMetaObject::Connection typing_, editingFinished_;
 };
 

@@ -107,5 +107,70 @@ TEST(ChordLookup, ReadsTheDefinitionsAsTheFileHoldsThemNow) {
   EXPECT_EQ(Found(chords, Set({0, 2, 7}), profile), "sus");
 }
 
+// The lookup as the finder specifies it: every candidate in list order, its
+// definition read and sorted, the first equal one wins.
+int OrderedScan(const IntervalList& intervals, const SelectionList& chords, const PrivateProfile& profile) {
+  std::size_t used = 1;
+  for (int i = 0; i < chords.Count(); ++i) {
+    const std::string name = chords.Text(i);
+    if (name.empty() || (used += name.size() + 1) > 8192) break;
+    if (DefinitionIntervals(profile.GetString("Chords", name, "", 80)) == intervals) return i;
+  }
+  return -1;
+}
+
+TEST(ChordLookup, TheIndexFindsWhatTheOrderedScanFinds) {
+  const testing::ScratchDir dir;
+  const fs::path ini = dir / "FRETWISE.INI";
+  // One set under several names and spellings, out of order, a name twice
+  // (the first stands), names that differ in case only, junk in front and
+  // behind, an empty definition, and names the list holds but the file not.
+  testing::WriteText(ini,
+                     "[Chords]\n"
+                     "zeta=5 3 1\n"
+                     "Alpha=1 3 5\n"
+                     "alpha=1 b3 5\n"
+                     "mid=1, 5 .3\n"
+                     "minor=b3 1 5\n"
+                     "twice=1 4 5\n"
+                     "twice=1 3 5\n"
+                     "front=x 1 3 5\n"
+                     "behind=1 3 5 x\n"
+                     "empty=\n"
+                     "seventh=1 3 5 b7\n"
+                     "seventh again=b7 5 3 1\n");
+  const PrivateProfile profile(ini);
+  std::vector<IntervalList> sets = {Set({0, 4, 7}), Set({0, 3, 7}), Set({0, 5, 7}), Set({0, 4, 7, 10}),
+                                    Set({0, 4}), Set({}), Set({0, 2, 4, 7})};
+  const auto compare = [&](const SelectionList& chords, const char* when) {
+    for (const IntervalList& set : sets) {
+      SCOPED_TRACE(std::string(when) + ", set starting " + std::to_string(set[0]) + " " + std::to_string(set[1]) +
+                   " " + std::to_string(set[2]));
+      EXPECT_EQ(LookUpChord(set, chords, profile), OrderedScan(set, chords, profile));
+    }
+  };
+  PlainSelectionList fileOrder;
+  for (const char* name : {"zeta", "Alpha", "mid", "minor", "twice", "front", "behind", "empty", "seventh",
+                           "seventh again", "not in the file"}) {
+    fileOrder.Append(name);
+  }
+  PlainSelectionList sorted(true);
+  for (const char* name : {"mid", "zeta", "ALPHA", "not in the file", "seventh again", "minor", "twice", "behind",
+                           "seventh", "front", "alpha"}) {
+    sorted.Append(name);
+  }
+  compare(fileOrder, "file order");
+  compare(sorted, "sorted");
+  EXPECT_EQ(sorted.Text(LookUpChord(Set({0, 4, 7}), sorted, profile)), "ALPHA");
+
+  // A list changed in place and an edited file are both seen.
+  sorted.Append("aaa");
+  compare(sorted, "after an append");
+  testing::WriteText(ini, "[Chords]\naaa=1 3 5 b7\nzeta=1 b3 5\nmid=1 3 5\n");
+  compare(sorted, "after an edit");
+  compare(fileOrder, "file order after an edit");
+  EXPECT_EQ(sorted.Text(LookUpChord(Set({0, 4, 7, 10}), sorted, profile)), "aaa");
+}
+
 }  // namespace
 }  // namespace fretwise

@@ -538,5 +538,27 @@ TEST_F(ProfileFile, TwoProfilesOnOneFileSeeEachOthersWrites) {
   EXPECT_EQ(first.GetString("P", "A", kDefault, 128), "2");
 }
 
+// One operation looks at the file once: inside a read scope every read sees
+// the file as it was at the scope's first read, own writes included; the next
+// operation sees an edit from outside.
+TEST_F(ProfileFile, AReadScopeSeesOneStateOfTheFile) {
+  Put("[Chords]\nmaj=1 3 5\n");
+  PrivateProfile profile(Ini());
+  {
+    const PrivateProfile::ReadScope oneLook(profile);
+    EXPECT_EQ(profile.GetString("Chords", "maj", "", 80), "1 3 5");
+    const auto document = profile.Document();
+    Put("[Chords]\nmaj=1 3 5 7\nm=1 b3 5\n");
+    EXPECT_EQ(profile.GetString("Chords", "maj", "", 80), "1 3 5");
+    EXPECT_EQ(profile.KeyNames("Chords"), std::vector<std::string>{"maj"});
+    EXPECT_EQ(profile.Document(), document);
+    ASSERT_TRUE(profile.WriteString("Parameter", "LastChord", "maj"));
+    EXPECT_EQ(profile.GetString("Parameter", "LastChord", "", 80), "maj");
+  }
+  EXPECT_EQ(profile.GetString("Chords", "m", "", 80), "1 b3 5");
+  EXPECT_EQ(profile.GetString("Parameter", "LastChord", "", 80), "maj");
+}
+
+
 }  // namespace
 }  // namespace fretwise
