@@ -64,8 +64,8 @@ TChordFindWindow::TChordFindWindow(Context& ctx, QWidget* parent, const QString&
   setAutoFillBackground(true);
   setCursor(Qt::CrossCursor);
 
-  resultLine_ = MakeTextLine(this, frame_.ResultLine, "ResultLine");
-  promptLine_ = MakeTextLine(this, frame_.PromptLine, "PromptLine");
+  resultLine_ = MakeTextLine(this, frame_.ResultLine, "resultLine");
+  promptLine_ = MakeTextLine(this, frame_.PromptLine, "promptLine");
 
   popupMenu_ = new QMenu(this);
   playChordItem_ = popupMenu_->addAction(DisplayText(kPlayChordItem), this, &TChordFindWindow::CmPlayChord);
