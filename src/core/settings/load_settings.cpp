@@ -68,14 +68,9 @@ void LoadSettings(Context& ctx, Canvas& measure) {
 
   if (measure.SelectFont(font)) {
     TFontDialogData& dialog = s.FontDialogData;
-    dialog.flags = TFontDialogData::CF_INITTOLOGFONTSTRUCT | TFontDialogData::CF_SCREENFONTS |
-                   TFontDialogData::CF_EFFECTS | TFontDialogData::CF_FORCEFONTEXIST;
+    dialog.Prepare(s.FontColor);
+    dialog.flags |= TFontDialogData::CF_INITTOLOGFONTSTRUCT;
     dialog.description = font;
-    dialog.colour = s.FontColor;
-    dialog.fontType = TFontDialogData::SCREEN_FONTTYPE;
-    dialog.minSize = 0;
-    dialog.maxSize = 0;
-    dialog.prepared = true;
 
     const FontMetrics metrics = measure.Metrics();
     s.LineHeight = static_cast<std::int16_t>(metrics.height + metrics.externalLeading);

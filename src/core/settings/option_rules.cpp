@@ -84,12 +84,7 @@ void PrepareFontDialog(TSettings& settings) {
     dialog.flags |= TFontDialogData::CF_INITTOLOGFONTSTRUCT;
     return;
   }
-  dialog.flags = TFontDialogData::CF_SCREENFONTS | TFontDialogData::CF_EFFECTS | TFontDialogData::CF_FORCEFONTEXIST;
-  dialog.colour = settings.FontColor;
-  dialog.fontType = TFontDialogData::SCREEN_FONTTYPE;
-  dialog.minSize = 0;
-  dialog.maxSize = 0;
-  dialog.prepared = true;
+  dialog.Prepare(settings.FontColor);
 }
 
 void AcceptFontChoice(TSettings& settings, const FontChoice& choice) {

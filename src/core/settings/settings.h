@@ -25,6 +25,17 @@ struct TFontDialogData {
   std::uint32_t fontType = 0;
   int minSize = 0;
   int maxSize = 0;
+
+  // A fresh record: screen fonts with effects, existing fonts only, this text
+  // colour, no size limits; the description is left as it is.
+  void Prepare(Colour textColour) {
+    flags = CF_SCREENFONTS | CF_EFFECTS | CF_FORCEFONTEXIST;
+    colour = textColour;
+    fontType = SCREEN_FONTTYPE;
+    minSize = 0;
+    maxSize = 0;
+    prepared = true;
+  }
 };
 
 // The settings of [Parameter] as loaded, plus the display font and its measures.
