@@ -117,37 +117,31 @@ TEST(MidiSetup, WritesTheSixKeysInOrderAsDecimalText) {
 }
 
 TEST(GeneralOptions, StoresRangesBoxesAndEditor) {
-  TSettings s;
-  const std::string longEditor(140, 'e');
-  StoreGeneralOptions(s,
-                      Fields({{"topPageBorderEdit", "150"},
-                              {"leftPageBorderEdit", "0"},
-                              {"fretSpacingEdit", "10"},
-                              {"stringSpacingEdit", "1000"},
-                              {"preferredEditorEdit", longEditor}}),
-                      true, false);
-  EXPECT_EQ(s.PageTop, 30);
-  EXPECT_EQ(s.PageLeft, 0);
-  EXPECT_EQ(s.FretSpacing, 30);
-  EXPECT_EQ(s.StringSpacing, 30);
-  EXPECT_EQ(s.CFIntervals, 1);
-  EXPECT_EQ(s.CFChord, 0);
-  EXPECT_EQ(s.PrefEditor, std::string(127, 'e'));
-
-  StoreGeneralOptions(s,
-                      Fields({{"topPageBorderEdit", "100"},
-                              {"leftPageBorderEdit", "-1"},
-                              {"fretSpacingEdit", "300"},
-                              {"stringSpacingEdit", "20"},
-                              {"preferredEditorEdit", "vi -n"}}),
-                      false, true);
-  EXPECT_EQ(s.PageTop, 100);
-  EXPECT_EQ(s.PageLeft, 30);
-  EXPECT_EQ(s.FretSpacing, 300);
-  EXPECT_EQ(s.StringSpacing, 20);
-  EXPECT_EQ(s.CFIntervals, 0);
-  EXPECT_EQ(s.CFChord, 1);
-  EXPECT_EQ(s.PrefEditor, "vi -n");
+  const struct {
+    const char *top, *left, *fret, *string;
+    std::string editor;
+    bool intervals, chord;
+    // PageTop, PageLeft, FretSpacing, StringSpacing, CFIntervals, CFChord
+    std::vector<int> stored;
+    std::string editorStored;
+  } cases[] = {
+      {"150", "0", "10", "1000", std::string(140, 'e'), true, false, {30, 0, 30, 30, 1, 0}, std::string(127, 'e')},
+      {"100", "-1", "300", "20", "vi -n", false, true, {100, 30, 300, 20, 0, 1}, "vi -n"},
+  };
+  for (const auto& c : cases) {
+    TSettings s;
+    StoreGeneralOptions(s,
+                        Fields({{"topPageBorderEdit", c.top},
+                                {"leftPageBorderEdit", c.left},
+                                {"fretSpacingEdit", c.fret},
+                                {"stringSpacingEdit", c.string},
+                                {"preferredEditorEdit", c.editor}}),
+                        c.intervals, c.chord);
+    EXPECT_EQ(std::vector<int>({s.PageTop, s.PageLeft, s.FretSpacing, s.StringSpacing, s.CFIntervals, s.CFChord}),
+              c.stored)
+        << c.top;
+    EXPECT_EQ(s.PrefEditor, c.editorStored) << c.top;
+  }
 }
 
 TEST(GeneralOptions, WritesSevenKeysInOrder) {
