@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/midi/arpeggio_state.h"
 #include "core/platform/error_sink.h"
@@ -42,6 +43,9 @@ struct Context {
   TRunState Run;
   Selection Lists;
   SelectionTexts CalculatedSelection;  // read by the last Calculate: what the view shows
+  // The frets of the shape played last (in the order of the tuning
+  // definition, -1 muted), marked on the view until the next Calculate.
+  std::vector<int> MarkedShape;
   std::string ErrorText;  // message of the last rejected entry, at most 127 bytes
   ErrorSink* Errors = nullptr;
   MessageBoxes* Messages = nullptr;

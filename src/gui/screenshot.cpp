@@ -1,4 +1,4 @@
-// Takes a picture of the window with a calculated view, for the docs:
+// Takes a picture of the window with a calculated view and its shapes, for the docs:
 //   fretwise-screenshot OUTPUT.png
 // Runs on the starter catalogue in a scratch folder; meant for a virtual X
 // screen (scripts/screenshot), where no window manager maximizes the window.
@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
   frame.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
   // The commands are enabled at the first idle moment, as for a user.
   QTimer::singleShot(300, [&] { frame.Action(fretwise::gui::CM_CALCULATE)->trigger(); });
+  // The first shape played: its notes framed on the view.
+  QTimer::singleShot(700, [&] { frame.PlayShape(0); });
 
   int result = 1;
   QTimer::singleShot(1800, [&] {

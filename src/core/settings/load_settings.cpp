@@ -35,6 +35,7 @@ constexpr IntKey kPageKeys[] = {
 constexpr IntKey kFlagKeys[] = {
     {"CFIntervals", 0, &TSettings::CFIntervals},
     {"CFChord", 0, &TSettings::CFChord},
+    {"ShapesPanel", 0, &TSettings::ShapesPanel},
 };
 
 template <std::size_t N>

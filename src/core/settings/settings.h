@@ -58,6 +58,7 @@ struct TSettings {
   std::int16_t StringSpacing = 30;
   std::int16_t CFIntervals = 0;
   std::int16_t CFChord = 0;
+  std::int16_t ShapesPanel = 0;  // View > Shapes: the shapes panel beside the view
   std::array<Colour, 16> IntervalColors{};
   Colour FretColor = MakeColour(60, 60, 60);
   Colour StringColor = MakeColour(200, 0, 0);

@@ -9,8 +9,15 @@
 namespace fretwise {
 
 std::optional<ShapeResult> SearchSelectedShapes(const Context& ctx, ShapeOptions options) {
+  return SearchShapesOf(ctx, ReadSelection(ctx.Lists), options);
+}
+
+std::string ShapeSheetTitle(const ShapeResult& result) {
+  return "Shapes of " + result.KeyText + " " + result.ChordName + " on " + result.TuningName;
+}
+
+std::optional<ShapeResult> SearchShapesOf(const Context& ctx, const SelectionTexts& selection, ShapeOptions options) {
   ShapeResult result;
-  const SelectionTexts selection = ReadSelection(ctx.Lists);
   result.KeyText = selection.Key;
   result.ChordName = selection.Chord;
   result.TuningName = selection.Tuning;

@@ -9,6 +9,7 @@
 namespace fretwise {
 
 struct Context;
+struct SelectionTexts;
 
 // The shapes of the selected key, chord and tuning, and what names them.
 struct ShapeResult {
@@ -24,5 +25,10 @@ struct ShapeResult {
 // voicing search reads them, and searches the shapes; options.strict is taken
 // from StrictMode. Empty when one of the three selections is empty.
 std::optional<ShapeResult> SearchSelectedShapes(const Context& ctx, ShapeOptions options);
+// The same for the texts of a selection read before (the last Calculate's).
+std::optional<ShapeResult> SearchShapesOf(const Context& ctx, const SelectionTexts& selection, ShapeOptions options);
+
+// "Shapes of C maj on Standard": the title above the diagrams.
+std::string ShapeSheetTitle(const ShapeResult& result);
 
 }  // namespace fretwise

@@ -74,6 +74,20 @@ void DrawGrid(Canvas& canvas, ScopedPen& fretPen, ScopedPen& stringPen, const La
   }
 }
 
+// A frame around the cell of fret slot f on the text row at y: a note of the
+// shape played last.
+void DrawShapeMark(Canvas& canvas, const Context& ctx, const Layout& at, int f, int y) {
+  ScopedPen pen(canvas, 2, ctx.Settings.FontColor);
+  pen.Select();
+  const int left = at.x0 + f * at.fs - at.fs + 2;
+  const int right = at.x0 + f * at.fs - 2;
+  const int bottom = y + at.lh;
+  canvas.Line(left, y, right, y);
+  canvas.Line(right, y, right, bottom);
+  canvas.Line(right, bottom, left, bottom);
+  canvas.Line(left, bottom, left, y);
+}
+
 void DrawBlock(Canvas& canvas, ScopedPen& fretPen, ScopedPen& stringPen, const Context& ctx,
                const VoicingResult& result, const Layout& at, int s, int top) {
   const TSettings& settings = ctx.Settings;
@@ -95,6 +109,10 @@ void DrawBlock(Canvas& canvas, ScopedPen& fretPen, ScopedPen& stringPen, const C
       const int length = static_cast<int>(name.size());
       canvas.TextOut(at.x0 + i * at.fs - at.fs / 2 - (length * at.cw) / 2, y, name);
       canvas.SetTextColour(settings.FontColor);
+    }
+    const auto& marked = ctx.MarkedShape;
+    if (static_cast<int>(marked.size()) == n && marked[n - t] >= 0 && marked[n - t] < kFrets) {
+      DrawShapeMark(canvas, ctx, at, marked[n - t], y);
     }
     y += at.ss;
   }

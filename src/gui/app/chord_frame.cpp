@@ -34,7 +34,7 @@ struct CommandEntry {
 };
 
 // The event table: every command the frame answers.
-constexpr std::array<CommandEntry, 18> kCommands{{
+constexpr std::array<CommandEntry, 20> kCommands{{
     {CM_CALCULATE, &TChordFrame::CmCalculate, "Calculate Voicing", ":/icons/calculate.svg", false},
     {CM_STRICT, &TChordFrame::CmStrict, "STRICT", ":/icons/strict.svg", true},
     {CM_EXIT, &TChordFrame::CmExit, "Exit", nullptr, false},
@@ -50,6 +50,8 @@ constexpr std::array<CommandEntry, 18> kCommands{{
     {CM_CHORDFINDER, &TChordFrame::CmChordFinder, "Chord finder ...", nullptr, true},
     {CM_EDITINI, &TChordFrame::CmEditIni, "Edit INI file ...", nullptr, false},
     {CM_RESCAN, &TChordFrame::CmRescan, "Rescan INI file", nullptr, false},
+    {CM_SHAPES, &TChordFrame::CmShapes, "Shapes", nullptr, true},
+    {CM_SHAPEFINGERS, &TChordFrame::CmShapeFingers, "Finger numbers in shapes", nullptr, true},
     {CM_PRINT, &TChordFrame::CmPrint, "Print", ":/icons/print.svg", false},
     {CM_PRINTPREVIEW, &TChordFrame::CmPrintPreview, "Print preview", nullptr, false},
     {CM_PRINTERSETUP, &TChordFrame::CmPrinterSetup, "Printer Setup", nullptr, false},
@@ -139,6 +141,7 @@ void TChordFrame::SetupWindow() {
   LoadSettings(Ctx(), measure);
   LastTuningName = WatchedTuningName(Ctx());
   tuningWatch_.start(kTuningWatchPeriod);
+  BuildShapesPanel();
   QTimer::singleShot(0, this, &TChordFrame::UpdateCommandEnabling);
 }
 

@@ -12,6 +12,7 @@
 
 class QAction;
 class QComboBox;
+class QDockWidget;
 class QLabel;
 class QPrinter;
 class QToolBar;
@@ -26,6 +27,7 @@ class TChordApp;
 class TChordClient;
 class TChordFindWindow;
 class ComboSelectionList;
+class ShapesPanel;
 
 // The main window: menu, toolbar and status line around the fretboard view,
 // and the place where every command arrives. Each command group lives in its
@@ -97,6 +99,14 @@ class TChordFrame : public QMainWindow {
   void CmIntervalColors();
   void CmFretColor();
   void CmStringColor();
+  void CmShapes();
+  void CmShapeFingers();
+
+  // The shapes panel beside the view, built by SetupWindow, shown while
+  // View > Shapes is on.
+  ShapesPanel* Shapes() const { return shapes_; }
+  void BuildShapesPanel();
+  void PlayShape(int index);
 
   // How Edit INI file falls back to the desktop's handler; tests put a
   // recorder here, as no desktop exists for them.
@@ -121,7 +131,9 @@ class TChordFrame : public QMainWindow {
   QToolBar* toolbar_ = nullptr;
   QLabel* midiStatus_ = nullptr;
   std::unique_ptr<ComboSelectionList> keyList_, chordList_, fretList_, rootStringList_, tuningList_;
-  NoteOffTimer noteOff_;  // started by a Calculate that plays
+  NoteOffTimer noteOff_;  // started by a Calculate or a shape that plays
+  ShapesPanel* shapes_ = nullptr;
+  QDockWidget* shapesDock_ = nullptr;
   QTimer tuningWatch_;   // the tuning watch, re-armed on each tick
   DesktopOpener openWithDesktop_;
 };

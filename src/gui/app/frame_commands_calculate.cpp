@@ -7,6 +7,7 @@
 #include "core/view/calculate.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
+#include "gui/shapes/shapes_panel.h"
 
 namespace fretwise::gui {
 
@@ -19,6 +20,8 @@ void TChordFrame::CmCalculate() {
     if (list) list->CloseDropDown();
   }
   const CalculateOutcome outcome = CalculateVoicings(ctx, ctx.Run.MidiPlay);
+  ctx.MarkedShape.clear();
+  if (shapes_) shapes_->Calculate();
   RedrawClient();
   if (outcome.played) noteOff_.Start(FrameNoteOffDelay(ctx.Settings));
 }

@@ -17,7 +17,7 @@ struct MenuRow {
 };
 
 // Menu "COMMANDS"; the item texts are the actions' own.
-constexpr std::array<MenuRow, 21> kMenu{{
+constexpr std::array<MenuRow, 23> kMenu{{
     {"File", nullptr, CM_CALCULATE},
     {"File", nullptr, 0},
     {"File", nullptr, CM_ABOUT},
@@ -27,6 +27,8 @@ constexpr std::array<MenuRow, 21> kMenu{{
     {"File", nullptr, CM_PRINTERSETUP},
     {"File", nullptr, 0},
     {"File", nullptr, CM_EXIT},
+    {"View", nullptr, CM_SHAPES},
+    {"View", nullptr, CM_SHAPEFINGERS},
     {"Options", nullptr, CM_GENERALOPTIONS},
     {"Options", nullptr, 0},
     {"Options", "Colors", CM_INTERVALCOLORS},

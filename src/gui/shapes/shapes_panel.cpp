@@ -1,0 +1,140 @@
+#include "gui/shapes/shapes_panel.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "core/context.h"
+#include "gui/view/qpainter_canvas.h"
+
+namespace fretwise::gui {
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kColumnsWanted = 3;
+
+}  // namespace
+
+ShapesPanel::ShapesPanel(Context& ctx, QWidget* parent) : QAbstractScrollArea(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("shapesPanel"));
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setFocusPolicy(Qt::StrongFocus);
+  QPalette background = viewport()->palette();
+  background.setColor(QPalette::Window, Qt::white);
+  viewport()->setPalette(background);
+  viewport()->setAutoFillBackground(true);
+}
+
+void ShapesPanel::Calculate() {
+  result_ = SearchShapesOf(ctx_, ctx_.CalculatedSelection, ShapeOptions{});
+  current_ = 0;
+  verticalScrollBar()->setValue(0);
+  UpdateScrollBar();
+  viewport()->update();
+}
+
+void ShapesPanel::SetLabels(DiagramLabels labels) {
+  labels_ = labels;
+  viewport()->update();
+}
+
+DiagramGeometry ShapesPanel::Geometry() const {
+  const int strings = result_ ? result_->Fretboard.Strings() : 6;
+  return DiagramGeometryOf(ctx_.Settings, strings, result_ ? DiagramRows(result_->Shapes) : 4);
+}
+
+DiagramFlow ShapesPanel::Flow() const { return FlowDiagrams(Geometry(), viewport()->width() - 2 * kMargin); }
+
+int ShapesPanel::Top() const { return kMargin + 2 * ctx_.Settings.LineHeight; }
+
+QRect ShapesPanel::DiagramRect(int i) const {
+  if (!result_ || i < 0 || i >= static_cast<int>(result_->Shapes.size())) return {};
+  const DiagramFlow flow = Flow();
+  const DiagramGeometry at = Geometry();
+  return QRect(kMargin + flow.X(i), Top() + flow.Y(i) - verticalScrollBar()->value(), at.width, at.height);
+}
+
+QSize ShapesPanel::sizeHint() const {
+  const DiagramGeometry at = Geometry();
+  return {kColumnsWanted * at.width + 2 * kMargin + verticalScrollBar()->sizeHint().width(), 4 * at.height};
+}
+
+void ShapesPanel::UpdateScrollBar() {
+  const int count = result_ ? static_cast<int>(result_->Shapes.size()) : 0;
+  const int content = Top() + Flow().Rows(count) * Geometry().height + kMargin;
+  QScrollBar* bar = verticalScrollBar();
+  bar->setRange(0, std::max(0, content - viewport()->height()));
+  bar->setPageStep(std::max(1, viewport()->height()));
+  bar->setSingleStep(std::max(1, Geometry().height / 4));
+}
+
+void ShapesPanel::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  UpdateScrollBar();
+}
+
+void ShapesPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(viewport());
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  if (!result_) return;
+  painter.translate(0, -verticalScrollBar()->value());
+  QPainterCanvas canvas(painter);
+  const TSettings& settings = ctx_.Settings;
+  if (settings.DisplayFont) canvas.SelectFont(*settings.DisplayFont);
+  canvas.SetTextColour(settings.FontColor);
+  canvas.TextOut(kMargin, kMargin, ShapeSheetTitle(*result_));
+  if (result_->Shapes.empty()) {
+    canvas.TextOut(kMargin, Top(), NoShapeText(ShapeOptions{}.maxFret));
+    return;
+  }
+  const DiagramGeometry at = Geometry();
+  const DiagramFlow flow = Flow();
+  for (std::size_t i = 0; i < result_->Shapes.size(); ++i) {
+    const int index = static_cast<int>(i);
+    DrawShapeDiagram(canvas, settings, at, result_->Shapes[i], kMargin + flow.X(index), Top() + flow.Y(index),
+                     labels_, hasFocus() && index == current_);
+  }
+}
+
+void ShapesPanel::mousePressEvent(QMouseEvent* event) {
+  if (!result_) return;
+  for (int i = 0; i < static_cast<int>(result_->Shapes.size()); ++i) {
+    if (DiagramRect(i).contains(event->position().toPoint())) {
+      MoveTo(i);
+      emit ShapeChosen(i);
+      return;
+    }
+  }
+}
+
+void ShapesPanel::MoveTo(int index) {
+  if (!result_ || result_->Shapes.empty()) return;
+  current_ = std::clamp(index, 0, static_cast<int>(result_->Shapes.size()) - 1);
+  const QRect rect = DiagramRect(current_);
+  QScrollBar* bar = verticalScrollBar();
+  if (rect.top() < 0) bar->setValue(bar->value() + rect.top());
+  if (rect.bottom() > viewport()->height()) bar->setValue(bar->value() + rect.bottom() - viewport()->height());
+  viewport()->update();
+}
+
+void ShapesPanel::keyPressEvent(QKeyEvent* event) {
+  const int columns = Flow().columns;
+  switch (event->key()) {
+    case Qt::Key_Left: MoveTo(current_ - 1); break;
+    case Qt::Key_Right: MoveTo(current_ + 1); break;
+    case Qt::Key_Up: MoveTo(current_ - columns); break;
+    case Qt::Key_Down: MoveTo(current_ + columns); break;
+    case Qt::Key_Space:
+      if (result_ && !result_->Shapes.empty()) emit ShapeChosen(current_);
+      break;
+    default: QAbstractScrollArea::keyPressEvent(event); return;
+  }
+  event->accept();
+}
+
+}  // namespace fretwise::gui

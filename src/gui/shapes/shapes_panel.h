@@ -1,0 +1,57 @@
+#pragma once
+#include <QAbstractScrollArea>
+#include <optional>
+
+#include "core/shapes/selection_shapes.h"
+#include "core/shapes/shape_diagram.h"
+
+namespace fretwise {
+struct Context;
+}
+
+namespace fretwise::gui {
+
+// The shapes of the last Calculate as chord diagrams in a flowing grid. A
+// click or Space plays the current diagram (ShapeChosen); the arrow keys move
+// between diagrams. The paint only draws what Calculate found.
+class ShapesPanel : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit ShapesPanel(Context& ctx, QWidget* parent = nullptr);
+
+  // Searches the shapes of the selection as it stands.
+  void Calculate();
+  void SetLabels(DiagramLabels labels);
+  DiagramLabels Labels() const { return labels_; }
+
+  const std::optional<ShapeResult>& Result() const { return result_; }
+  int Current() const { return current_; }
+  // Where diagram i stands in the viewport, scrolled; empty for no diagram.
+  QRect DiagramRect(int i) const;
+
+  QSize sizeHint() const override;
+
+ signals:
+  void ShapeChosen(int index);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  DiagramGeometry Geometry() const;
+  DiagramFlow Flow() const;
+  int Top() const;  // the first row of diagrams, below the title
+  void UpdateScrollBar();
+  void MoveTo(int index);
+
+  Context& ctx_;
+  std::optional<ShapeResult> result_;
+  DiagramLabels labels_ = DiagramLabels::Intervals;
+  int current_ = 0;
+};
+
+}  // namespace fretwise::gui
