@@ -13,6 +13,7 @@
 class QAction;
 class QComboBox;
 class QDockWidget;
+class QMenu;
 class QLabel;
 class QPrinter;
 class QToolBar;
@@ -114,6 +115,10 @@ class TChordFrame : public QMainWindow {
   void SetDesktopOpener(DesktopOpener opener) { openWithDesktop_ = std::move(opener); }
 
   QTimer& TuningWatch() { return tuningWatch_; }
+
+  // The window's own popup menu would offer to hide the toolbar and the
+  // shapes panel; View > Shapes is the panel's one switch.
+  QMenu* createPopupMenu() override { return nullptr; }
 
  protected:
   void moveEvent(QMoveEvent* event) override;

@@ -254,6 +254,8 @@ TEST(GuiFrame, TheMenuOffersTheCommandsAndItsItemsGiveThem) {
                          "File/Printer Setup",
                          "File/-",
                          "File/Exit",
+                         "View/Shapes",
+                         "View/Finger numbers in shapes",
                          "Options/General Options",
                          "Options/-",
                          "Options/Colors/Interval colors ...",
