@@ -29,6 +29,7 @@ class TChordClient;
 class TChordFindWindow;
 class ComboSelectionList;
 class ShapesPanel;
+class TChordPrintout;
 
 // The main window: menu, toolbar and status line around the fretboard view,
 // and the place where every command arrives. Each command group lives in its
@@ -108,6 +109,8 @@ class TChordFrame : public QMainWindow {
   ShapesPanel* Shapes() const { return shapes_; }
   void BuildShapesPanel();
   void PlayShape(int index);
+  // Adds the panel's shapes to a printout while the panel is on.
+  void AddShownShapes(TChordPrintout& printout) const;
 
   // How Edit INI file falls back to the desktop's handler; tests put a
   // recorder here, as no desktop exists for them.

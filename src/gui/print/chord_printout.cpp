@@ -41,18 +41,33 @@ void TChordPrintout::BeginPrinting(QPagedPaintDevice& device) {
   TRunState& run = ctx_.Run;
   run.FirstPageBlocks = pages_.FirstPageBlocks;
   run.PageBlocks = pages_.PageBlocks;
+
+  if (shapes_) {
+    sheetSettings_ = ctx_.Settings;
+    if (sheetSettings_.DisplayFont) measure.SelectFont(*sheetSettings_.DisplayFont);
+    const FontMetrics metrics = measure.Metrics();
+    sheetSettings_.LineHeight = Short(metrics.height + metrics.externalLeading);
+    sheetSettings_.CharWidth = Short(metrics.averageCharWidth);
+    sheet_ = LayOutShapeSheet(sheetSettings_, *shapes_, pageWidth_, pageHeight_);
+  }
 }
 
-bool TChordPrintout::HasPage(int page) const { return page >= 1 && page <= pages_.PageCount; }
+bool TChordPrintout::HasPage(int page) const { return page >= 1 && page <= PageCount(); }
 
 void TChordPrintout::PrintPage(int page, QPainter& painter) {
+  const bool sheet = page > pages_.PageCount;
   ctx_.Run.PrintedPage = Short(page);
   painter.save();
   painter.scale(scaleX_, scaleY_);
   // What does not fit on the page (a block taller than the page) is cut off here.
   painter.setClipRect(0, 0, pageWidth_, pageHeight_, Qt::IntersectClip);
   PrintCanvas canvas(painter);
-  PaintFretboardView(ctx_, canvas);
+  if (sheet && shapes_) {
+    if (sheetSettings_.DisplayFont) canvas.SelectFont(*sheetSettings_.DisplayFont);
+    DrawShapeSheetPage(canvas, sheetSettings_, *shapes_, sheet_, page - pages_.PageCount);
+  } else {
+    PaintFretboardView(ctx_, canvas);
+  }
   painter.restore();
 }
 

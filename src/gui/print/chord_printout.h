@@ -2,7 +2,12 @@
 #include <QString>
 #include <cstdint>
 
+#include <optional>
+
 #include "core/print/pagination.h"
+#include "core/settings/settings.h"
+#include "core/shapes/selection_shapes.h"
+#include "core/shapes/shape_sheet.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -37,9 +42,12 @@ class TChordPrintout {
   // least 1, so a page too small for a block prints one block, cut off at the
   // page's bottom.
   void BeginPrinting(QPagedPaintDevice& device);
+  // The sheet of chord diagrams printed after the blocks, on pages of its own.
+  void AddShapes(ShapeResult shapes) { shapes_ = std::move(shapes); }
   // Pages 1 .. the page count of the last BeginPrinting.
   bool HasPage(int page) const;
-  int PageCount() const { return pages_.PageCount; }
+  // The blocks' pages, then the shape sheet's.
+  int PageCount() const { return pages_.PageCount + (shapes_ ? sheet_.pages : 0); }
   const Pagination& Pages() const { return pages_; }
 
   // Paints page (1 ..) through the view's paint with Printing set by the
@@ -51,6 +59,9 @@ class TChordPrintout {
   TChordClient& view_;
   Context& ctx_;
   Pagination pages_;
+  std::optional<ShapeResult> shapes_;
+  ShapeSheetLayout sheet_;
+  TSettings sheetSettings_;  // with the display font's measures on the device
   double scaleX_ = 1.0;
   double scaleY_ = 1.0;
   int pageWidth_ = 0;   // the printable page in view units

@@ -59,6 +59,7 @@ QCommandLineOption Option(const char* name, const char* description, const char*
 struct Request {
   QString file, key, chord, tuning, fd, rs;
   bool strict = false;
+  bool shapes = false;
 };
 
 // The selection as the toolbar would hold it, calculated as on screen, then
@@ -93,6 +94,9 @@ Failure Export(const Request& request, const std::filesystem::path& ini, bool in
   QSaveFile out(request.file);
   if (!out.open(QIODevice::WriteOnly)) return "cannot write " + Bytes(request.file);
   TChordPrintout printout(PrintTitle(ctx), view, ctx);
+  if (request.shapes) {
+    if (auto shapes = SearchShapesOf(ctx, ctx.CalculatedSelection, ShapeOptions{})) printout.AddShapes(std::move(*shapes));
+  }
   bool printed = false;
   {
     QPdfWriter writer(&out);
@@ -117,14 +121,15 @@ PdfExport::PdfExport(QCommandLineParser& parser)
       tuning_(Option("tuning", "With --export: the tuning name as listed.", "NAME")),
       fd_(Option("fd", "With --export: the fret window half-width, 1..11.", "W")),
       rs_(Option("rs", "With --export: the number of root strings, 1..the string count.", "R")),
-      strict_(Option("strict", "With --export: STRICT mode on.")) {
-  for (const QCommandLineOption* option : {&file_, &key_, &chord_, &tuning_, &fd_, &rs_, &strict_}) {
+      strict_(Option("strict", "With --export: STRICT mode on.")),
+      shapes_(Option("shapes", "With --export: the chord's shapes as diagrams after the blocks.")) {
+  for (const QCommandLineOption* option : {&file_, &key_, &chord_, &tuning_, &fd_, &rs_, &strict_, &shapes_}) {
     parser.addOption(*option);
   }
 }
 
 bool PdfExport::Requested(const QCommandLineParser& parser) const {
-  for (const QCommandLineOption* option : {&file_, &key_, &chord_, &tuning_, &fd_, &rs_, &strict_}) {
+  for (const QCommandLineOption* option : {&file_, &key_, &chord_, &tuning_, &fd_, &rs_, &strict_, &shapes_}) {
     if (parser.isSet(*option)) return true;
   }
   return false;
@@ -132,13 +137,13 @@ bool PdfExport::Requested(const QCommandLineParser& parser) const {
 
 int PdfExport::Run(const QCommandLineParser& parser, const std::filesystem::path& ini, bool iniThere) const {
   Failure failed;
-  if (!parser.isSet(file_)) failed = "--key, --chord, --tuning, --fd, --rs and --strict go with --export FILE";
+  if (!parser.isSet(file_)) failed = "--key, --chord, --tuning, --fd, --rs, --strict and --shapes go with --export FILE";
   for (const QCommandLineOption* option : {&key_, &chord_, &tuning_, &fd_, &rs_}) {
     if (!failed && !parser.isSet(*option)) failed = "--export needs --" + option->names().first().toStdString();
   }
   if (!failed) {
     failed = Export({parser.value(file_), parser.value(key_), parser.value(chord_), parser.value(tuning_),
-                     parser.value(fd_), parser.value(rs_), parser.isSet(strict_)},
+                     parser.value(fd_), parser.value(rs_), parser.isSet(strict_), parser.isSet(shapes_)},
                     ini, iniThere);
   }
   if (!failed) return 0;

@@ -7,7 +7,7 @@ class QCommandLineParser;
 namespace fretwise::gui {
 
 // fretwise --export FILE.pdf --key K --chord NAME --tuning NAME --fd W --rs R
-// [--strict]: the selection printed through the printout into a PDF file,
+// [--strict] [--shapes]: the selection printed through the printout into a PDF file,
 // without a window on screen. Names are matched exactly, case and all.
 class PdfExport {
  public:
@@ -26,7 +26,7 @@ class PdfExport {
   int Run(const QCommandLineParser& parser, const std::filesystem::path& ini, bool iniThere) const;
 
  private:
-  QCommandLineOption file_, key_, chord_, tuning_, fd_, rs_, strict_;
+  QCommandLineOption file_, key_, chord_, tuning_, fd_, rs_, strict_, shapes_;
 };
 
 // Whether argv asks for an export. Looked at before the application starts:

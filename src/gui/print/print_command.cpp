@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/view/search_voicings.h"
 #include "gui/app/chord_frame.h"
+#include "gui/shapes/shapes_panel.h"
 #include "gui/print/chord_printout.h"
 #include "gui/print/print_dialog.h"
 #include "gui/view/chord_client.h"
@@ -30,11 +31,18 @@ void ReportFailure(Context& ctx) {
 
 }  // namespace
 
+// The shapes panel's diagrams follow the blocks while the panel is on.
+void TChordFrame::AddShownShapes(TChordPrintout& printout) const {
+  if (Ctx().Settings.ShapesPanel == 0 || !shapes_ || !shapes_->Result()) return;
+  printout.AddShapes(*shapes_->Result());
+}
+
 // Printing is 1 only while the printout paints (RunPrintout), not while the
 // dialog is open: the view repaints on screen meanwhile and must look as usual.
 void TChordFrame::CmPrint() {
   if (!ReadyToPrint(*this)) return;
   TChordPrintout printout(PrintTitle(Ctx()), *Client(), Ctx());
+  AddShownShapes(printout);
   Printer()->setDocName(printout.Title());
   if (AskToPrint(*Printer(), Client()) && !RunPrintout(printout, *Printer())) ReportFailure(Ctx());
   RedrawClient();
@@ -43,6 +51,7 @@ void TChordFrame::CmPrint() {
 void TChordFrame::CmPrintPreview() {
   if (!ReadyToPrint(*this)) return;
   TChordPrintout printout(PrintTitle(Ctx()), *Client(), Ctx());
+  AddShownShapes(printout);
   Printer()->setDocName(printout.Title());
   QPrintPreviewDialog preview(Printer(), this);
   preview.setWindowTitle(printout.Title());

@@ -87,6 +87,34 @@ INSTANTIATE_TEST_SUITE_P(
                    "* Fretboard view for: C maj", "[ 4]D3:", "[ 5]"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// With --shapes the chord's diagrams follow the blocks, on pages of their own
+// paginated as many as they take.
+TEST(ExportShapes, DiagramsFollowTheBlocksOnPagesOfTheirOwn) {
+  ScratchDir dir;
+  WriteText(dir.Path() / "settings.ini", FixtureText("gui/shapes_panel_on.ini"));
+  const QStringList selection{"--ini", "settings.ini", "--key", "C", "--chord", "maj", "--tuning", "Standard",
+                              "--fd", "2", "--rs", "1"};
+  ASSERT_EQ(RunExport(dir.Path(), selection + QStringList{"--export", "plain.pdf"}).exitCode, 0);
+  const ExportRun run = RunExport(dir.Path(), selection + QStringList{"--export", "shapes.pdf", "--shapes"});
+  ASSERT_EQ(run.exitCode, 0) << run.errorLines.join('\n').toStdString();
+  const int blockPages = PdfPages(dir.Path() / "plain.pdf");
+  const int pages = PdfPages(dir.Path() / "shapes.pdf");
+  ASSERT_GT(pages, blockPages + 1);  // the search finds more shapes than one page holds
+  for (int page = blockPages + 1; page <= pages; ++page) {
+    const QString text = PdfPageText(dir.Path() / "shapes.pdf", page);
+    EXPECT_TRUE(text.contains("Shapes of C maj on Standard")) << page;
+    EXPECT_FALSE(text.contains("Root/bass note")) << page;
+  }
+  EXPECT_TRUE(PdfPageText(dir.Path() / "shapes.pdf", blockPages + 1).contains("x32010"));
+
+  // A chord without a shape says so on one sheet page.
+  const QStringList none{"--ini", "settings.ini", "--key", "C", "--chord", "all", "--tuning", "Standard",
+                         "--fd", "2", "--rs", "1", "--export", "none.pdf", "--shapes"};
+  ASSERT_EQ(RunExport(dir.Path(), none).exitCode, 0);
+  EXPECT_TRUE(PdfPageText(dir.Path() / "none.pdf", PdfPages(dir.Path() / "none.pdf"))
+                  .contains("No playable shape within 15 frets"));
+}
+
 struct FontCase {
   const char* fontSize;  // as the settings file gives it
   double minPoints, maxPoints;  // the height of the header's first word
