@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/settings/settings.h"
+#include "core/shapes/shape_diagram.h"
+#include "shape_test_support.h"
+#include "support/recording_canvas.h"
+
+namespace fretwise {
+namespace {
+
+using namespace shape_test;
+using fretwise::testing::RecordingCanvas;
+
+TSettings Measured(int lineHeight, int charWidth) {
+  TSettings settings;
+  settings.LineHeight = static_cast<std::int16_t>(lineHeight);
+  settings.CharWidth = static_cast<std::int16_t>(charWidth);
+  for (int i = 0; i < 16; ++i) settings.IntervalColors[i] = MakeColour(10 * i, 0, 0);
+  return settings;
+}
+
+TEST(ShapeDiagram, GrowsWithTheFont) {
+  const DiagramGeometry small = DiagramGeometryOf(Measured(15, 8), 6, 4);
+  const DiagramGeometry large = DiagramGeometryOf(Measured(30, 16), 6, 4);
+  EXPECT_GT(large.width, small.width);
+  EXPECT_GT(large.height, small.height);
+  EXPECT_GT(large.dot, small.dot);
+  // A dot holds the longest interval name.
+  EXPECT_GE(small.dot, 3 * 8);
+}
+
+TEST(ShapeDiagram, DrawsMarksDotsInTheirColoursTheBarreAndTheChart) {
+  const TSettings settings = Measured(16, 8);
+  const auto c = Shapes("C", "1 3 5", kStandard);
+  const Shape& open = *Find(c, "x32010");
+  const DiagramGeometry at = DiagramGeometryOf(settings, 6, 4);
+  RecordingCanvas canvas;
+  DrawShapeDiagram(canvas, settings, at, open, 0, 0, DiagramLabels::Intervals, false);
+  EXPECT_EQ(canvas.TextsEqual("X").size(), 1u);
+  EXPECT_EQ(canvas.TextsEqual("O").size(), 2u);
+  EXPECT_EQ(canvas.TextsEqual("1").size(), 2u);  // C3 and C4
+  EXPECT_EQ(canvas.TextsEqual("3").size(), 1u);  // E3; the open E4 has no dot
+  EXPECT_EQ(canvas.TextsEqual("x32010").size(), 1u);
+  std::set<Colour> dots;
+  for (const auto& pen : canvas.Pens()) {
+    if (pen.width == at.dot) dots.insert(pen.colour);
+  }
+  EXPECT_EQ(dots, (std::set<Colour>{settings.IntervalColors[0], settings.IntervalColors[2]}));
+  EXPECT_TRUE(canvas.PensReleased());
+
+  RecordingCanvas fingers;
+  DrawShapeDiagram(fingers, settings, at, open, 0, 0, DiagramLabels::Fingers, false);
+  for (const char* finger : {"1", "2", "3"}) EXPECT_EQ(fingers.TextsEqual(finger).size(), 1u) << finger;
+
+  // Up the neck: the starting fret's number beside the grid, no nut.
+  const auto e = Shapes("E", "1 3 5", kStandard);
+  const Shape& high = *Find(e, "x79997");
+  EXPECT_EQ(DiagramStartFret(high, 4), 7);
+  EXPECT_EQ(DiagramStartFret(open, 4), 1);
+  RecordingCanvas barre;
+  DrawShapeDiagram(barre, settings, at, high, 0, 0, DiagramLabels::Intervals, false);
+  EXPECT_EQ(barre.TextsEqual("7").size(), 1u);
+  ASSERT_TRUE(high.barre.has_value());
+  int bars = 0;
+  for (const auto& stroke : barre.Strokes()) {
+    if (stroke.pen >= 0 && barre.Pens()[stroke.pen].width == at.dot && stroke.x2 - stroke.x1 > at.stringGap) ++bars;
+  }
+  EXPECT_EQ(bars, 1);
+}
+
+TEST(ShapeDiagram, FlowsAsManyAsFitARow) {
+  const DiagramGeometry at = DiagramGeometryOf(Measured(16, 8), 6, 4);
+  EXPECT_EQ(FlowDiagrams(at, at.width - 1).columns, 1);
+  const DiagramFlow three = FlowDiagrams(at, 3 * at.width + 5);
+  EXPECT_EQ(three.columns, 3);
+  EXPECT_EQ(three.X(4), at.width);
+  EXPECT_EQ(three.Y(4), at.height);
+  EXPECT_EQ(three.Rows(7), 3);
+  EXPECT_EQ(NoShapeText(15), "No playable shape within 15 frets");
+}
+
+}  // namespace
+}  // namespace fretwise
