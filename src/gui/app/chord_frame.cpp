@@ -16,6 +16,7 @@
 #include "gui/app/chord_app.h"
 #include "gui/app/command_ids.h"
 #include "gui/finder/chord_find_window.h"
+#include "gui/shapes/shapes_panel.h"
 #include "gui/view/chord_client.h"
 #include "gui/view/combo_selection_list.h"
 #include "gui/view/display_text.h"
@@ -153,6 +154,8 @@ void TChordFrame::Repaint() {
   } else {
     RedrawClient();
   }
+  // The diagrams follow the font and the colours too.
+  if (shapes_) shapes_->Relayout();
 }
 
 void TChordFrame::CloseAllDropDowns() {

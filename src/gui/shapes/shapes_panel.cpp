@@ -42,6 +42,11 @@ void ShapesPanel::SetLabels(DiagramLabels labels) {
   viewport()->update();
 }
 
+void ShapesPanel::Relayout() {
+  UpdateScrollBar();
+  viewport()->update();
+}
+
 DiagramGeometry ShapesPanel::Geometry() const {
   const int strings = result_ ? result_->Fretboard.Strings() : 6;
   return DiagramGeometryOf(ctx_.Settings, strings, result_ ? DiagramRows(result_->Shapes) : 4);

@@ -23,6 +23,8 @@ class ShapesPanel : public QAbstractScrollArea {
   // Searches the shapes of the selection as it stands.
   void Calculate();
   void SetLabels(DiagramLabels labels);
+  // After a change of the display font or the colours: lays the grid out again.
+  void Relayout();
   DiagramLabels Labels() const { return labels_; }
 
   const std::optional<ShapeResult>& Result() const { return result_; }

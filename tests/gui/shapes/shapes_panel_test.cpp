@@ -73,6 +73,13 @@ TEST(ShapesPanel, EachCalculateShowsTheShapesOfTheSelectionInTheirColours) {
   EXPECT_GT(plain, 0);
   EXPECT_GT(sharp, 3 * plain);
 
+  // A larger display font: larger diagrams.
+  const int width = panel.DiagramRect(0).width();
+  f->Ctx().Settings.LineHeight = static_cast<std::int16_t>(2 * f->Ctx().Settings.LineHeight);
+  f->Ctx().Settings.CharWidth = static_cast<std::int16_t>(2 * f->Ctx().Settings.CharWidth);
+  f->Frame().Repaint();
+  EXPECT_GT(panel.DiagramRect(0).width(), width);
+
   // A chord with no shape leaves the list empty.
   f->Choose(ID_CHORDCOMBO, "all");
   f->Trigger(CM_CALCULATE);
