@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "midi_out/device_probe.h"
+#include "midi_out/soundfont_synth.h"
 
 namespace fretwise {
 
@@ -31,23 +32,31 @@ fluid_audio_driver_t* OpenAudio(fluid_settings_t* settings, fluid_synth_t* synth
 
 }  // namespace
 
+struct FluidSynthOutput::Audio {
+  Audio(std::unique_ptr<SoundFontSynth> s, fluid_audio_driver_t* d) : synth(std::move(s)), driver(d) {}
+  // The driver's thread renders from the synth; it goes first.
+  ~Audio() { delete_fluid_audio_driver(driver); }
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+  std::unique_ptr<SoundFontSynth> synth;
+  fluid_audio_driver_t* driver;
+};
+
 std::unique_ptr<FluidSynthOutput> FluidSynthOutput::Open(const std::filesystem::path& soundFont) {
   auto synth = SoundFontSynth::Create(soundFont, 44100.0);
   if (!synth) return nullptr;
   fluid_audio_driver_t* driver = OpenAudio(synth->Settings(), synth->Synth());
   if (driver == nullptr) return nullptr;
-  return std::unique_ptr<FluidSynthOutput>(new FluidSynthOutput(std::move(synth), driver));
+  return std::unique_ptr<FluidSynthOutput>(
+      new FluidSynthOutput(std::make_unique<Audio>(std::move(synth), driver)));
 }
 
-FluidSynthOutput::FluidSynthOutput(std::unique_ptr<SoundFontSynth> synth, fluid_audio_driver_t* driver)
-    : synth_(std::move(synth)), driver_(driver) {}
+FluidSynthOutput::FluidSynthOutput(std::unique_ptr<Audio> audio) : audio_(std::move(audio)) {}
 
-FluidSynthOutput::~FluidSynthOutput() {
-  // The driver's thread renders from the synth; it goes first.
-  delete_fluid_audio_driver(driver_);
-}
+FluidSynthOutput::~FluidSynthOutput() = default;
 
-void FluidSynthOutput::Send(std::uint32_t shortMessage) { synth_->Apply(shortMessage); }
+void FluidSynthOutput::Send(std::uint32_t shortMessage) { audio_->synth->Apply(shortMessage); }
 
 std::string FluidSynthOutput::Name() const { return "built-in synth"; }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/platform/midi_output.h"
-#include "midi_out/soundfont_synth.h"
 
 namespace fretwise {
 
@@ -24,10 +23,12 @@ class FluidSynthOutput final : public MidiOutput {
   std::string Name() const override;
 
  private:
-  FluidSynthOutput(std::unique_ptr<SoundFontSynth> synth, fluid_audio_driver_t* driver);
+  // The synth and the audio driver that sounds it; FluidSynth's types stay
+  // inside midi_out.
+  struct Audio;
+  explicit FluidSynthOutput(std::unique_ptr<Audio> audio);
 
-  std::unique_ptr<SoundFontSynth> synth_;
-  fluid_audio_driver_t* driver_;
+  std::unique_ptr<Audio> audio_;
 };
 
 }  // namespace fretwise

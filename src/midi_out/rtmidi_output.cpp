@@ -1,5 +1,7 @@
 #include "midi_out/rtmidi_output.h"
 
+#include <RtMidi.h>
+
 #include <array>
 #include <exception>
 
@@ -32,16 +34,28 @@ std::size_t MessageLength(std::uint8_t status) {
   }
 }
 
+RtMidi::Api ApiOf(MidiApi api) {
+  switch (api) {
+    case MidiApi::Alsa:
+      return RtMidi::LINUX_ALSA;
+    case MidiApi::Jack:
+      return RtMidi::UNIX_JACK;
+    case MidiApi::Unspecified:
+      break;
+  }
+  return RtMidi::UNSPECIFIED;
+}
+
 // Errors after opening (a vanished port, a full buffer) are not examined.
 void IgnoreError(RtMidiError::Type, const std::string&, void*) {}
 
 }  // namespace
 
-std::vector<MidiPort> ListMidiPorts(RtMidi::Api api) {
+std::vector<MidiPort> ListMidiPorts(MidiApi api) {
   QuietDeviceLibraries();
   std::vector<MidiPort> ports;
   try {
-    RtMidiOut out(api, kClientName);
+    RtMidiOut out(ApiOf(api), kClientName);
     out.setErrorCallback(IgnoreError);
     const unsigned count = out.getPortCount();
     for (unsigned i = 0; i < count; ++i) ports.push_back({api, out.getPortName(i)});
@@ -53,9 +67,9 @@ std::vector<MidiPort> ListMidiPorts(RtMidi::Api api) {
 
 std::vector<MidiPort> ListMidiPorts() {
   std::vector<MidiPort> ports;
-  if (AlsaSequencerAvailable()) ports = ListMidiPorts(RtMidi::LINUX_ALSA);
+  if (AlsaSequencerAvailable()) ports = ListMidiPorts(MidiApi::Alsa);
   if (JackServerRunning()) {
-    for (MidiPort& port : ListMidiPorts(RtMidi::UNIX_JACK)) ports.push_back(std::move(port));
+    for (MidiPort& port : ListMidiPorts(MidiApi::Jack)) ports.push_back(std::move(port));
   }
   return ports;
 }
@@ -63,7 +77,7 @@ std::vector<MidiPort> ListMidiPorts() {
 std::unique_ptr<RtMidiOutput> RtMidiOutput::Open(const MidiPort& port) {
   QuietDeviceLibraries();
   try {
-    auto out = std::make_unique<RtMidiOut>(port.api, kClientName);
+    auto out = std::make_unique<RtMidiOut>(ApiOf(port.api), kClientName);
     out->setErrorCallback(IgnoreError);
     // Indices shift when ports come and go; the name is what was chosen.
     const unsigned count = out->getPortCount();
@@ -80,6 +94,8 @@ std::unique_ptr<RtMidiOutput> RtMidiOutput::Open(const MidiPort& port) {
 
 RtMidiOutput::RtMidiOutput(std::unique_ptr<RtMidiOut> out, std::string portName)
     : out_(std::move(out)), portName_(std::move(portName)) {}
+
+RtMidiOutput::~RtMidiOutput() = default;
 
 void RtMidiOutput::Send(std::uint32_t shortMessage) {
   const std::array<unsigned char, 3> bytes = {static_cast<unsigned char>(shortMessage & 0xFF),

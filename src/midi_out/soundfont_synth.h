@@ -8,7 +8,9 @@
 namespace fretwise {
 
 // A FluidSynth synthesiser with one General MIDI soundfont loaded, its
-// messages silenced. Shared by the live built-in synth and the WAV renderer.
+// messages silenced. Shared by the live built-in synth and the WAV renderer;
+// included only by midi_out's own sources, the one header that names
+// FluidSynth's types.
 class SoundFontSynth {
  public:
   // Nothing when the soundfont does not load. sampleRate in Hz (8000..96000).

@@ -209,7 +209,7 @@ TEST_F(JackMidi, PortDeliversExactlyTheMessagesSentEvenWhenClosedRightAfter) {
   const auto port = std::find_if(ports.begin(), ports.end(),
                                  [&](const MidiPort& p) { return p.name == sink_.MidiPortName(); });
   ASSERT_NE(port, ports.end()) << "the sink's port is not listed";
-  EXPECT_EQ(port->api, RtMidi::UNIX_JACK);
+  EXPECT_EQ(port->api, MidiApi::Jack);
 
   auto output = RtMidiOutput::Open(*port);
   ASSERT_NE(output, nullptr);

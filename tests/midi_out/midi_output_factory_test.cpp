@@ -65,7 +65,7 @@ TEST(AlsaSequencer, MissingSequencerGivesNoPortsInsteadOfThrowing) {
   if (AlsaSequencerAvailable()) GTEST_SKIP() << "this machine has an ALSA sequencer";
   std::vector<MidiPort> ports;
   ::testing::internal::CaptureStderr();  // RtMidi prints the error it throws
-  EXPECT_NO_THROW(ports = ListMidiPorts(RtMidi::LINUX_ALSA));
+  EXPECT_NO_THROW(ports = ListMidiPorts(MidiApi::Alsa));
   ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(ports.empty());
 }
