@@ -52,8 +52,7 @@ struct Candidate {
 class Search {
  public:
   Search(NoteCode key, const IntervalList& intervals, const TFretboard& tuning, const ShapeOptions& options)
-      : tuning_(tuning),
-        options_(options),
+      : options_(options),
         courses_(CoursesOf(tuning)),
         count_(static_cast<int>(courses_.size())),
         chord_(ChordTonesOf(key, intervals, count_)) {
@@ -253,7 +252,6 @@ class Search {
     return true;
   }
 
-  const TFretboard& tuning_;
   ShapeOptions options_;
   std::vector<Course> courses_;
   int count_ = 0;
