@@ -15,6 +15,10 @@ inline constexpr std::size_t kMaxNameChars = 32;       // the longest chord or t
 inline constexpr std::size_t kChordNameCapacity = kMaxNameChars + 1;
 inline constexpr std::size_t kTuningWatchCapacity = 36;  // the tuning watch's name and definition
 inline constexpr std::size_t kTitleChordCapacity = 36;   // the chord name in the print title
+// The toolbar boxes' edit fields: a key, fret window or root-string count;
+// a chord or tuning name.
+inline constexpr std::size_t kShortEditCapacity = 3;
+inline constexpr std::size_t kNameEditCapacity = 32;
 // A selected or remembered name: LastKey .. LastTuning, the reselection after a reload.
 inline constexpr std::size_t kSelectionTextCapacity = 80;
 

@@ -76,22 +76,22 @@ void TChordFrame::BuildToolbar(bool sortChords, bool sortTunings) {
   // W: the widest character of the system font.
   const int w = QFontMetrics(QApplication::font()).maxWidth();
 
-  AddCombo(ID_KEYCOMBO, 4 * w, 3, false, keyList_);
+  AddCombo(ID_KEYCOMBO, 4 * w, kShortEditCapacity, false, keyList_);
   toolbar_->addSeparator();
-  AddCombo(ID_CHORDCOMBO, 8 * w, 32, sortChords, chordList_);
+  AddCombo(ID_CHORDCOMBO, 8 * w, kNameEditCapacity, sortChords, chordList_);
   toolbar_->addSeparator();
   toolbar_->addAction(Action(CM_STRICT));
   toolbar_->addAction(Action(CM_MIDIPLAY));
   toolbar_->addAction(Action(CM_ARPEGGIO));
   toolbar_->addSeparator();
   toolbar_->addWidget(TextGadget("FD:", toolbar_));
-  AddCombo(ID_FRETCOMBO, 4 * w, 3, false, fretList_);
+  AddCombo(ID_FRETCOMBO, 4 * w, kShortEditCapacity, false, fretList_);
   toolbar_->addSeparator();
   toolbar_->addWidget(TextGadget("RS:", toolbar_));
-  AddCombo(ID_ROOTSTRINGCOMBO, 4 * w, 3, false, rootStringList_);
+  AddCombo(ID_ROOTSTRINGCOMBO, 4 * w, kShortEditCapacity, false, rootStringList_);
   toolbar_->addSeparator();
   toolbar_->addWidget(TextGadget("Tune.:", toolbar_));
-  AddCombo(ID_TUNINGCOMBO, 8 * w, 32, sortTunings, tuningList_);
+  AddCombo(ID_TUNINGCOMBO, 8 * w, kNameEditCapacity, sortTunings, tuningList_);
   toolbar_->addSeparator();
   toolbar_->addAction(Action(CM_CALCULATE));
   toolbar_->addSeparator();
