@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <iostream>
 
 #include "cli/cli_error.h"
@@ -7,6 +8,8 @@
 #include "core/settings/settings_location.h"
 
 int main(int argc, char** argv) {
+  // No JACK client of this process, nor of the libraries it loads, starts a server.
+  ::setenv("JACK_NO_START_SERVER", "1", 0);
   using namespace fretwise::cli;
   CLI::App app{"Fretwise on the command line: the chord catalogue, voicings, the chord finder, playable shapes and MIDI."};
   app.set_version_flag("--version", FRETWISE_VERSION);

@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QTimer>
+#include <cstdlib>
 
 #include "core/settings/settings_location.h"
 #include "gui/app/chord_app.h"
@@ -10,6 +11,8 @@
 #include "gui/view/chord_client.h"
 
 int main(int argc, char** argv) {
+  // No JACK client of this process, nor of the libraries it loads, starts a server.
+  ::setenv("JACK_NO_START_SERVER", "1", 0);
   if (fretwise::gui::ExportRequested(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Fretwise"));

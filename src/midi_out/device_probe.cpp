@@ -2,6 +2,11 @@
 
 #include <alsa/asoundlib.h>
 #include <jack/jack.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "midi_out/quiet_libraries.h"
 
@@ -15,7 +20,26 @@ bool AlsaSequencerAvailable() {
   return true;
 }
 
+namespace {
+
+// Where a running server has its socket, for JACK 1 and JACK 2, in the
+// folder both use on Linux. Looked for first because opening a client, even
+// one that may not start a server, runs "jackd -l" with JACK 1 to learn that
+// folder: with no server there, nothing is started at all.
+bool JackSocketPresent() {
+  const char* named = std::getenv("JACK_DEFAULT_SERVER");
+  const std::string server = named != nullptr && *named != '\0' ? named : "default";
+  const std::string uid = std::to_string(::getuid());
+  const std::filesystem::path folder = "/dev/shm";
+  std::error_code ignored;
+  return std::filesystem::exists(folder / ("jack-" + uid) / server / "jack_0", ignored) ||
+         std::filesystem::exists(folder / ("jack_" + server + "_" + uid + "_0"), ignored);
+}
+
+}  // namespace
+
 bool JackServerRunning() {
+  if (!JackSocketPresent()) return false;
   QuietDeviceLibraries();
   jack_status_t status{};
   jack_client_t* client = jack_client_open("fretwise-probe", JackNoStartServer, &status);

@@ -39,11 +39,19 @@ std::unique_ptr<MidiOutput> WithLog(std::unique_ptr<MidiOutput> device, const st
 
 }  // namespace
 
-OpenedMidiOutput OpenMidiOutput(const PrivateProfile& profile) {
-  const std::string midiDevice = profile.GetString("Parameter", "MidiDevice", "", kDeviceNameCapacity);
-  std::unique_ptr<MidiOutput> output = OpenDeviceOutput(midiDevice, FindSoundFont(profile));
-  if (const char* log = std::getenv(kLogVariable); log != nullptr && *log != '\0')
-    output = WithLog(std::move(output), log);
+MidiOutputRequest ReadMidiOutputRequest(const PrivateProfile& profile) {
+  MidiOutputRequest request;
+  request.midiDevice = profile.GetString("Parameter", "MidiDevice", "", kDeviceNameCapacity);
+  request.soundFont = FindSoundFont(profile);
+  if (const char* log = std::getenv(kLogVariable); log != nullptr) request.log = log;
+  return request;
+}
+
+OpenedMidiOutput OpenMidiOutput(const PrivateProfile& profile) { return OpenMidiOutput(ReadMidiOutputRequest(profile)); }
+
+OpenedMidiOutput OpenMidiOutput(const MidiOutputRequest& request) {
+  std::unique_ptr<MidiOutput> output = OpenDeviceOutput(request.midiDevice, request.soundFont);
+  if (!request.log.empty()) output = WithLog(std::move(output), request.log);
   std::string status = output ? "MIDI: " + output->Name() : "MIDI: no output";
   return {std::move(output), std::move(status)};
 }

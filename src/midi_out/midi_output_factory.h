@@ -1,5 +1,7 @@
 #pragma once
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/platform/midi_output.h"
@@ -13,8 +15,19 @@ struct OpenedMidiOutput {
   std::string status;                  // "MIDI: built-in synth", "MIDI: port ...", "MIDI: no output"
 };
 
-// Chooses the output once at start-up from [Parameter] MidiDevice and
-// SoundFont and the FRETWISE_MIDI_LOG environment variable.
+// What chooses the output: [Parameter] MidiDevice and SoundFont and the
+// FRETWISE_MIDI_LOG environment variable, read at one moment.
+struct MidiOutputRequest {
+  std::string midiDevice;
+  std::optional<std::filesystem::path> soundFont;
+  std::string log;  // empty: no log
+};
+MidiOutputRequest ReadMidiOutputRequest(const PrivateProfile& profile);
+
+// Opens what the request asks for. Touches neither the settings file nor the
+// environment, so that it may run on a worker thread while the window shows.
+OpenedMidiOutput OpenMidiOutput(const MidiOutputRequest& request);
+// Both at once.
 OpenedMidiOutput OpenMidiOutput(const PrivateProfile& profile);
 
 }  // namespace fretwise

@@ -37,6 +37,9 @@ TChordApp::TChordApp(std::filesystem::path iniFile, bool makeSettingsFolder)
 }
 
 TChordApp::~TChordApp() {
+  // An output still opening is waited for, so that it is closed like any other.
+  if (opener_.joinable()) opener_.join();
+  if (!midiTried_) AdoptMidi();
   // The output closes first (switching off what still sounds), then the window.
   CloseMidiOutput(ctx_, midi_);
   frame_.reset();
@@ -55,10 +58,6 @@ void TChordApp::Start() {
   ctx_.Run.MidiOut = nullptr;
   ctx_.Run.Printing = false;
 
-  OpenedMidiOutput opened = OpenMidiOutput(ctx_.Profile);
-  midi_ = std::move(opened.output);
-  ctx_.Run.MidiOut = midi_.get();
-
   client_ = new TChordClient(ctx_);
   frame_ = std::make_unique<TChordFrame>(*this, client_);
   messages_.SetOwner(frame_.get());
@@ -66,7 +65,7 @@ void TChordApp::Start() {
   const PrivateProfile& profile = ctx_.Profile;
   frame_->BuildToolbar(profile.GetInt(kParameter, "SortChordCombo", 0) != 0,
                        profile.GetInt(kParameter, "SortTuneCombo", 0) != 0);
-  frame_->BuildStatusLine(DisplayText(opened.status));
+  frame_->BuildStatusLine(QString());
   frame_->WriteSetting("ErrorMsg", "LastError", "None.");
   frame_->BuildMenu();
   frame_->setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.svg")));
@@ -82,6 +81,34 @@ void TChordApp::Start() {
 
   // Said last, so that no later message hides it.
   if (!firstStart.status.isEmpty()) frame_->ShowStatus(firstStart.status);
+  OpenMidiBesideTheWindow();
+}
+
+void TChordApp::OpenMidiBesideTheWindow() {
+  // Read here: the worker touches neither the settings file nor the environment.
+  MidiOutputRequest request = ReadMidiOutputRequest(ctx_.Profile);
+  opener_ = std::thread([this, request = std::move(request)] {
+    OpenedMidiOutput opened = OpenMidiOutput(request);
+    {
+      const std::lock_guard lock(openedMutex_);
+      opened_ = std::move(opened.output);
+      openedStatus_ = std::move(opened.status);
+    }
+    // Dropped when the window has gone first; the destructor adopts it then.
+    QMetaObject::invokeMethod(frame_.get(), [this] { AdoptMidi(); }, Qt::QueuedConnection);
+  });
+}
+
+void TChordApp::AdoptMidi() {
+  if (midiTried_) return;
+  if (opener_.joinable()) opener_.join();
+  midiTried_ = true;
+  midi_ = std::move(opened_);
+  ctx_.Run.MidiOut = midi_.get();
+  if (frame_) {
+    frame_->ShowMidiStatus(DisplayText(openedStatus_));
+    frame_->UpdateCommandEnabling();
+  }
 }
 
 void TChordApp::FillFixedLists() {

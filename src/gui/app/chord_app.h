@@ -2,6 +2,9 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 
 #include "core/context.h"
 #include "core/settings/last_error_sink.h"
@@ -32,8 +35,13 @@ class TChordApp {
 
   // Start-up: the window tree, its set-up, the lists and the restored
   // selection; the window is shown maximized. Replace Ctx().Messages before
-  // this to catch the message boxes.
+  // this to catch the message boxes. The MIDI output opens on a worker
+  // thread meanwhile, so that the first view does not wait for it; once it
+  // has been tried, the event loop puts it in place, says so in the status
+  // line and enables the MIDI buttons when there is one.
   void Start();
+  // The MIDI output has been tried and is in place (MidiOut, when there is one).
+  bool MidiTried() const { return midiTried_; }
 
   Context& Ctx() { return ctx_; }
   TChordFrame* Frame() const { return frame_.get(); }
@@ -41,6 +49,8 @@ class TChordApp {
 
  private:
   void FillFixedLists();
+  void OpenMidiBesideTheWindow();
+  void AdoptMidi();
 
   Context ctx_;
   bool makeSettingsFolder_;
@@ -48,6 +58,12 @@ class TChordApp {
   QtMessageBoxes messages_;
   LastErrorSink errors_;
   std::unique_ptr<MidiOutput> midi_;
+  // The worker's result, handed over by AdoptMidi on the window's thread.
+  std::mutex openedMutex_;
+  std::unique_ptr<MidiOutput> opened_;
+  std::string openedStatus_;
+  std::thread opener_;
+  bool midiTried_ = false;
   std::unique_ptr<TChordFrame> frame_;
   TChordClient* client_ = nullptr;  // owned by the frame
 };

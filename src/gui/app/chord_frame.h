@@ -46,6 +46,8 @@ class TChordFrame : public QMainWindow {
   // Start-up pieces, in the order the application calls them.
   void BuildToolbar(bool sortChords, bool sortTunings);
   void BuildStatusLine(const QString& midiStatus);
+  // What the status line says of the MIDI output.
+  void ShowMidiStatus(const QString& midiStatus);
   void BuildMenu();
   // Reads every [Parameter] setting, records the tuning selection and starts
   // the tuning watch.

@@ -112,4 +112,8 @@ void TChordFrame::BuildStatusLine(const QString& midiStatus) {
   line->addPermanentWidget(midiStatus_);
 }
 
+void TChordFrame::ShowMidiStatus(const QString& midiStatus) {
+  if (midiStatus_ != nullptr) midiStatus_->setText(midiStatus);
+}
+
 }  // namespace fretwise::gui

@@ -2,6 +2,7 @@
 // settings files that cannot be written or hold odd names.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStatusBar>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 
 #include "gui/support/app_fixture.h"
 #include "core/platform/plain_selection_list.h"
@@ -108,6 +110,42 @@ TEST(GuiStartup, WithoutMidiOutputThePlayButtonsAreDisabled) {
   }
   for (int id : {CM_CALCULATE, CM_STRICT, CM_PRINT, CM_EXIT, CM_RESCAN, CM_CHORDFINDER}) {
     EXPECT_TRUE(f->Action(id).isEnabled()) << id;
+  }
+}
+
+// The window is up before the MIDI output has been tried; once it has, the
+// status line says what was found and the MIDI buttons follow.
+TEST(GuiStartup, TheWindowComesUpBeforeTheMidiOutputAndTheStatusLineSaysWhatWasFound) {
+  const auto midiStatus = [](AppFixture& f) {
+    for (const QLabel* label : f.Frame().statusBar()->findChildren<QLabel*>()) {
+      if (label->text().startsWith(QStringLiteral("MIDI"))) return label->text();
+    }
+    return QString();
+  };
+  const auto tried = [](AppFixture& f) {
+    while (!f.App().MidiTried()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    QApplication::processEvents();
+  };
+  struct Case {
+    bool log;
+    const char* status;
+  } const cases[] = {{false, "MIDI: no output"}, {true, "MIDI: "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    auto f = AppFixture::OnFixture("gui/restore_prefix_rule.ini");  // MidiDevice=none
+    {
+      const std::optional<MidiLogOutput> output =
+          c.log ? std::make_optional<MidiLogOutput>(f->MidiLogFile()) : std::nullopt;
+      f->App().Start();
+    }
+    EXPECT_TRUE(f->Frame().isVisible());
+    EXPECT_FALSE(f->App().MidiTried());
+    EXPECT_EQ(midiStatus(*f), QString());
+    tried(*f);
+    EXPECT_TRUE(midiStatus(*f).startsWith(QString::fromLatin1(c.status))) << midiStatus(*f).toStdString();
+    EXPECT_EQ(f->Ctx().Run.MidiOut != nullptr, c.log);
+    EXPECT_EQ(f->Action(CM_MIDIPLAY).isEnabled(), c.log);
+    EXPECT_EQ(f->Action(CM_ARPEGGIO).isEnabled(), c.log);
   }
 }
 

@@ -86,6 +86,8 @@ class AppFixture {
   // the first idle moment).
   void Start() {
     app_->Start();
+    // The MIDI output opens beside the first view; the tests start once it has been tried.
+    while (!app_->MidiTried()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     QApplication::processEvents();
   }
   // Start-up with the MIDI log as the only output, and the note-off timers
