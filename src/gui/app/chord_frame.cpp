@@ -29,33 +29,35 @@ namespace {
 struct CommandEntry {
   int id;
   void (TChordFrame::*handler)();
-  const char* text;  // the menu text; the toolbar-only toggles get a short name
+  const char* text;  // the menu text with its mnemonic; the toolbar-only toggles get a short name
   const char* icon;  // resource path of the toolbar glyph, or nullptr
   bool checkable;
 };
 
 // The event table: every command the frame answers.
-constexpr std::array<CommandEntry, 20> kCommands{{
-    {CM_CALCULATE, &TChordFrame::CmCalculate, "Calculate Voicing", ":/icons/calculate.svg", false},
+constexpr std::array<CommandEntry, 22> kCommands{{
+    {CM_CALCULATE, &TChordFrame::CmCalculate, "&Calculate Voicing", ":/icons/calculate.svg", false},
     {CM_STRICT, &TChordFrame::CmStrict, "STRICT", ":/icons/strict.svg", true},
-    {CM_EXIT, &TChordFrame::CmExit, "Exit", nullptr, false},
+    {CM_EXIT, &TChordFrame::CmExit, "E&xit", nullptr, false},
     {CM_MIDIPLAY, &TChordFrame::CmMidiPlay, "MIDI play", ":/icons/midi_play.svg", true},
-    {CM_DISPLAYFONT, &TChordFrame::CmDisplayFont, "Display Font ...", nullptr, false},
-    {CM_ABOUT, &TChordFrame::CmAbout, "About Fretwise ...", nullptr, false},
-    {CM_MIDISETUP, &TChordFrame::CmMidiSetup, "MIDI Setup ...", nullptr, false},
+    {CM_DISPLAYFONT, &TChordFrame::CmDisplayFont, "&Display Font ...", nullptr, false},
+    {CM_ABOUT, &TChordFrame::CmAbout, "&About Fretwise ...", nullptr, false},
+    {CM_MIDISETUP, &TChordFrame::CmMidiSetup, "&MIDI Setup ...", nullptr, false},
     {CM_ARPEGGIO, &TChordFrame::CmArpeggio, "MIDI arpeggio", ":/icons/arpeggio.svg", true},
-    {CM_GENERALOPTIONS, &TChordFrame::CmGeneralOptions, "General Options", nullptr, false},
-    {CM_INTERVALCOLORS, &TChordFrame::CmIntervalColors, "Interval colors ...", nullptr, false},
-    {CM_FRETCOLOR, &TChordFrame::CmFretColor, "Fret color", nullptr, false},
-    {CM_STRINGCOLOR, &TChordFrame::CmStringColor, "String color", nullptr, false},
-    {CM_CHORDFINDER, &TChordFrame::CmChordFinder, "Chord finder ...", nullptr, true},
-    {CM_EDITINI, &TChordFrame::CmEditIni, "Edit INI file ...", nullptr, false},
-    {CM_RESCAN, &TChordFrame::CmRescan, "Rescan INI file", nullptr, false},
-    {CM_SHAPES, &TChordFrame::CmShapes, "Shapes", nullptr, true},
-    {CM_SHAPEFINGERS, &TChordFrame::CmShapeFingers, "Finger numbers in shapes", nullptr, true},
-    {CM_PRINT, &TChordFrame::CmPrint, "Print", ":/icons/print.svg", false},
-    {CM_PRINTPREVIEW, &TChordFrame::CmPrintPreview, "Print preview", nullptr, false},
-    {CM_PRINTERSETUP, &TChordFrame::CmPrinterSetup, "Printer Setup", nullptr, false},
+    {CM_GENERALOPTIONS, &TChordFrame::CmGeneralOptions, "&General Options", nullptr, false},
+    {CM_INTERVALCOLORS, &TChordFrame::CmIntervalColors, "&Interval colors ...", nullptr, false},
+    {CM_FRETCOLOR, &TChordFrame::CmFretColor, "&Fret color", nullptr, false},
+    {CM_STRINGCOLOR, &TChordFrame::CmStringColor, "&String color", nullptr, false},
+    {CM_CHORDFINDER, &TChordFrame::CmChordFinder, "Chord &finder ...", nullptr, true},
+    {CM_EDITINI, &TChordFrame::CmEditIni, "&Edit INI file ...", nullptr, false},
+    {CM_RESCAN, &TChordFrame::CmRescan, "&Rescan INI file", nullptr, false},
+    {CM_SHAPES, &TChordFrame::CmShapes, "S&hapes", nullptr, true},
+    {CM_SHAPEFINGERS, &TChordFrame::CmShapeFingers, "Finger &numbers in shapes", nullptr, true},
+    {CM_PRINT, &TChordFrame::CmPrint, "&Print", ":/icons/print.svg", false},
+    {CM_PRINTPREVIEW, &TChordFrame::CmPrintPreview, "Print pre&view", nullptr, false},
+    {CM_PRINTERSETUP, &TChordFrame::CmPrinterSetup, "Printer Set&up", nullptr, false},
+    {CM_EXPORT, &TChordFrame::CmExport, "Expor&t ...", nullptr, false},
+    {CM_COPY, &TChordFrame::CmCopy, "&Copy", nullptr, false},
 }};
 
 }  // namespace
@@ -92,7 +94,7 @@ void TChordFrame::CreateActions() {
     action->setCheckable(entry.checkable);
     const QString hint = CommandHint(entry.id);
     action->setStatusTip(hint);
-    action->setToolTip(hint.isEmpty() ? action->text() : hint);
+    action->setToolTip(hint.isEmpty() ? action->iconText() : hint);
     if (entry.icon) {
       action->setIcon(QIcon(QString::fromLatin1(entry.icon)));
       action->setIconVisibleInMenu(false);

@@ -97,6 +97,8 @@ class TChordFrame : public QMainWindow {
   void CmChordFinder();
   void CmPrint();
   void CmPrintPreview();
+  void CmExport();
+  void CmCopy();
   void CmDisplayFont();
   void CmMidiSetup();
   void CmGeneralOptions();
@@ -118,6 +120,12 @@ class TChordFrame : public QMainWindow {
   // recorder here, as no desktop exists for them.
   using DesktopOpener = std::function<bool(const QUrl&)>;
   void SetDesktopOpener(DesktopOpener opener) { openWithDesktop_ = std::move(opener); }
+
+  // Asks where File > Export writes; empty: cancelled. A file dialog unless
+  // tests put their own answer here.
+  using ExportFileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+  void SetExportFileChooser(ExportFileChooser chooser) { chooseExportFile_ = std::move(chooser); }
+  const ExportFileChooser& ExportFileChoice() const { return chooseExportFile_; }
 
   QTimer& TuningWatch() { return tuningWatch_; }
 
@@ -146,6 +154,7 @@ class TChordFrame : public QMainWindow {
   QDockWidget* shapesDock_ = nullptr;
   QTimer tuningWatch_;   // the tuning watch, re-armed on each tick
   DesktopOpener openWithDesktop_;
+  ExportFileChooser chooseExportFile_;
 };
 
 }  // namespace fretwise::gui

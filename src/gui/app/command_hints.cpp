@@ -8,7 +8,7 @@ namespace fretwise::gui {
 namespace {
 
 // The string table: one hint per command id.
-constexpr std::array<std::pair<int, const char*>, 9> kHints{{
+constexpr std::array<std::pair<int, const char*>, 11> kHints{{
     {CM_CALCULATE, "Calculate Voicings"},
     {CM_STRICT, "STRICT Mode on/off"},
     {CM_EXIT, "Exit Program"},
@@ -18,6 +18,8 @@ constexpr std::array<std::pair<int, const char*>, 9> kHints{{
     {CM_PRINT, "Print voicings"},
     {CM_PRINTPREVIEW, "Preview the printed voicings"},
     {CM_PRINTERSETUP, "Setup printer"},
+    {CM_EXPORT, "Export the printed pages to PDF, SVG or PNG"},
+    {CM_COPY, "Copy the view as an image"},
 }};
 
 }  // namespace

@@ -25,6 +25,8 @@ enum CommandId : int {
   CM_PRINT = 24337,
   CM_PRINTERSETUP = 24338,
   CM_PRINTPREVIEW = 24339,
+  CM_EXPORT = 24340,
+  CM_COPY = 24341,
 };
 
 // Ids of the toolbar combo boxes.

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <array>
@@ -16,36 +18,60 @@ struct MenuRow {
   int id;               // 0: a separator
 };
 
-// Menu "COMMANDS"; the item texts are the actions' own.
-constexpr std::array<MenuRow, 23> kMenu{{
-    {"File", nullptr, CM_CALCULATE},
-    {"File", nullptr, 0},
-    {"File", nullptr, CM_ABOUT},
-    {"File", nullptr, 0},
-    {"File", nullptr, CM_PRINT},
-    {"File", nullptr, CM_PRINTPREVIEW},
-    {"File", nullptr, CM_PRINTERSETUP},
-    {"File", nullptr, 0},
-    {"File", nullptr, CM_EXIT},
-    {"View", nullptr, CM_SHAPES},
-    {"View", nullptr, CM_SHAPEFINGERS},
-    {"Options", nullptr, CM_GENERALOPTIONS},
-    {"Options", nullptr, 0},
-    {"Options", "Colors", CM_INTERVALCOLORS},
-    {"Options", "Colors", CM_FRETCOLOR},
-    {"Options", "Colors", CM_STRINGCOLOR},
-    {"Options", nullptr, 0},
-    {"Options", nullptr, CM_DISPLAYFONT},
-    {"Options", nullptr, CM_MIDISETUP},
-    {"Options", nullptr, 0},
-    {"Options", nullptr, CM_EDITINI},
-    {"Options", nullptr, CM_RESCAN},
-    {"Misc", nullptr, CM_CHORDFINDER},
+// The keys of the commands a keyboard user gives most; the menus show them.
+struct ShortcutRow {
+  int id;
+  const char* keys;
+};
+constexpr std::array<ShortcutRow, 7> kShortcuts{{
+    {CM_CALCULATE, "F5"},
+    {CM_PRINT, "Ctrl+P"},
+    {CM_EXIT, "Ctrl+Q"},
+    {CM_RESCAN, "Ctrl+R"},
+    {CM_EDITINI, "Ctrl+E"},
+    {CM_CHORDFINDER, "Ctrl+F"},
+    {CM_COPY, "Ctrl+C"},
+}};
+
+// Menu "COMMANDS"; the item texts are the actions' own. Titles carry their mnemonics (Alt+F: File).
+constexpr std::array<MenuRow, 26> kMenu{{
+    {"&File", nullptr, CM_CALCULATE},
+    {"&File", nullptr, 0},
+    {"&File", nullptr, CM_ABOUT},
+    {"&File", nullptr, 0},
+    {"&File", nullptr, CM_PRINT},
+    {"&File", nullptr, CM_PRINTPREVIEW},
+    {"&File", nullptr, CM_PRINTERSETUP},
+    {"&File", nullptr, CM_EXPORT},
+    {"&File", nullptr, 0},
+    {"&File", nullptr, CM_EXIT},
+    {"&Edit", nullptr, CM_COPY},
+    {"&View", nullptr, CM_SHAPES},
+    {"&View", nullptr, CM_SHAPEFINGERS},
+    {"&Options", nullptr, CM_GENERALOPTIONS},
+    {"&Options", nullptr, 0},
+    {"&Options", "C&olors", CM_INTERVALCOLORS},
+    {"&Options", "C&olors", CM_FRETCOLOR},
+    {"&Options", "C&olors", CM_STRINGCOLOR},
+    {"&Options", nullptr, 0},
+    {"&Options", nullptr, CM_DISPLAYFONT},
+    {"&Options", nullptr, CM_MIDISETUP},
+    {"&Options", nullptr, 0},
+    {"&Options", nullptr, CM_EDITINI},
+    {"&Options", nullptr, CM_RESCAN},
+    {"&Misc", nullptr, CM_CHORDFINDER},
 }};
 
 }  // namespace
 
 void TChordFrame::BuildMenu() {
+  for (const ShortcutRow& row : kShortcuts) Action(row.id)->setShortcut(QKeySequence(QString::fromLatin1(row.keys)));
+  // Return in a toolbar box calculates, as F5 does.
+  for (int id : {ID_KEYCOMBO, ID_CHORDCOMBO, ID_FRETCOMBO, ID_ROOTSTRINGCOMBO, ID_TUNINGCOMBO}) {
+    if (QComboBox* combo = Combo(id); combo && combo->lineEdit()) {
+      connect(combo->lineEdit(), &QLineEdit::returnPressed, Action(CM_CALCULATE), &QAction::trigger);
+    }
+  }
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("COMMANDS"));
   QMenu* menu = nullptr;

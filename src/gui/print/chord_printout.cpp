@@ -24,7 +24,7 @@ std::int16_t Short(int value) {
 TChordPrintout::TChordPrintout(QString title, TChordClient& view, Context& ctx)
     : title_(std::move(title)), view_(view), ctx_(ctx) {}
 
-void TChordPrintout::BeginPrinting(QPagedPaintDevice& device) {
+void TChordPrintout::BeginPrinting(QPaintDevice& device) {
   const int dpiX = std::max(1, device.logicalDpiX());
   const int dpiY = std::max(1, device.logicalDpiY());
   scaleX_ = static_cast<double>(dpiX) / kViewUnitsPerInch;

@@ -10,6 +10,7 @@
 #include "core/shapes/shape_sheet.h"
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 
 namespace fretwise {
@@ -36,12 +37,13 @@ class TChordPrintout {
   TChordClient& View() const { return view_; }
   Context& Ctx() const { return ctx_; }
 
-  // Lays the blocks out on the pages of device: measures the display font
+  // Lays the blocks out on pages the size of device (a printer, one page
+  // of an image or drawing export): measures the display font
   // there as the page paints will, computes FirstPageBlocks, PageBlocks and
   // the page count, and stores the quotas in the run state. Each quota is at
   // least 1, so a page too small for a block prints one block, cut off at the
   // page's bottom.
-  void BeginPrinting(QPagedPaintDevice& device);
+  void BeginPrinting(QPaintDevice& device);
   // The sheet of chord diagrams printed after the blocks, on pages of its own.
   void AddShapes(ShapeResult shapes) { shapes_ = std::move(shapes); }
   // Pages 1 .. the page count of the last BeginPrinting.

@@ -2,9 +2,6 @@
 
 #include <QCommandLineParser>
 #include <QFile>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -18,6 +15,7 @@
 #include "core/view/calculate.h"
 #include "gui/app/chord_app.h"
 #include "gui/print/chord_printout.h"
+#include "gui/print/page_export.h"
 #include "gui/print/print_dialog.h"
 #include "gui/view/chord_client.h"
 
@@ -25,7 +23,6 @@ namespace fretwise::gui {
 
 namespace {
 
-constexpr int kPdfResolution = 1200;
 
 // Message boxes of the start-up go to standard error: no one could answer them.
 class StderrMessages : public MessageBoxes {
@@ -90,32 +87,22 @@ Failure Export(const Request& request, const std::filesystem::path& ini, bool in
   if (!CalculateVoicings(ctx, false).found) return "nothing to print for this selection";
   TChordClient& view = *app.Client();
 
-  // Written beside the target and renamed over it only when complete.
-  QSaveFile out(request.file);
-  if (!out.open(QIODevice::WriteOnly)) return "cannot write " + Bytes(request.file);
   TChordPrintout printout(PrintTitle(ctx), view, ctx);
   if (request.shapes) {
     if (auto shapes = SearchShapesOf(ctx, ctx.CalculatedSelection, ShapeOptions{})) printout.AddShapes(std::move(*shapes));
   }
-  bool printed = false;
-  {
-    QPdfWriter writer(&out);
-    writer.setTitle(printout.Title());
-    writer.setCreator(QStringLiteral("Fretwise " FRETWISE_VERSION));
-    writer.setResolution(kPdfResolution);
-    // The page borders are the printout's own (PageLeft, PageTop).
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    printed = RunPrintout(printout, writer);
-  }
-  if (!printed || !out.commit()) return "cannot write " + Bytes(request.file);
+  const ExportResult written = ExportPrintout(printout, request.file);
+  if (written.failure) return written.failure;
   return std::nullopt;
 }
 
 }  // namespace
 
 PdfExport::PdfExport(QCommandLineParser& parser)
-    : file_(Option("export", "Print the selection to a PDF file, without a window.", "FILE")),
+    : file_(Option("export",
+                   "Print the selection to FILE without a window: PDF, SVG or PNG by its extension (SVG and "
+                   "PNG: one file per page, page 2 in NAME-2.svg).",
+                   "FILE")),
       key_(Option("key", "With --export: the key, C, C#, D, D#, E, F, F#, G, G#, A, Bb or B.", "K")),
       chord_(Option("chord", "With --export: the chord name as listed.", "NAME")),
       tuning_(Option("tuning", "With --export: the tuning name as listed.", "NAME")),
@@ -140,6 +127,9 @@ int PdfExport::Run(const QCommandLineParser& parser, const std::filesystem::path
   if (!parser.isSet(file_)) failed = "--key, --chord, --tuning, --fd, --rs, --strict and --shapes go with --export FILE";
   for (const QCommandLineOption* option : {&key_, &chord_, &tuning_, &fd_, &rs_}) {
     if (!failed && !parser.isSet(*option)) failed = "--export needs --" + option->names().first().toStdString();
+  }
+  if (!failed && !ExportFormatOf(parser.value(file_))) {
+    failed = "cannot export to " + parser.value(file_).toStdString() + ": the name must end in .pdf, .svg or .png";
   }
   if (!failed) {
     failed = Export({parser.value(file_), parser.value(key_), parser.value(chord_), parser.value(tuning_),

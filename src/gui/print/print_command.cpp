@@ -1,4 +1,6 @@
-// Print (CM_PRINT) and Print preview (CM_PRINTPREVIEW).
+// Print (CM_PRINT), Print preview (CM_PRINTPREVIEW) and Export (CM_EXPORT).
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -7,8 +9,10 @@
 #include "gui/app/chord_frame.h"
 #include "gui/shapes/shapes_panel.h"
 #include "gui/print/chord_printout.h"
+#include "gui/print/page_export.h"
 #include "gui/print/print_dialog.h"
 #include "gui/view/chord_client.h"
+#include "gui/view/display_text.h"
 
 namespace fretwise::gui {
 
@@ -23,6 +27,12 @@ bool ReadyToPrint(TChordFrame& frame) {
   frame.RedrawClient();
   const Context& ctx = frame.Ctx();
   return ctx.Run.Calculated && SearchVoicings(ctx, ctx.CalculatedSelection) && frame.Printer() != nullptr;
+}
+
+QString AskForExportFile(QWidget* parent, const QString& suggested) {
+  return QFileDialog::getSaveFileName(parent, QStringLiteral("Export"), suggested,
+                                      QStringLiteral("PDF (*.pdf);;SVG, one file per page (*.svg);;"
+                                                     "PNG, one file per page (*.png)"));
 }
 
 void ReportFailure(Context& ctx) {
@@ -61,6 +71,28 @@ void TChordFrame::CmPrintPreview() {
   });
   preview.exec();
   RedrawClient();
+}
+
+// The same pages as the printout, to files.
+void TChordFrame::CmExport() {
+  if (!ReadyToPrint(*this)) {
+    ShowStatus(QStringLiteral("Nothing to export yet: calculate a view first."));
+    return;
+  }
+  TChordPrintout printout(PrintTitle(Ctx()), *Client(), Ctx());
+  AddShownShapes(printout);
+  const QString suggested = printout.Title() + QStringLiteral(".pdf");
+  const QString file = ExportFileChoice() ? ExportFileChoice()(this, suggested) : AskForExportFile(this, suggested);
+  if (file.isEmpty()) return;
+  const ExportResult written = ExportPrintout(printout, file);
+  RedrawClient();
+  if (written.failure) {
+    const std::string text = "The view could not be exported: " + *written.failure + ".";
+    if (Ctx().Messages) Ctx().Messages->Show(text, "Export", MessageIcon::Stop);
+    return;
+  }
+  ShowStatus(written.pages == 1 ? QStringLiteral("Exported 1 page to %1.").arg(file)
+                                : QStringLiteral("Exported %1 pages to %2.").arg(written.pages).arg(file));
 }
 
 }  // namespace fretwise::gui

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <map>
 #include <QPageSetupDialog>
 #include <QStatusBar>
 #include <QTimer>
@@ -221,8 +222,10 @@ QStringList MenuOutline(const QMenu& menu, const QString& path, std::map<QString
     } else if (action->menu()) {
       outline << MenuOutline(*action->menu(), path + "/" + action->text(), items);
     } else {
-      outline << path + "/" + action->text();
-      items[outline.last()] = action;
+      const QString item = path + "/" + action->text();
+      const QString keys = action->shortcut().toString();
+      outline << item + (keys.isEmpty() ? QString() : " " + keys);
+      items[item] = action;
     }
   }
   return outline;
@@ -244,44 +247,47 @@ TEST(GuiFrame, TheMenuOffersTheCommandsAndItsItemsGiveThem) {
   QStringList outline;
   std::map<QString, QAction*> items;
   for (QAction* top : f->Frame().menuBar()->actions()) outline << MenuOutline(*top->menu(), top->text(), items);
+  // Every menu and item has its mnemonic; the common commands show their keys.
   EXPECT_EQ(outline, QStringList({
-                         "File/Calculate Voicing",
-                         "File/-",
-                         "File/About Fretwise ...",
-                         "File/-",
-                         "File/Print",
-                         "File/Print preview",
-                         "File/Printer Setup",
-                         "File/-",
-                         "File/Exit",
-                         "View/Shapes",
-                         "View/Finger numbers in shapes",
-                         "Options/General Options",
-                         "Options/-",
-                         "Options/Colors/Interval colors ...",
-                         "Options/Colors/Fret color",
-                         "Options/Colors/String color",
-                         "Options/-",
-                         "Options/Display Font ...",
-                         "Options/MIDI Setup ...",
-                         "Options/-",
-                         "Options/Edit INI file ...",
-                         "Options/Rescan INI file",
-                         "Misc/Chord finder ...",
+                         "&File/&Calculate Voicing F5",
+                         "&File/-",
+                         "&File/&About Fretwise ...",
+                         "&File/-",
+                         "&File/&Print Ctrl+P",
+                         "&File/Print pre&view",
+                         "&File/Printer Set&up",
+                         "&File/Expor&t ...",
+                         "&File/-",
+                         "&File/E&xit Ctrl+Q",
+                         "&Edit/&Copy Ctrl+C",
+                         "&View/S&hapes",
+                         "&View/Finger &numbers in shapes",
+                         "&Options/&General Options",
+                         "&Options/-",
+                         "&Options/C&olors/&Interval colors ...",
+                         "&Options/C&olors/&Fret color",
+                         "&Options/C&olors/&String color",
+                         "&Options/-",
+                         "&Options/&Display Font ...",
+                         "&Options/&MIDI Setup ...",
+                         "&Options/-",
+                         "&Options/&Edit INI file ... Ctrl+E",
+                         "&Options/&Rescan INI file Ctrl+R",
+                         "&Misc/Chord &finder ... Ctrl+F",
                      }));
 
   // The toolbar's Calculate and Print buttons are these items.
-  for (const char* item : {"File/Calculate Voicing", "File/Print"}) {
+  for (const char* item : {"&File/&Calculate Voicing", "&File/&Print"}) {
     EXPECT_NE(f->Frame().Toolbar()->widgetForAction(items.at(item)), nullptr) << item;
   }
   QWidget& view = *f->Client().viewport();
   f->Settle();
   ASSERT_TRUE(IsBlank(view));
-  items.at("File/Calculate Voicing")->trigger();
+  items.at("&File/&Calculate Voicing")->trigger();
   f->Settle();
   EXPECT_FALSE(IsBlank(view));
 
-  QAction& finderItem = *items.at("Misc/Chord finder ...");
+  QAction& finderItem = *items.at("&Misc/Chord &finder ...");
   finderItem.trigger();
   f->Settle();
   ASSERT_NE(f->Frame().ChordFinder, nullptr);
@@ -290,6 +296,63 @@ TEST(GuiFrame, TheMenuOffersTheCommandsAndItsItemsGiveThem) {
   finderItem.trigger();
   EXPECT_EQ(f->Frame().ChordFinder, nullptr);
   EXPECT_FALSE(finderItem.isChecked());
+}
+
+// The keys reach their commands from anywhere in the window, Return from any toolbar box.
+TEST(GuiFrame, ShortcutsGiveTheirCommands) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  std::vector<QUrl> opened;
+  f->Frame().SetDesktopOpener([&](const QUrl& url) {
+    opened.push_back(url);
+    return true;
+  });
+  f->Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f->Frame()));
+  std::map<int, int> given;
+  for (int id : {CM_CALCULATE, CM_PRINT, CM_EXIT, CM_RESCAN, CM_EDITINI, CM_CHORDFINDER, CM_COPY}) {
+    QObject::connect(&f->Action(id), &QAction::triggered, [&given, id] { ++given[id]; });
+  }
+  QWidget* focus = f->Client().viewport();
+  focus->setFocus();
+  const std::pair<QKeyCombination, int> keys[] = {
+      {Qt::Key_F5, CM_CALCULATE},
+      {Qt::CTRL | Qt::Key_R, CM_RESCAN},
+      {Qt::CTRL | Qt::Key_E, CM_EDITINI},
+      {Qt::CTRL | Qt::Key_C, CM_COPY},
+  };
+  for (const auto& [key, id] : keys) {
+    QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+    f->Settle();
+    EXPECT_EQ(given[id], 1) << id;
+  }
+  EXPECT_TRUE(f->Ctx().Run.Calculated);
+  EXPECT_EQ(opened.size(), 1u);
+
+  for (int combo : {ID_KEYCOMBO, ID_CHORDCOMBO, ID_FRETCOMBO, ID_ROOTSTRINGCOMBO, ID_TUNINGCOMBO}) {
+    const int before = given[CM_CALCULATE];
+    f->Combo(combo).setFocus();
+    QTest::keyClick(&f->Combo(combo), Qt::Key_Return);
+    EXPECT_EQ(given[CM_CALCULATE], before + 1) << combo;
+  }
+  // Alt+F opens the File menu.
+  QTest::keyClick(focus, Qt::Key_F, Qt::AltModifier);
+  f->Settle();
+  QMenu* file = f->Frame().menuBar()->actions().first()->menu();
+  EXPECT_TRUE(file->isVisible());
+  file->close();
+  f->Settle();
+
+  QTest::keyClick(focus, Qt::Key_F, Qt::ControlModifier);
+  f->Settle();
+  EXPECT_NE(f->Frame().ChordFinder, nullptr);
+  f->Trigger(CM_CHORDFINDER);
+  f->Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f->Frame()));
+  QTest::keyClick(focus, Qt::Key_Q, Qt::ControlModifier);
+  f->Settle();
+  EXPECT_EQ(given[CM_EXIT], 1);
+  EXPECT_FALSE(f->Frame().isVisible());
 }
 
 TEST(GuiFrame, RestingOnAButtonShowsItsHintInTheStatusLine) {

@@ -1,7 +1,10 @@
 // fretwise --export: the real program, headless, printing a selection to PDF.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontMetrics>
+#include <QImage>
+#include <QSvgRenderer>
 #include <chrono>
 
 #include "gui/support/app_fixture.h"
@@ -184,6 +187,74 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"NoSettingsFile", kGood + QStringList{"--rs", "2", "--ini", "none.ini"},
                     "fretwise: settings file not found: none.ini"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// SVG and PNG: one file per page, the second beside the first as NAME-2.
+struct PageFormatCase {
+  const char* name;
+  const char* extension;
+};
+
+class ExportToPageFiles : public ::testing::TestWithParam<PageFormatCase> {};
+
+TEST_P(ExportToPageFiles, WritesTheSamePagesAsThePrintoutOneFileEach) {
+  const QString extension = QString::fromLatin1(GetParam().extension);
+  ScratchDir dir;
+  WriteText(dir.Path() / "settings.ini", FixtureText("gui/print_twelve_strings.ini"));
+  const ExportRun run = RunExport(dir.Path(), {"--ini", "settings.ini", "--export", "chord." + extension, "--key", "A",
+                                               "--chord", "m7", "--tuning", "Twelve", "--fd", "3", "--rs", "12"});
+  ASSERT_EQ(run.exitCode, 0) << run.errorLines.join('\n').toStdString();
+
+  const int lineHeight = FixtureLineHeight();
+  const Pagination pages = Paginate(kA4HeightInViewUnits, kPageTop, lineHeight, 4 * lineHeight + 12 * 30, 12);
+  ASSERT_GT(pages.PageCount, 1);
+  const auto pageFile = [&](int page) {
+    const std::string stem = page == 1 ? "chord" : "chord-" + std::to_string(page);
+    return dir.Path() / (stem + "." + extension.toStdString());
+  };
+  EXPECT_FALSE(std::filesystem::exists(pageFile(pages.PageCount + 1)));
+  std::vector<std::vector<int>> titles;
+  for (int page = 1; page <= pages.PageCount; ++page) {
+    const std::filesystem::path file = pageFile(page);
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    if (extension == "svg") {
+      EXPECT_TRUE(QSvgRenderer(QString::fromStdString(file.string())).isValid()) << file;
+      const QString text = QString::fromStdString(ReadText(file));
+      titles.push_back(BlockTitles(text));
+      EXPECT_EQ(text.contains("Fretboard view for: A m7"), page == 1) << page;
+    } else {
+      // A4 at 150 pixels per inch.
+      const QImage image(QString::fromStdString(file.string()));
+      EXPECT_EQ(image.size(), QSize(1240, 1754)) << file;
+    }
+  }
+  if (extension == "svg") EXPECT_EQ(titles, ExpectedTitles(pages, 12));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gui, ExportToPageFiles,
+                         ::testing::Values(PageFormatCase{"Svg", "svg"}, PageFormatCase{"Png", "png"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A name the export cannot write: one line, exit 2, and no file at all.
+TEST(ExportRefuses, AnUnknownExtensionOrAMissingFolderWritesNothing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"chord.txt", "fretwise: cannot export to chord.txt: the name must end in .pdf, .svg or .png"},
+      {"chord", "fretwise: cannot export to chord: the name must end in .pdf, .svg or .png"},
+      {"missing/chord.svg", "fretwise: folder not found: missing"},
+      {"missing/chord.pdf", "fretwise: folder not found: missing"},
+  };
+  for (const auto& [target, message] : cases) {
+    ScratchDir dir;
+    WriteText(dir.Path() / "FRETWISE.INI", FixtureText("gui/print_twelve_strings.ini"));
+    const ExportRun run = RunExport(dir.Path(), QStringList{"--export", target} + kGood + QStringList{"--rs", "2"});
+    EXPECT_EQ(run.exitCode, 2) << target;
+    EXPECT_EQ(run.errorLines, QStringList{QString::fromLatin1(message)}) << target;
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+      left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"FRETWISE.INI"}) << target;
+  }
+}
 
 }  // namespace
 }  // namespace fretwise::gui::testing

@@ -1,0 +1,141 @@
+#include "gui/print/page_export.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "core/context.h"
+#include "gui/print/chord_printout.h"
+
+namespace fretwise::gui {
+
+namespace {
+
+constexpr int kPdfResolution = 1200;
+// Sharp enough to read and print again, small enough to mail.
+constexpr int kPngDotsPerInch = 150;
+constexpr double kA4WidthInches = 210.0 / 25.4;
+constexpr double kA4HeightInches = 297.0 / 25.4;
+
+std::string Bytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
+
+QSize A4At(int dotsPerInch) {
+  return {static_cast<int>(std::lround(kA4WidthInches * dotsPerInch)),
+          static_cast<int>(std::lround(kA4HeightInches * dotsPerInch))};
+}
+
+// A blank white page of A4 at the resolution.
+QImage PageImage(int dotsPerInch) {
+  QImage page(A4At(dotsPerInch), QImage::Format_RGB32);
+  const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+  page.setDotsPerMeterX(dotsPerMeter);
+  page.setDotsPerMeterY(dotsPerMeter);
+  page.fill(Qt::white);
+  return page;
+}
+
+ExportResult Failed(std::string reason) { return {0, std::move(reason)}; }
+
+// Said before anything is made, so that the message names the real cause.
+std::optional<std::string> FolderProblem(const QString& file) {
+  const QFileInfo folder(QFileInfo(file).absolutePath());
+  if (!folder.isDir()) return "folder not found: " + Bytes(QFileInfo(file).path());
+  if (!folder.isWritable()) return "folder not writable: " + Bytes(QFileInfo(file).path());
+  return std::nullopt;
+}
+
+ExportResult ExportPdf(TChordPrintout& printout, const QString& file) {
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly)) return Failed("cannot write " + Bytes(file));
+  bool printed = false;
+  {
+    QPdfWriter writer(&out);
+    writer.setTitle(printout.Title());
+    writer.setCreator(QStringLiteral("Fretwise " FRETWISE_VERSION));
+    writer.setResolution(kPdfResolution);
+    // The page borders are the printout's own (PageLeft, PageTop).
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    printed = RunPrintout(printout, writer);
+  }
+  if (!printed || !out.commit()) return Failed("cannot write " + Bytes(file));
+  return {printout.PageCount(), std::nullopt};
+}
+
+// One page onto out: an image of the page, or a drawing of it.
+bool WritePage(TChordPrintout& printout, int page, ExportFormat format, QIODevice& out) {
+  if (format == ExportFormat::Png) {
+    QImage image = PageImage(kPngDotsPerInch);
+    {
+      QPainter painter(&image);
+      painter.setRenderHint(QPainter::TextAntialiasing);
+      printout.PrintPage(page, painter);
+    }
+    return image.save(&out, "PNG");
+  }
+  QSvgGenerator drawing;
+  drawing.setOutputDevice(&out);
+  drawing.setSize(A4At(kViewUnitsPerInch));
+  drawing.setViewBox(QRect(QPoint(0, 0), A4At(kViewUnitsPerInch)));
+  drawing.setResolution(kViewUnitsPerInch);
+  drawing.setTitle(printout.Title());
+  QPainter painter;
+  if (!painter.begin(&drawing)) return false;
+  printout.PrintPage(page, painter);
+  return painter.end();
+}
+
+ExportResult ExportPageFiles(TChordPrintout& printout, const QString& file, ExportFormat format) {
+  const PrintingGuard printing(printout.Ctx().Run);
+  QImage layout = PageImage(format == ExportFormat::Png ? kPngDotsPerInch : kViewUnitsPerInch);
+  printout.BeginPrinting(layout);
+  // Kept open until every page is complete: a failure on the way drops them all.
+  std::vector<std::unique_ptr<QSaveFile>> pages;
+  for (int page = 1; printout.HasPage(page); ++page) {
+    auto out = std::make_unique<QSaveFile>(PageFileName(file, page));
+    if (!out->open(QIODevice::WriteOnly) || !WritePage(printout, page, format, *out)) {
+      return Failed("cannot write " + Bytes(out->fileName()));
+    }
+    pages.push_back(std::move(out));
+  }
+  for (const auto& out : pages) {
+    if (!out->commit()) return Failed("cannot write " + Bytes(out->fileName()));
+  }
+  return {static_cast<int>(pages.size()), std::nullopt};
+}
+
+}  // namespace
+
+std::optional<ExportFormat> ExportFormatOf(const QString& file) {
+  const QString extension = QFileInfo(file).suffix().toLower();
+  if (extension == QLatin1String("pdf")) return ExportFormat::Pdf;
+  if (extension == QLatin1String("svg")) return ExportFormat::Svg;
+  if (extension == QLatin1String("png")) return ExportFormat::Png;
+  return std::nullopt;
+}
+
+QString PageFileName(const QString& file, int page) {
+  if (page <= 1) return file;
+  const int dot = file.lastIndexOf(QLatin1Char('.'));
+  const int slash = file.lastIndexOf(QLatin1Char('/'));
+  if (dot <= slash + 1) return file + QStringLiteral("-%1").arg(page);
+  return file.left(dot) + QStringLiteral("-%1").arg(page) + file.mid(dot);
+}
+
+ExportResult ExportPrintout(TChordPrintout& printout, const QString& file) {
+  const std::optional<ExportFormat> format = ExportFormatOf(file);
+  if (!format) return Failed("cannot export to " + Bytes(file) + ": the name must end in .pdf, .svg or .png");
+  if (auto problem = FolderProblem(file)) return Failed(*problem);
+  if (*format == ExportFormat::Pdf) return ExportPdf(printout, file);
+  return ExportPageFiles(printout, file, *format);
+}
+
+}  // namespace fretwise::gui
