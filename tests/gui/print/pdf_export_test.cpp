@@ -227,7 +227,9 @@ TEST_P(ExportToPageFiles, WritesTheSamePagesAsThePrintoutOneFileEach) {
       EXPECT_EQ(image.size(), QSize(1240, 1754)) << file;
     }
   }
-  if (extension == "svg") EXPECT_EQ(titles, ExpectedTitles(pages, 12));
+  if (extension == "svg") {
+    EXPECT_EQ(titles, ExpectedTitles(pages, 12));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gui, ExportToPageFiles,
