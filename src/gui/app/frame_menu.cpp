@@ -34,7 +34,7 @@ constexpr std::array<ShortcutRow, 7> kShortcuts{{
 }};
 
 // Menu "COMMANDS"; the item texts are the actions' own. Titles carry their mnemonics (Alt+F: File).
-constexpr std::array<MenuRow, 26> kMenu{{
+constexpr std::array<MenuRow, 25> kMenu{{
     {"&File", nullptr, CM_CALCULATE},
     {"&File", nullptr, 0},
     {"&File", nullptr, CM_ABOUT},

@@ -274,7 +274,8 @@ TEST(GuiFrame, TheMenuOffersTheCommandsAndItsItemsGiveThem) {
                          "&Options/&Edit INI file ... Ctrl+E",
                          "&Options/&Rescan INI file Ctrl+R",
                          "&Misc/Chord &finder ... Ctrl+F",
-                     }));
+                     }))
+      << outline.join("|").toStdString();
 
   // The toolbar's Calculate and Print buttons are these items.
   for (const char* item : {"&File/&Calculate Voicing", "&File/&Print"}) {
