@@ -4,6 +4,7 @@
 #include <array>
 #include <istream>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -59,6 +60,28 @@ class Fields {
     return found->get<bool>();
   }
 
+  // An optional field: empty when the request leaves it out.
+  std::optional<Json> Optional(std::string_view name) {
+    const auto found = fields_.find(name);
+    if (found == fields_.end()) return std::nullopt;
+    used_.emplace_back(name);
+    return *found;
+  }
+
+  // spelling and capo, as --spelling and --capo give them.
+  NoteArgs Notes() {
+    NoteArgs notes;
+    if (const auto spelling = Optional("spelling")) {
+      if (!spelling->is_string()) Fail("spelling must be a string");
+      notes.spelling = spelling->get<std::string>();
+    }
+    if (const auto capo = Optional("capo")) {
+      if (!capo->is_number_integer()) Fail("capo must be a whole number");
+      notes.capo = capo->dump();
+    }
+    return notes;
+  }
+
   std::vector<std::string> Strings(std::string_view name) {
     const Json& value = Required(name);
     if (!value.is_array()) Fail(std::string(name) + " must be a list of strings");
@@ -102,7 +125,9 @@ nlohmann::ordered_json VoicingsLine(CliSession& session, Fields fields) {
   selection.fd = fields.Int("fd");
   selection.rs = fields.Int("rs");
   const bool strict = fields.Flag("strict");
+  const NoteArgs notes = fields.Notes();
   fields.NothingElse();
+  const NoteOverride override(session, notes);
   const CalculatedView view = CalculateView(session, selection, strict);
   return VoicingJson(view.result, view.strict, view.playList);
 }
@@ -110,7 +135,9 @@ nlohmann::ordered_json VoicingsLine(CliSession& session, Fields fields) {
 nlohmann::ordered_json IdentifyLine(CliSession& session, Fields fields) {
   const std::string tuning = fields.String("tuning");
   const std::vector<std::string> picks = fields.Strings("picks");
+  const NoteArgs notes = fields.Notes();
   fields.NothingElse();
+  const NoteOverride override(session, notes);
   // The finder looks chords up in the list as the window shows it at start.
   session.SetStrict(false);
   return IdentifyJson(Identify(session, tuning, picks));

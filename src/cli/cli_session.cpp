@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <fstream>
 #include <iostream>
 
@@ -13,6 +14,8 @@
 #include "core/settings/named_selection.h"
 #include "core/settings/settings_location.h"
 #include "core/settings/starter_catalogue.h"
+#include "core/settings/note_parameters.h"
+#include "core/spelling/key_list.h"
 
 namespace fretwise::cli {
 
@@ -49,11 +52,16 @@ void ThrowIfFailed(const SelectionFailure& failed) {
 }  // namespace
 
 void AddSelectionOptions(CLI::App& command, SelectionArgs& args) {
-  command.add_option("--key", args.key, "key: C, C#, D, D#, E, F, F#, G, G#, A, Bb, B")->required();
+  command.add_option("--key", args.key, "key: C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B")->required();
   command.add_option("--chord", args.chord, "chord name as listed")->required();
   command.add_option("--tuning", args.tuning, "tuning name as listed")->required();
   command.add_option("--fd", args.fd, "fret window half-width, 1..11")->required();
   command.add_option("--rs", args.rs, "number of root strings, 1..string count")->required();
+}
+
+void AddNoteOptions(CLI::App& command, NoteArgs& args) {
+  command.add_option("--spelling", args.spelling, "note names: classic, sharps, flats or key (default: the settings file's)");
+  command.add_option("--capo", args.capo, "capo at fret 0..11: every open string raised (default: the settings file's)");
 }
 
 CliSession::CliSession(const std::filesystem::path& ini, bool strict, ErrorSink* errors)
@@ -65,7 +73,7 @@ CliSession::CliSession(const std::filesystem::path& ini, bool strict, ErrorSink*
   tunings_ = PlainSelectionList(SortOption(ctx_, "SortTuneCombo"));
   ctx_.Lists = {&keys_, &chords_, &frets_, &rootStrings_, &tunings_};
   ctx_.Errors = errors;
-  for (int pitch = 0; pitch < 12; ++pitch) keys_.Append(PitchName(pitch));
+  for (const std::string_view key : KeyNames(NoteSpelling::Key)) keys_.Append(key);
   FillFretWindows(frets_);
 
   ctx_.Run.StrictMode = strict;
@@ -91,6 +99,29 @@ void CliSession::SetStrict(bool strict) {
 
 void CliSession::Refresh() {
   if (ctx_.Profile.Document() != loaded_) Load();
+}
+
+NoteOverride::NoteOverride(CliSession& session, const NoteArgs& args)
+    : settings_(session.Ctx().Settings), spelling_(settings_.Spelling), capo_(settings_.Capo) {
+  TSettings& settings = settings_;
+  if (!args.spelling.empty()) {
+    const auto spelling = ParseSpelling(args.spelling);
+    if (!spelling) throw CliError(2, "unknown spelling: " + args.spelling + " (classic, sharps, flats or key)");
+    settings.Spelling = *spelling;
+  }
+  if (!args.capo.empty()) {
+    int capo = -1;
+    const auto [end, error] = std::from_chars(args.capo.data(), args.capo.data() + args.capo.size(), capo);
+    if (error != std::errc{} || end != args.capo.data() + args.capo.size() || capo < 0 || capo > kMaxCapo) {
+      throw CliError(2, "capo out of range: " + args.capo + " (0.." + std::to_string(kMaxCapo) + ")");
+    }
+    settings.Capo = static_cast<std::int16_t>(capo);
+  }
+}
+
+NoteOverride::~NoteOverride() {
+  settings_.Spelling = spelling_;
+  settings_.Capo = capo_;
 }
 
 void CliSession::Select(const SelectionArgs& args) {

@@ -15,7 +15,7 @@ namespace fretwise::cli {
 
 // The selection a command names on its command line.
 struct SelectionArgs {
-  std::string key;     // "C" .. "B" as the key list holds them ("C#", "Bb")
+  std::string key;     // one of the seventeen keys C C# Db D ... Bb B, in every spelling
   std::string chord;   // a chord name as listed
   std::string tuning;  // a tuning name as listed
   int fd = 0;          // fret window half-width, 1..11
@@ -25,10 +25,21 @@ struct SelectionArgs {
 // Adds the required options --key, --chord, --tuning, --fd and --rs to command.
 void AddSelectionOptions(CLI::App& command, SelectionArgs& args);
 
+// How a command names notes, over the settings file's Spelling and Capo for
+// this one command; empty: as the file says.
+struct NoteArgs {
+  std::string spelling;  // classic, sharps, flats or key
+  std::string capo;      // 0..11
+};
+
+// Adds --spelling and --capo to command.
+void AddNoteOptions(CLI::App& command, NoteArgs& args);
+
 // What every command shares: the settings file opened the way the window opens
 // it. The constructor builds the context with its five lists (chords and
-// tunings sorted as SortChordCombo and SortTuneCombo say, keys "C".."B",
-// frets "1".."11"), loads [Parameter] measured with the default metrics, and
+// tunings sorted as SortChordCombo and SortTuneCombo say, the seventeen keys
+// whatever the spelling, frets "1".."11"), loads [Parameter] measured with
+// the default metrics, and
 // loads the chord list (filtered when strict) and the tuning list. The root
 // string list is empty until a tuning is selected. Rejected entries go to
 // errors (nullptr: dropped); nothing is written to the settings file.
@@ -67,6 +78,22 @@ class CliSession {
   PlainSelectionList frets_;
   PlainSelectionList rootStrings_;
   PlainSelectionList tunings_;
+};
+
+// Puts --spelling and --capo over the session's loaded settings while it
+// lives, so that a batch serves its next request as the file says. Throws
+// CliError(2, "unknown spelling: S ...") and (2, "capo out of range: N (0..11)").
+class NoteOverride {
+ public:
+  NoteOverride(CliSession& session, const NoteArgs& args);
+  ~NoteOverride();
+  NoteOverride(const NoteOverride&) = delete;
+  NoteOverride& operator=(const NoteOverride&) = delete;
+
+ private:
+  TSettings& settings_;
+  NoteSpelling spelling_;
+  std::int16_t capo_;
 };
 
 }  // namespace fretwise::cli

@@ -6,19 +6,22 @@
 #include "cli/cli_session.h"
 #include "cli/commands.h"
 #include "core/settings/collecting_error_sink.h"
+#include "core/settings/note_parameters.h"
 
 namespace fretwise::cli {
 
 // Loads the catalogue as the window does at start and prints what it rejects.
 // The messages are collected, never written to [ErrorMsg]: check only reads.
 void AddCheckCommand(CLI::App& app, const GlobalOptions& global) {
-  CLI::App* command = app.add_subcommand("check", "print every rejected chord and tuning entry");
+  CLI::App* command = app.add_subcommand("check", "print every rejected chord and tuning entry, and settings read otherwise than written");
   command->callback([&global] {
     CollectingErrorSink rejected;
-    const CliSession session(global.ini, false, &rejected);
+    CliSession session(global.ini, false, &rejected);
+    const std::vector<std::string> problems = NoteParameterProblems(ReadNoteParameters(session.Ctx().Profile));
     for (const std::string& message : rejected.Messages()) std::cout << message << '\n';
+    for (const std::string& message : problems) std::cout << message << '\n';
     std::cout.flush();
-    if (!rejected.Messages().empty()) throw CliError(1, "");
+    if (!rejected.Messages().empty() || !problems.empty()) throw CliError(1, "");
   });
 }
 

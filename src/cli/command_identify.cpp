@@ -15,6 +15,7 @@ namespace {
 
 struct IdentifyArgs {
   std::string tuning;
+  NoteArgs notes;
   bool json = false;
   std::vector<std::string> picks;
 };
@@ -27,9 +28,11 @@ void AddIdentifyCommand(CLI::App& app, const GlobalOptions& global) {
   CLI::App* command = app.add_subcommand("identify", "name the intervals and the chord of picked notes");
   command->add_option("--tuning", args->tuning, "tuning name as listed")->required();
   command->add_flag("--json", args->json, "print one JSON object");
+  AddNoteOptions(*command, args->notes);
   command->add_option("picks", args->picks, "STRING:FRET in click order; the first is the root")->required();
   command->callback([&global, args] {
     CliSession session(global.ini, false);
+    const NoteOverride notes(session, args->notes);
     const Identification found = Identify(session, args->tuning, args->picks);
     if (args->json) {
       // Names are bytes; what is not UTF-8 is shown replaced rather than refused.

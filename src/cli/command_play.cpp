@@ -22,6 +22,7 @@ namespace {
 
 struct PlayArgs {
   SelectionArgs selection;
+  NoteArgs notes;
   bool strict = false;
   bool arpeggio = false;
   std::string midiLog;
@@ -66,12 +67,14 @@ void AddPlayCommand(CLI::App& app, const GlobalOptions& global) {
   auto args = std::make_shared<PlayArgs>();
   CLI::App* command = app.add_subcommand("play", "sound the chord of a selection on the MIDI output");
   AddSelectionOptions(*command, args->selection);
+  AddNoteOptions(*command, args->notes);
   command->add_flag("--strict", args->strict, "match chord tones only at the octave written");
   command->add_flag("--arpeggio", args->arpeggio, "one note after another, MidiArpDelay ms apart");
   command->add_option("--midi-log", args->midiLog, "write each short message as 8 hex digits a line");
   command->add_option("--wav", args->wav, "render the play with the built-in synth into a WAV file");
   command->callback([&global, args] {
     CliSession session(global.ini, args->strict);
+    const NoteOverride notes(session, args->notes);
     session.Select(args->selection);
     const std::unique_ptr<MidiOutput> output = OpenPlayOutput(*args, session.Ctx().Profile);
     WaitingScheduler scheduler;

@@ -48,7 +48,8 @@ Identification Identify(CliSession& session, std::string_view tuning, const std:
   session.SelectTuning(tuning);
   Context& ctx = session.Ctx();
   const PrivateProfile::ReadScope oneLook(ctx.Profile);
-  Identification found{FinderPicks(FinderTuningText(ctx)), {}};
+  const NoteSpelling spelling = ctx.Settings.Spelling;
+  Identification found{FinderPicks(FinderTuningText(ctx), ctx.Settings.Capo), {}, {}, spelling};
   FinderPicks& board = found.picks;
   if (!board.Drawable()) {
     throw CliError(2, "tuning " + std::string(tuning) + " has " + std::to_string(board.StringCount()) +
@@ -66,9 +67,10 @@ Identification Identify(CliSession& session, std::string_view tuning, const std:
     }
   }
 
-  auto result = ResultText(board, session.Chords(), ctx.Profile);
+  auto result = ResultText(board, session.Chords(), ctx.Profile, spelling);
   if (!result) throw CliError(2, "no pick was recorded");
   found.result = std::move(*result);
+  found.readings = ReadChords(board, session.Chords(), ctx.Profile, spelling);
   return found;
 }
 
@@ -89,7 +91,7 @@ nlohmann::ordered_json IdentifyJson(const Identification& identification) {
     label["string"] = s;
     label["fret"] = pick->position;
     label["interval"] = PickLabelOf(picks, s, true).text;
-    label["note"] = PickLabelOf(picks, s, false).text;
+    label["note"] = PickLabelOf(picks, s, false, identification.spelling).text;
     labels.push_back(std::move(label));
   }
   nlohmann::ordered_json report;
@@ -97,6 +99,11 @@ nlohmann::ordered_json IdentifyJson(const Identification& identification) {
   report["intervals"] = std::move(intervals);
   report["chord"] = result.chord.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(result.chord);
   report["labels"] = std::move(labels);
+  nlohmann::ordered_json names = nlohmann::ordered_json::array();
+  for (const ChordReading& reading : identification.readings.names) {
+    names.push_back({{"name", reading.name}, {"root", reading.root}, {"chord", reading.chord}, {"bass", reading.bass}});
+  }
+  report["names"] = std::move(names);
   return report;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/finder/chord_lookup.h"
+#include "core/finder/chord_names.h"
 #include "core/finder/pick_state.h"
 
 namespace fretwise::cli {
@@ -15,11 +16,13 @@ class CliSession;
 struct Identification {
   FinderPicks picks;
   FinderResult result;
+  ChordReadings readings;  // every reading of the picked notes as a catalogue chord
+  NoteSpelling spelling = NoteSpelling::Classic;
 };
 
 // Selects the tuning, clicks picks ("S:F", in click order, the first the root)
 // as the finder window takes them and looks the chord up in the session's
-// chord list. Throws CliError(2, ...) for an unknown or undrawable tuning, a
+// chord list, with the session's Capo and Spelling. Throws CliError(2, ...) for an unknown or undrawable tuning, a
 // malformed or off-board pick, a pick the finder refuses (its own message,
 // on one line) and when no pick was recorded.
 Identification Identify(CliSession& session, std::string_view tuning, const std::vector<std::string>& picks);

@@ -70,8 +70,7 @@ nlohmann::ordered_json VoicingJson(const VoicingResult& result, bool strict, con
     json["blocks"].push_back(std::move(block));
   }
   json["play_list"] = nlohmann::ordered_json::array();
-  TNote note;
-  for (int i = 0; i < kListSize && playList[i] >= 0; ++i) json["play_list"].push_back(std::string(note.NoteName(playList[i])));
+  for (const std::string& name : PlayListNames(result, playList)) json["play_list"].push_back(name);
   return json;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/finder/pick_labels.h"
 #include "core/finder/pick_state.h"
 #include "core/model/note.h"
 #include "core/platform/selection_list.h"
@@ -80,8 +81,22 @@ int LookUpChord(const IntervalList& intervals, const SelectionList& chords, cons
   return found == index.first.end() ? -1 : found->second;
 }
 
+std::vector<std::string> CandidateNames(const SelectionList& chords) {
+  std::vector<std::string> candidates;
+  std::size_t used = 1;  // the final zero
+  const int count = chords.Count();
+  for (int i = 0; i < count; ++i) {
+    std::string name = chords.Text(i);
+    if (name.empty()) break;  // an empty name ends the name list
+    used += name.size() + 1;
+    if (used > kSectionKeysCapacity) break;
+    candidates.push_back(std::move(name));
+  }
+  return candidates;
+}
+
 std::optional<FinderResult> ResultText(const FinderPicks& picks, const SelectionList& chords,
-                                       const PrivateProfile& profile) {
+                                       const PrivateProfile& profile, NoteSpelling spelling) {
   if (picks.IntervalCount() == 0) return std::nullopt;
   TNote notes;
   FinderResult result;
@@ -95,9 +110,7 @@ std::optional<FinderResult> ResultText(const FinderPicks& picks, const Selection
 
   const int found = LookUpChord(picks.Intervals(), chords, profile);
   if (found < 0) return result;
-  std::string_view rootName = notes.NoteName(picks.RootNote());
-  rootName.remove_suffix(1);  // the octave digit
-  result.chord = std::string(rootName) + chords.Text(found);
+  result.chord = RootPitchName(picks, spelling) + chords.Text(found);
   result.text += "(" + result.chord + ")";
   return result;
 }

@@ -3,7 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "core/model/note_types.h"
+#include "core/spelling/spelling.h"
 
 namespace fretwise {
 
@@ -15,6 +18,10 @@ class SelectionList;
 // first 16 tokens of its first 79 characters parsed in place (-1 for a token
 // that is no interval), then the part in front of the first -1 sorted.
 IntervalList DefinitionIntervals(std::string_view definition);
+
+// The chord names a lookup examines, in list order: those that fit the
+// 8192-byte section name list, up to the first empty one.
+std::vector<std::string> CandidateNames(const SelectionList& chords);
 
 // Index in chords of the first entry whose [Chords] definition names exactly
 // the intervals of `intervals` (16 entries, ascending, -1 after the last),
@@ -31,8 +38,10 @@ struct FinderResult {
 
 // The result line for the picks; empty while IntervalCount is 0 (the line
 // then keeps its text). With two or more intervals the chord is looked up in
-// chords (the chord list as it shows) with the definitions of profile.
+// chords (the chord list as it shows) with the definitions of profile. The
+// root is named in spelling.
 std::optional<FinderResult> ResultText(const FinderPicks& picks, const SelectionList& chords,
-                                       const PrivateProfile& profile);
+                                       const PrivateProfile& profile,
+                                       NoteSpelling spelling = NoteSpelling::Classic);
 
 }  // namespace fretwise

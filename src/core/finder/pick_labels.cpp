@@ -14,7 +14,12 @@ constexpr int kColourEntries = 16;
 
 }  // namespace
 
-PickLabel PickLabelOf(const FinderPicks& picks, int s, bool intervalNames) {
+std::string RootPitchName(const FinderPicks& picks, NoteSpelling spelling) {
+  const NoteCode root = picks.RootNote();
+  return root < 0 ? std::string() : std::string(PlainPitchName(root % 16, spelling));
+}
+
+PickLabel PickLabelOf(const FinderPicks& picks, int s, bool intervalNames, NoteSpelling spelling) {
   const auto pick = picks.PickOf(s);
   if (!pick) return {"X", 0, -1};
   TNote notes;
@@ -25,9 +30,9 @@ PickLabel PickLabelOf(const FinderPicks& picks, int s, bool intervalNames) {
   if (intervalNames) {
     label.text = name;
   } else {
-    std::string_view pitch = notes.NoteName(notes.Transpose(picks.RootNote(), pick->value, false));
-    pitch.remove_suffix(1);  // the octave digit
-    label.text = pitch;
+    const NoteCode note = notes.Transpose(picks.RootNote(), pick->value, false);
+    label.text = note < 0 ? std::string("?")
+                          : ToneName(note % 16, IntervalDegree(name), RootPitchName(picks, spelling), spelling);
   }
   return label;
 }
@@ -40,10 +45,10 @@ int DegreeColourIndex(std::string_view intervalName) {
   return degree >= 1 && degree <= kColourEntries ? degree - 1 : -1;
 }
 
-std::string StringLabel(const FinderPicks& picks, int s) {
+std::string StringLabel(const FinderPicks& picks, int s, NoteSpelling spelling) {
   char number[16];
   std::snprintf(number, sizeof number, "[%2d]", s);
-  return std::string(number) + std::string(TNote().NoteName(picks.Fretboard().NoteAt(s, 0)));
+  return std::string(number) + OpenNoteName(picks.Fretboard(), s, spelling);
 }
 
 }  // namespace fretwise

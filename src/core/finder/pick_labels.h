@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/spelling/spelling.h"
+
 namespace fretwise {
 
 class FinderPicks;
@@ -15,15 +17,22 @@ struct PickLabel {
 
 // The label of string s (1..picks.Rows()). With intervalNames (CFIntervals)
 // the pick shows its interval name, otherwise the pitch name of the note that
-// many semitones above the root, without an octave digit. The colour is the
+// many semitones above the root, without an octave digit, in spelling (Key:
+// spelled from the root by the interval's degree). The colour is the
 // interval's degree colour either way.
-PickLabel PickLabelOf(const FinderPicks& picks, int s, bool intervalNames);
+PickLabel PickLabelOf(const FinderPicks& picks, int s, bool intervalNames,
+                      NoteSpelling spelling = NoteSpelling::Classic);
+
+// The root's pitch name without octave, as the result line and the note
+// labels name it; empty while no root is chosen.
+std::string RootPitchName(const FinderPicks& picks, NoteSpelling spelling);
 
 // Entry of IntervalColors for an interval name: its degree (the number after
 // one leading "#" or "b") less one; -1 when the degree is not 1..16.
 int DegreeColourIndex(std::string_view intervalName);
 
-// The label left of string s: "[%2d]" and the open note's name ("[ 1]E4").
-std::string StringLabel(const FinderPicks& picks, int s);
+// The label left of string s: "[%2d]" and the open note's name ("[ 1]E4"),
+// as the tuning writes it (raised by a capo: in spelling).
+std::string StringLabel(const FinderPicks& picks, int s, NoteSpelling spelling = NoteSpelling::Classic);
 
 }  // namespace fretwise

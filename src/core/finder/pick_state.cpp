@@ -35,8 +35,8 @@ constexpr std::array<FoldRule, 11> kFoldRules = {{
 
 }  // namespace
 
-FinderPicks::FinderPicks(std::string_view tuningText)
-    : stringCount_(LeadingNumber(tuningText)), fretboard_(tuningText), picks_(stringCount_) {}
+FinderPicks::FinderPicks(std::string_view tuningText, int capo)
+    : stringCount_(LeadingNumber(tuningText)), fretboard_(TFretboard(tuningText).WithCapo(capo)), picks_(stringCount_) {}
 
 NoteCode FinderPicks::RootNote() const {
   if (rootString_ == 0) return -1;
@@ -52,12 +52,26 @@ std::optional<Pick> FinderPicks::PickOf(int s) const {
   return std::nullopt;
 }
 
+NoteCode FinderPicks::LowestNote() const {
+  NoteCode lowest = -1;
+  for (const int s : order_) {
+    const auto pick = PickOf(s);
+    const NoteCode note = pick ? fretboard_.NoteAt(s, pick->position) : NoteCode{-1};
+    if (note >= 0 && (lowest < 0 || note < lowest)) lowest = note;
+  }
+  return lowest;
+}
+
 ChangedStrings FinderPicks::RecordPick(int s, int f) {
   if (s < 1 || s > Rows() || f < 0 || f >= kFrets) return {};
   if (rootString_ != 0 && s == rootString_ && f != rootFret_) return {};
   if (rootString_ == 0) {
     rootString_ = static_cast<std::int16_t>(s);
     rootFret_ = static_cast<std::int16_t>(f);
+  }
+  if (s != rootString_ || order_.empty()) {
+    std::erase(order_, s);
+    order_.push_back(s);
   }
   // The root holds 0 even where its note cannot be measured.
   Store(s, f, s == rootString_ ? IntervalCode{0} : RawInterval(s, f));
@@ -66,6 +80,7 @@ ChangedStrings FinderPicks::RecordPick(int s, int f) {
 
 ChangedStrings FinderPicks::ClearPick(int s) {
   if (s < 1 || s > Rows() || s == rootString_) return {};
+  std::erase(order_, s);
   Store(s, -1, -1);
   return Renormalise();
 }
@@ -76,6 +91,7 @@ void FinderPicks::ClearAllPicks() {
   picks_ = TVoicing(stringCount_);
   intervals_ = EmptyList();
   intervalCount_ = 0;
+  order_.clear();
 }
 
 ChangedStrings FinderPicks::Renormalise() {

@@ -30,7 +30,8 @@ class FinderPicks {
  public:
   // tuningText is a tuning definition as [Tunings] holds it ("6 E2 A2 D3 G3
   // B3 E4"); StringCount is the number at its start, 0 when there is none.
-  explicit FinderPicks(std::string_view tuningText);
+  // A capo (0..11) raises every open string: positions count from it.
+  explicit FinderPicks(std::string_view tuningText, int capo = 0);
 
   std::int16_t StringCount() const { return stringCount_; }
   const TFretboard& Fretboard() const { return fretboard_; }
@@ -51,6 +52,11 @@ class FinderPicks {
   NoteCode RootNote() const;
   // Empty for an empty row or a string outside 1..Rows().
   std::optional<Pick> PickOf(int s) const;
+  // The strings with a pick in the order they were last picked, the root
+  // string first.
+  const std::vector<int>& PickOrder() const { return order_; }
+  // The lowest sounding picked note (the bass), -1 while no root is chosen.
+  NoteCode LowestNote() const;
 
   // s in 1..Rows(), f in 0..11: makes (s, f) the root when none is chosen,
   // replaces the pick of string s and renormalises. A pick on the root string
@@ -86,6 +92,7 @@ class FinderPicks {
   std::int16_t rootFret_ = 0;
   IntervalList intervals_ = EmptyList();
   std::int16_t intervalCount_ = 0;
+  std::vector<int> order_;
 };
 
 // Sorts the entries in front of the first -1 ascending, in place; equal

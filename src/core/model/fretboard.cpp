@@ -29,8 +29,27 @@ TFretboard::TFretboard(std::string_view definition) : TFretboard() {
   for (int s = count; s > 0 && next < tokens.size(); --s, ++next) {
     if (s > kMaxStrings) continue;
     const NoteCode code = note.ParseNote(tokens[next]);
-    if (code >= 0) open_[s - 1] = code;
+    if (code < 0) continue;
+    open_[s - 1] = code;
+    // A note text is a letter and its signs, then the octave digits.
+    const std::string_view text = tokens[next];
+    std::array<char, 4>& written = written_[s - 1];
+    written[0] = static_cast<char>(text[0] >= 'a' && text[0] <= 'g' ? text[0] - 'a' + 'A' : text[0]);
+    for (std::size_t i = 1; i < text.size() && i < 3 && (text[i] == 'b' || text[i] == '#'); ++i) written[i] = text[i];
   }
+}
+
+std::string_view TFretboard::WrittenPitch(int s) const {
+  if (s < 1 || s > strings_) return {};
+  return written_[s - 1].data();
+}
+
+TFretboard TFretboard::WithCapo(int frets) const {
+  TFretboard raised = *this;
+  if (frets <= 0) return raised;
+  raised.capo_ = static_cast<std::int16_t>(capo_ + frets);
+  for (int s = 1; s <= strings_; ++s) raised.open_[s - 1] = NoteAt(s, frets);
+  return raised;
 }
 
 NoteCode TFretboard::OpenNote(int s) const {

@@ -30,9 +30,21 @@ class TFretboard {
   // at octave 9), or -1 for a negative fret or a missing open note.
   NoteCode NoteAt(int s, int f) const;
 
+  // The pitch of string s's open note as the definition wrote it: the letter
+  // in upper case and its signs ("Eb" for "eb2"); empty when none.
+  std::string_view WrittenPitch(int s) const;
+  // The same tuning with a capo at fret frets (0..11): every open note raised
+  // by that many semitones, so that frets count from the capo.
+  TFretboard WithCapo(int frets) const;
+  // Frets the open notes were raised by: 0 unless made by WithCapo.
+  int Capo() const { return capo_; }
+
  private:
   std::int16_t strings_ = 0;
+  std::int16_t capo_ = 0;
   std::array<NoteCode, kMaxStrings> open_{};
+  // Letter and at most two signs, as written.
+  std::array<std::array<char, 4>, kMaxStrings> written_{};
 };
 
 }  // namespace fretwise

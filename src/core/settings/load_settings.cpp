@@ -5,6 +5,8 @@
 #include "core/context.h"
 #include "core/platform/canvas.h"
 #include "core/settings/colour_text.h"
+#include "core/settings/note_parameters.h"
+#include "core/settings/option_rules.h"
 #include "core/settings/text_capacities.h"
 
 namespace fretwise {
@@ -91,6 +93,16 @@ void LoadSettings(Context& ctx, Canvas& measure) {
   }
   s.FretColor = readColour("FretColor", "60 60 60");
   s.StringColor = readColour("StringColor", "200 0 0");
+
+  const NoteParameters notes = ReadNoteParameters(profile);
+  s.Spelling = notes.spelling;
+  s.Capo = notes.capo;
+  s.LeftHanded = notes.leftHanded;
+  // An unknown spelling only reads as classic (check reports it); a capo
+  // replaced is said as the option dialogs say what they adjust.
+  if (!notes.capoProblem.empty() && ctx.Messages != nullptr) {
+    ctx.Messages->Show(notes.capoProblem, kGeneralOptionsCaption, MessageIcon::None);
+  }
 }
 
 }  // namespace fretwise

@@ -6,6 +6,7 @@
 
 #include "core/platform/colour.h"
 #include "core/platform/font_description.h"
+#include "core/spelling/spelling.h"
 
 namespace fretwise {
 
@@ -63,6 +64,9 @@ struct TSettings {
   Colour FretColor = MakeColour(60, 60, 60);
   Colour StringColor = MakeColour(200, 0, 0);
   TFontDialogData FontDialogData;
+  NoteSpelling Spelling = NoteSpelling::Classic;
+  std::int16_t Capo = 0;        // 0..11: open strings raised by that many semitones
+  std::int16_t LeftHanded = 0;  // 1: the fretboards are drawn mirrored
 };
 
 }  // namespace fretwise

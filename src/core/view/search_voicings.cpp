@@ -124,7 +124,8 @@ std::optional<VoicingResult> SearchVoicings(const Context& ctx, const SelectionT
 
   result.TuningName = selection.Tuning;
   result.TuningText = ctx.Profile.GetString("Tunings", result.TuningName, "", kDefinitionCapacity);
-  result.Fretboard = TFretboard(result.TuningText);
+  result.Fretboard = TFretboard(result.TuningText).WithCapo(ctx.Settings.Capo);
+  result.Spelling = ctx.Settings.Spelling;
   const int n = result.StringCount();
   result.RootStringCount = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(selection.RootStrings), 0, n));
   result.FretHalfWidth = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(selection.FretWindow), 0, kFrets - 1));

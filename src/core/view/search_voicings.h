@@ -7,6 +7,7 @@
 #include "core/model/fretboard.h"
 #include "core/model/note_types.h"
 #include "core/model/voicing.h"
+#include "core/spelling/spelling.h"
 
 namespace fretwise {
 
@@ -26,7 +27,8 @@ struct VoicingResult {
   IntervalList Intervals = EmptyList();
   std::int16_t RootStringCount = 0;  // blocks shown, root strings N down to N - count + 1
   std::int16_t FretHalfWidth = 0;    // frets marked either side of the root
-  TFretboard Fretboard;
+  TFretboard Fretboard;  // raised by the capo: frets count from it
+  NoteSpelling Spelling = NoteSpelling::Classic;
   std::array<TVoicing, 12> Voicings;  // index s - 1 belongs to root string s
   std::int16_t StringCount() const { return Fretboard.Strings(); }
 };
@@ -40,7 +42,8 @@ SelectionTexts ReadSelection(const Selection& lists);
 // RootStringCount and FretHalfWidth are the numbers at the start of their
 // texts (0 when there is none), held to 0..StringCount and 0..11. A root
 // string on which the first chord note cannot be placed (no such note, no
-// open note) keeps an empty voicing.
+// open note) keeps an empty voicing. The settings' Capo raises every open
+// string and Spelling names the notes.
 std::optional<VoicingResult> SearchVoicings(const Context& ctx, const SelectionTexts& selection);
 
 // The play list of a chord's notes: the same pitch classes up to the first

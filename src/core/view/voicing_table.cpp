@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/model/note.h"
+#include "core/model/tokens.h"
 #include "core/model/voicing.h"
+#include "core/spelling/spelling.h"
 
 namespace fretwise {
 
@@ -33,23 +35,47 @@ std::array<std::string, 4> HeaderLines(const VoicingResult& result, bool strict)
   if (strict) lines[0] += " (strict)";
   lines[1] = "Interval structure: " + result.StructureText;
   lines[2] = "For key " + result.KeyText + ": ";
-  TNote note;
-  for (int i = 0; i < kListSize && result.ChordNotes[i] >= 0; ++i) {
-    std::string_view name = note.NoteName(result.ChordNotes[i]);
-    name.remove_suffix(1);  // the octave digit
-    lines[2] += name;
-    lines[2] += ' ';
+  for (const std::string& name : ChordToneNames(result)) lines[2] += name + ' ';
+  const int capo = result.Fretboard.Capo();
+  if (capo == 0) {
+    lines[3] = "Tuning = " + result.TuningName + " (" + std::string(OpenNotesText(result.TuningText)) + ")";
+  } else {
+    lines[3] = "Tuning = " + result.TuningName + ", capo " + std::to_string(capo) + " (";
+    for (int s = result.StringCount(); s >= 1; --s) {
+      lines[3] += OpenNoteName(result.Fretboard, s, result.Spelling);
+      if (s > 1) lines[3] += ' ';
+    }
+    lines[3] += ")";
   }
-  lines[3] = "Tuning = " + result.TuningName + " (" + std::string(OpenNotesText(result.TuningText)) + ")";
   return lines;
+}
+
+std::vector<std::string> ChordToneNames(const VoicingResult& result) {
+  const auto tokens = SplitTokens(result.StructureText, kListTextChars);
+  std::vector<std::string> names;
+  for (int i = 0; i < kListSize && result.ChordNotes[i] >= 0; ++i) {
+    const int degree = static_cast<std::size_t>(i) < tokens.size() ? IntervalDegree(tokens[i]) : 0;
+    names.push_back(ToneName(result.ChordNotes[i] % 16, degree, result.KeyText, result.Spelling));
+  }
+  return names;
+}
+
+std::vector<std::string> PlayListNames(const VoicingResult& result, const NoteList& playList) {
+  const std::vector<std::string> tones = ChordToneNames(result);
+  std::vector<std::string> names;
+  for (int i = 0; i < kListSize && playList[i] >= 0; ++i) {
+    names.push_back(SpelledNoteName(playList[i], static_cast<std::size_t>(i) < tones.size()
+                                                     ? std::string_view(tones[i])
+                                                     : PlainPitchName(playList[i] % 16, result.Spelling)));
+  }
+  return names;
 }
 
 int LastShownRootString(const VoicingResult& result) { return result.StringCount() - result.RootStringCount + 1; }
 
 std::string BlockTitle(const VoicingResult& result, int rootString) {
-  TNote note;
   return "Root/bass note on string " + std::to_string(rootString) + " (" +
-         std::string(note.NoteName(result.Fretboard.OpenNote(rootString))) + ")";
+         OpenNoteName(result.Fretboard, rootString, result.Spelling) + ")";
 }
 
 std::string RowLabel(const VoicingResult& result, int rootString, int t) {
@@ -58,8 +84,7 @@ std::string RowLabel(const VoicingResult& result, int rootString, int t) {
   label += t >= 0 && t < 10 ? ' ' : static_cast<char>('0' + (t / 10) % 10);
   label += static_cast<char>('0' + (t < 0 ? 0 : t % 10));
   label += ']';
-  TNote note;
-  label += note.NoteName(result.Fretboard.OpenNote(t));
+  label += OpenNoteName(result.Fretboard, t, result.Spelling);
   label += ':';
   const FretRow row = RowOf(result, rootString, t);
   if (row[0] < 0) {

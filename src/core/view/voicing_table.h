@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/model/note_types.h"
 #include "core/model/voicing.h"
@@ -15,14 +16,26 @@ namespace fretwise {
 // The four header lines: the chord (" (strict)" appended when strict), the
 // interval structure, the chord's notes in the key (each followed by one
 // space, up to the first missing note), the tuning and its open notes (the
-// definition after its string count; empty when it has no space).
+// definition after its string count; empty when it has no space). With a
+// capo: "Tuning = NAME, capo N (" and the raised open notes, lowest string
+// first.
 std::array<std::string, 4> HeaderLines(const VoicingResult& result, bool strict);
+
+// The chord's notes in the key without octave, in the result's spelling (Key:
+// each named by the degree of its interval as the structure writes it), up to
+// the first missing note.
+std::vector<std::string> ChordToneNames(const VoicingResult& result);
+
+// The notes of a play list made from the result's chord notes (PlayList after
+// FinishPlayList), each spelled as its chord tone, with octave digit.
+std::vector<std::string> PlayListNames(const VoicingResult& result, const NoteList& playList);
 
 // Root strings whose blocks are shown run from N down to LastShownRootString,
 // which is N - R + 1 (N + 1 when R is 0: none).
 int LastShownRootString(const VoicingResult& result);
 
-// "Root/bass note on string %d (%s)" with s and its open note.
+// "Root/bass note on string %d (%s)" with s and its open note (as written in
+// the tuning, or raised by the capo).
 std::string BlockTitle(const VoicingResult& result, int rootString);
 
 // The label left of string t (1..N) in the block of rootString: "[%2d]", the

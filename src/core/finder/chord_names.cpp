@@ -1,0 +1,116 @@
+#include "core/finder/chord_names.h"
+
+#include <bitset>
+#include <optional>
+
+#include "core/finder/chord_lookup.h"
+#include "core/finder/pick_labels.h"
+#include "core/finder/pick_state.h"
+#include "core/model/note.h"
+#include "core/model/tokens.h"
+#include "core/settings/private_profile.h"
+
+namespace fretwise {
+
+namespace {
+
+// A definition is read into an 80-byte buffer, as the lookup reads it.
+constexpr std::size_t kDefinitionCapacity = 80;
+
+using PitchSet = std::bitset<12>;
+
+struct Definition {
+  PitchSet pitches;              // above the root, octaves folded
+  std::array<int, 12> degree{};  // the degree each of them is written with (the first one)
+};
+
+Definition ReadDefinition(std::string_view text) {
+  const TNote notes;
+  Definition definition;
+  for (const std::string_view token : SplitTokens(text, kListTextChars)) {
+    const IntervalCode v = notes.ParseInterval(token);
+    if (v < 0) continue;
+    const int pitch = v % 12;
+    if (!definition.pitches[pitch]) definition.degree[pitch] = IntervalDegree(token);
+    definition.pitches.set(pitch);
+  }
+  return definition;
+}
+
+PitchSet Above(const PitchSet& pitches, int root) {
+  PitchSet above;
+  for (int p = 0; p < 12; ++p) {
+    if (pitches[p]) above.set((p - root + 12) % 12);
+  }
+  return above;
+}
+
+}  // namespace
+
+ChordReadings ReadChords(const FinderPicks& picks, const SelectionList& chords, const PrivateProfile& profile,
+                         NoteSpelling spelling) {
+  ChordReadings readings;
+  if (picks.IntervalCount() < 2) return readings;
+
+  // Distinct picked pitch classes in pick order: the candidate roots.
+  std::vector<int> roots;
+  PitchSet picked;
+  for (const int s : picks.PickOrder()) {
+    const auto pick = picks.PickOf(s);
+    const NoteCode note = pick ? picks.Fretboard().NoteAt(s, pick->position) : NoteCode{-1};
+    if (note < 0 || picked[note % 16]) continue;
+    picked.set(note % 16);
+    roots.push_back(note % 16);
+  }
+  const NoteCode lowest = picks.LowestNote();
+  if (roots.empty() || lowest < 0) return readings;
+  const int bass = lowest % 16;
+
+  const std::vector<std::string> names = CandidateNames(chords);
+  std::vector<Definition> definitions;
+  for (const std::string& text : profile.GetStrings("Chords", names, "", kDefinitionCapacity)) {
+    definitions.push_back(ReadDefinition(text));
+  }
+
+  auto reading = [&](int root, std::size_t chord) {
+    ChordReading r;
+    r.root = PlainPitchName(root, spelling);
+    r.chord = names[chord];
+    r.bass = ToneName(bass, definitions[chord].degree[(bass - root + 12) % 12], r.root, spelling);
+    r.name = r.root + r.chord;
+    if (bass != root) r.name += "/" + r.bass;
+    return r;
+  };
+
+  // The result line's own chord, found by its own rule.
+  const int own = LookUpChord(picks.Intervals(), chords, profile);
+  const int firstRoot = roots.front();
+  if (own >= 0 && static_cast<std::size_t>(own) < names.size()) {
+    readings.names.push_back(reading(firstRoot, static_cast<std::size_t>(own)));
+    readings.firstIsOwn = true;
+  }
+  auto readingsOf = [&](int root) {
+    const PitchSet above = Above(picked, root);
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+      if (definitions[i].pitches != above) continue;
+      if (root == firstRoot && static_cast<int>(i) == own) continue;
+      readings.names.push_back(reading(root, i));
+    }
+  };
+  readingsOf(bass);
+  for (const int root : roots) {
+    if (root != bass) readingsOf(root);
+  }
+  return readings;
+}
+
+std::string AlsoLine(const ChordReadings& readings) {
+  std::string line;
+  for (std::size_t i = readings.firstIsOwn ? 1 : 0; i < readings.names.size(); ++i) {
+    line += line.empty() ? "Also: " : ", ";
+    line += readings.names[i].name;
+  }
+  return line;
+}
+
+}  // namespace fretwise

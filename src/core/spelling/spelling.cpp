@@ -1,0 +1,119 @@
+#include "core/spelling/spelling.h"
+
+#include <array>
+
+#include "core/model/fretboard.h"
+#include "core/model/note.h"
+#include "core/model/tokens.h"
+
+namespace fretwise {
+
+namespace {
+
+struct SpellingText {
+  std::string_view name;
+  NoteSpelling spelling;
+};
+constexpr std::array<SpellingText, 4> kSpellings{{
+    {"classic", NoteSpelling::Classic},
+    {"sharps", NoteSpelling::Sharps},
+    {"flats", NoteSpelling::Flats},
+    {"key", NoteSpelling::Key},
+}};
+
+using PitchNames = std::array<std::string_view, 12>;
+constexpr PitchNames kSharpNames = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+constexpr PitchNames kFlatNames = {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
+constexpr PitchNames kKeyNames = {"C", "Db", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
+
+constexpr std::string_view kLetters = "CDEFGAB";
+constexpr std::array<int, 7> kLetterPitch = {0, 2, 4, 5, 7, 9, 11};
+
+char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool SameFolded(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<NoteSpelling> ParseSpelling(std::string_view text) {
+  for (const SpellingText& entry : kSpellings) {
+    if (SameFolded(entry.name, text)) return entry.spelling;
+  }
+  return std::nullopt;
+}
+
+std::string_view SpellingName(NoteSpelling spelling) {
+  for (const SpellingText& entry : kSpellings) {
+    if (entry.spelling == spelling) return entry.name;
+  }
+  return kSpellings[0].name;
+}
+
+std::string_view PlainPitchName(int pitchClass, NoteSpelling spelling) {
+  if (pitchClass < 0 || pitchClass > 11) return {};
+  switch (spelling) {
+    case NoteSpelling::Sharps: return kSharpNames[pitchClass];
+    case NoteSpelling::Flats: return kFlatNames[pitchClass];
+    case NoteSpelling::Key: return kKeyNames[pitchClass];
+    case NoteSpelling::Classic: break;
+  }
+  return PitchName(pitchClass);
+}
+
+int IntervalDegree(std::string_view interval) {
+  if (!interval.empty() && interval.front() == '#') interval.remove_prefix(1);
+  if (!interval.empty() && interval.front() == 'b') interval.remove_prefix(1);
+  return LeadingNumber(interval);
+}
+
+std::string ToneName(int pitchClass, int degree, std::string_view tonic, NoteSpelling spelling) {
+  const std::string plain(PlainPitchName(pitchClass, spelling));
+  if (spelling != NoteSpelling::Key || degree < 1 || tonic.empty() || plain.empty()) return plain;
+  const std::size_t tonicLetter = kLetters.find(ToUpper(tonic.front()));
+  if (tonicLetter == std::string_view::npos) return plain;
+  const std::size_t letter = (tonicLetter + static_cast<std::size_t>(degree - 1)) % kLetters.size();
+  // -6..5 semitones from the letter's natural pitch; keys and intervals carry
+  // one sign each, so at most two are needed.
+  int shift = ((pitchClass - kLetterPitch[letter]) % 12 + 12) % 12;
+  if (shift > 6) shift -= 12;
+  if (shift < -2 || shift > 2) return plain;
+  std::string name(1, kLetters[letter]);
+  name.append(static_cast<std::size_t>(shift > 0 ? shift : -shift), shift > 0 ? '#' : 'b');
+  return name;
+}
+
+std::string SpelledNoteName(NoteCode code, std::string_view pitchName) {
+  const TNote notes;
+  if (!notes.IsValidNote(code) || pitchName.empty()) return "??";
+  int octave = code / 16;
+  const int pitch = code % 16;
+  const char letter = ToUpper(pitchName.front());
+  // A B raised past the octave line or a C lowered below it keeps its letter's octave.
+  if (letter == 'B' && pitch < 2) --octave;
+  if (letter == 'C' && pitch > 9) ++octave;
+  if (octave < 0 || octave > 9) return "??";
+  std::string name(pitchName);
+  name += static_cast<char>('0' + octave);
+  return name;
+}
+
+std::string OpenNoteName(const TFretboard& fretboard, int s, NoteSpelling spelling) {
+  const NoteCode open = fretboard.OpenNote(s);
+  const std::string_view written = fretboard.WrittenPitch(s);
+  if (fretboard.Capo() == 0 && !written.empty()) return SpelledNoteName(open, written);
+  if (!TNote().IsValidNote(open)) return "??";
+  // Without a key, a raised string keeps the direction its name was written in.
+  if (spelling == NoteSpelling::Key) {
+    spelling = written.find('b') != std::string_view::npos ? NoteSpelling::Flats : NoteSpelling::Sharps;
+  }
+  return SpelledNoteName(open, PlainPitchName(open % 16, spelling));
+}
+
+}  // namespace fretwise
