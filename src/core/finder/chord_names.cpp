@@ -17,6 +17,9 @@ namespace {
 // A definition is read into an 80-byte buffer, as the lookup reads it.
 constexpr std::size_t kDefinitionCapacity = 80;
 
+// The catalogue name of the major triad.
+constexpr std::string_view kMajorTriad = "maj";
+
 using PitchSet = std::bitset<12>;
 
 struct Definition {
@@ -77,7 +80,8 @@ ChordReadings ReadChords(const FinderPicks& picks, const SelectionList& chords, 
     r.root = PlainPitchName(root, spelling);
     r.chord = names[chord];
     r.bass = ToneName(bass, definitions[chord].degree[(bass - root + 12) % 12], r.root, spelling);
-    r.name = r.root + r.chord;
+    // Players write a major triad as its root alone.
+    r.name = r.root + (r.chord == kMajorTriad ? std::string() : r.chord);
     if (bass != root) r.name += "/" + r.bass;
     return r;
   };

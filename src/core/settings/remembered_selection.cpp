@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "core/settings/catalogue.h"
 #include "core/settings/text_capacities.h"
+#include "core/spelling/key_list.h"
 
 namespace fretwise {
 
@@ -22,8 +23,10 @@ void RestoreSelection(Context& ctx) {
   std::string lastTuning;
   for (const auto& [list, key] : RememberedLists(ctx.Lists)) {
     const std::string value = profile.GetString("Parameter", key, "", kSelectionTextCapacity);
-    if (!value.empty() && list != nullptr) SelectByText(*list, value);
     if (list == ctx.Lists.TuningCombo) lastTuning = value;
+    if (value.empty() || list == nullptr) continue;
+    // A key saved under another spelling finds its pitch in this one's list.
+    list->Select(list == ctx.Lists.KeyCombo ? FindKey(*list, value) : FindByPrefix(*list, value));
   }
   if (!lastTuning.empty() && !profile.GetString("Tunings", lastTuning, "", kSelectionTextCapacity).empty()) {
     FillRootStringsForTuning(ctx, lastTuning, kSelectionTextCapacity);

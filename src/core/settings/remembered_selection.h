@@ -19,7 +19,7 @@ struct RememberedList {
 std::array<RememberedList, 4> RememberedLists(const Selection& lists);
 
 // At start: each saved text that is not empty selects the first entry that
-// begins with it (case ignored); when the saved tuning stands in [Tunings],
+// begins with it (case ignored), a key as FindKey finds it; when the saved tuning stands in [Tunings],
 // its root-string list is built (otherwise the tuning watch builds it).
 void RestoreSelection(Context& ctx);
 

@@ -7,6 +7,7 @@
 #include "core/settings/catalogue.h"
 #include "core/settings/remembered_selection.h"
 #include "core/settings/starter_catalogue.h"
+#include "core/spelling/key_list.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/first_start.h"
 #include "gui/view/chord_client.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr std::string_view kParameter = "Parameter";
 
-const std::array<const char*, 12> kKeys{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "Bb", "B"};
 constexpr int kKeyListLines = 12;
 
 }  // namespace
@@ -113,7 +113,7 @@ void TChordApp::AdoptMidi() {
 
 void TChordApp::FillFixedLists() {
   SelectionList& keys = *ctx_.Lists.KeyCombo;
-  for (const char* key : kKeys) keys.Append(key);
+  for (const std::string_view key : KeyNames(ctx_.Settings.Spelling)) keys.Append(key);
   keys.SetDropDownHeight(kKeyListLines);
   FillFretWindows(*ctx_.Lists.FretCombo);
 }

@@ -52,7 +52,7 @@ TChordFindWindow::TChordFindWindow(Context& ctx, QWidget* parent, const QString&
     // No system menu, no close, minimize or maximize box: the frame's command closes it.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ctx_(ctx),
-      picks_(FinderTuningText(ctx)),
+      picks_(FinderTuningText(ctx), ctx.Settings.Capo),
       frame_(MakeFinderFrame(SizedStringCount(picks_), SpacingOf(ctx.Settings))),
       noteOff_(ctx) {
   setWindowTitle(title);

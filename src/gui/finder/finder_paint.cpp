@@ -33,9 +33,9 @@ void DrawBoard(Canvas& canvas, const TSettings& settings, const FinderGeometry& 
   }
 }
 
-void DrawStringLabels(Canvas& canvas, const FinderPicks& picks, const FinderGeometry& at) {
+void DrawStringLabels(Canvas& canvas, const TSettings& settings, const FinderPicks& picks, const FinderGeometry& at) {
   for (int s = 1; s <= at.Frame().StringCount; ++s) {
-    canvas.TextOut(at.Frame().LeftMargin, at.LabelTop(s), StringLabel(picks, s));
+    canvas.TextOut(at.Frame().LeftMargin, at.LabelTop(s), StringLabel(picks, s, settings.Spelling));
   }
 }
 
@@ -47,7 +47,7 @@ void DrawPositionMarks(Canvas& canvas, const FinderGeometry& at) {
 void DrawPickLabels(Canvas& canvas, const TSettings& settings, const FinderPicks& picks, const FinderGeometry& at) {
   const bool intervalNames = settings.CFIntervals != 0;
   for (int s = 1; s <= at.Frame().StringCount; ++s) {
-    const PickLabel label = PickLabelOf(picks, s, intervalNames);
+    const PickLabel label = PickLabelOf(picks, s, intervalNames, settings.Spelling);
     const int length = static_cast<int>(label.text.size());
     const bool coloured = label.colourIndex >= 0;
     if (coloured) canvas.SetTextColour(settings.IntervalColors[label.colourIndex]);
@@ -68,14 +68,14 @@ FinderLines PaintFinder(const Context& ctx, const FinderPicks& picks, const Find
   if (settings.DisplayFont) canvas.SelectFont(*settings.DisplayFont);
   canvas.SetTextColour(settings.FontColor);
   DrawBoard(canvas, settings, at);
-  DrawStringLabels(canvas, picks, at);
+  DrawStringLabels(canvas, settings, picks, at);
   DrawPositionMarks(canvas, at);
   lines.prompt = PromptText(picks);
   DrawPickLabels(canvas, settings, picks, at);
 
   const PlainSelectionList noChords;
   const SelectionList* chords = ctx.Lists.ChordCombo ? ctx.Lists.ChordCombo : &noChords;
-  if (auto result = ResultText(picks, *chords, ctx.Profile)) lines.result = std::move(result->text);
+  if (auto result = ResultText(picks, *chords, ctx.Profile, settings.Spelling)) lines.result = std::move(result->text);
   return lines;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/context.h"
 #include "core/platform/fixed_metrics_canvas.h"
+#include "core/settings/note_parameters.h"
 #include "settings_test_support.h"
 
 namespace fretwise {
@@ -64,6 +65,10 @@ TEST(LoadSettings, MissingFileGivesEveryDefault) {
   for (Colour c : s.IntervalColors) EXPECT_EQ(c, MakeColour(0, 0, 0));
   EXPECT_EQ(s.FretColor, MakeColour(60, 60, 60));
   EXPECT_EQ(s.StringColor, MakeColour(200, 0, 0));
+  // Keys beyond the first settings files: today's behaviour when missing.
+  EXPECT_EQ(s.Spelling, NoteSpelling::Classic);
+  EXPECT_EQ(s.Capo, 0);
+  EXPECT_EQ(s.LeftHanded, 0);
   // Measured on the canvas: height plus external leading, average width.
   EXPECT_EQ(s.LineHeight, 20);
   EXPECT_EQ(s.CharWidth, 8);
@@ -144,6 +149,36 @@ TEST(LoadSettings, FontThatCannotBeSelectedShowsFontErrorOnceAndReadsTheRest) {
   EXPECT_EQ(s.StringSpacing, 300);
   EXPECT_EQ(s.CFIntervals, 1);
   EXPECT_EQ(s.StringColor, MakeColour(200, 0, 0));
+}
+
+TEST(LoadSettings, SpellingCapoAndLeftHandedAreReadAndBadValuesReplaced) {
+  struct Case {
+    const char* lines;
+    NoteSpelling spelling;
+    int capo;
+    int leftHanded;
+    std::vector<std::string> boxes;
+    std::vector<std::string> problems;  // as check reports them
+  } const cases[] = {
+      {"Spelling=key\nCapo=2\nLeftHanded=1\n", NoteSpelling::Key, 2, 1, {}, {}},
+      {"Spelling=FLATS\nCapo=11\nLeftHanded=7\n", NoteSpelling::Flats, 11, 1, {}, {}},
+      {"Spelling=sharps\nCapo=0\nLeftHanded=0\n", NoteSpelling::Sharps, 0, 0, {}, {}},
+      {"Spelling=german\n", NoteSpelling::Classic, 0, 0, {}, {"Unknown Spelling \"german\", classic used"}},
+      {"Capo=12\n", NoteSpelling::Classic, 0, 0, {"Capo out of 0..11, set to 0|General Options|none"},
+       {"Capo out of 0..11, set to 0"}},
+      {"Capo=-1\nSpelling=x\n", NoteSpelling::Classic, 0, 0, {"Capo out of 0..11, set to 0|General Options|none"},
+       {"Unknown Spelling \"x\", classic used", "Capo out of 0..11, set to 0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const ScratchDir dir;
+    const Loaded loaded(dir.Write(std::string("[Parameter]\n") + c.lines));
+    EXPECT_EQ(loaded.s().Spelling, c.spelling);
+    EXPECT_EQ(loaded.s().Capo, c.capo);
+    EXPECT_EQ(loaded.s().LeftHanded, c.leftHanded);
+    EXPECT_EQ(loaded.boxes.shown, c.boxes);
+    EXPECT_EQ(NoteParameterProblems(ReadNoteParameters(loaded.ctx.Profile)), c.problems);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/context.h"
 #include "core/platform/plain_selection_list.h"
 #include "core/settings/collecting_error_sink.h"
+#include "core/spelling/key_list.h"
 #include "support/scratch_dir.h"
 #include "support/text_file.h"
 
@@ -36,7 +37,7 @@ struct ToolbarContext {
   explicit ToolbarContext(const std::filesystem::path& ini) : ctx(ini) {
     ctx.Lists = {&keys, &chords, &frets, &rootStrings, &tunings};
     ctx.Errors = &errors;
-    for (const char* key : {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "Bb", "B"}) keys.Append(key);
+    for (const std::string_view key : KeyNames(NoteSpelling::Classic)) keys.Append(key);
     for (int fd = 1; fd <= 11; ++fd) frets.Append(std::to_string(fd));
   }
   ToolbarContext(const ToolbarContext&) = delete;
