@@ -24,7 +24,7 @@ std::string KeyLine(NoteSpelling spelling, std::string_view key, std::string_vie
   ViewContext v("spelling_key_lines.ini");
   v.ctx.Settings.Spelling = spelling;
   v.Select(key, chord, "Standard", "2", "1");
-  const auto result = SearchVoicings(v.ctx);
+  const auto result = v.Search();
   return result ? HeaderLines(*result, false)[2] : std::string("(nothing)");
 }
 

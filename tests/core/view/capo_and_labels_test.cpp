@@ -20,7 +20,7 @@ using view_test::ViewContext;
 std::optional<VoicingResult> Search(ViewContext& v, int capo, NoteSpelling spelling = NoteSpelling::Classic) {
   v.ctx.Settings.Capo = static_cast<std::int16_t>(capo);
   v.ctx.Settings.Spelling = spelling;
-  return SearchVoicings(v.ctx);
+  return v.Search();
 }
 
 TEST(StringLabels, ShowTheOpenNotesAsTheTuningWritesThem) {
@@ -121,11 +121,10 @@ TEST(PlayListNames, AreSpelledAsTheChordTonesWithTheOctaveOfTheirLetter) {
   v.Select("C#", "maj7", "Standard", "2", "1");
   auto result = Search(v, 0, NoteSpelling::Key);
   ASSERT_TRUE(result);
-  FinishPlayList(v.ctx);
-  EXPECT_EQ(PlayListNames(*result, v.ctx.Run.PlayList), (std::vector<std::string>{"C#4", "E#4", "G#4", "B#4"}));
+  EXPECT_EQ(PlayListNames(*result, FinishPlayList(result->KeyNotes)),
+            (std::vector<std::string>{"C#4", "E#4", "G#4", "B#4"}));
   result = Search(v, 0, NoteSpelling::Classic);
-  FinishPlayList(v.ctx);
-  EXPECT_EQ(PlayListNames(*result, v.ctx.Run.PlayList), (std::vector<std::string>{"C#4", "F4", "G#4", "C5"}));
+  EXPECT_EQ(PlayListNames(*result, FinishPlayList(result->KeyNotes)), (std::vector<std::string>{"C#4", "F4", "G#4", "C5"}));
 }
 
 }  // namespace
