@@ -9,13 +9,11 @@
 #include "core/model/note.h"
 #include "core/model/tokens.h"
 #include "core/settings/private_profile.h"
+#include "core/settings/text_capacities.h"
 
 namespace fretwise {
 
 namespace {
-
-// A definition is read into an 80-byte buffer, as the lookup reads it.
-constexpr std::size_t kDefinitionCapacity = 80;
 
 // The catalogue name of the major triad.
 constexpr std::string_view kMajorTriad = "maj";

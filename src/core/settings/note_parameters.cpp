@@ -1,13 +1,13 @@
 #include "core/settings/note_parameters.h"
 
 #include "core/settings/private_profile.h"
+#include "core/settings/text_capacities.h"
 
 namespace fretwise {
 
 namespace {
 
 constexpr std::string_view kSection = "Parameter";
-constexpr std::size_t kSpellingCapacity = 80;
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace fretwise {
 // read into one keeps at most capacity - 1 bytes.
 
 // Texts selected in the toolbar lists.
-inline constexpr std::size_t kKeyTextCapacity = 8;     // a key, "C" .. "B"
+inline constexpr std::size_t kKeyTextCapacity = 8;     // a key, "C" .. "B" and "Db" .. "A#"
 inline constexpr std::size_t kNumberTextCapacity = 8;  // a fret window or a root-string count
 inline constexpr std::size_t kMaxNameChars = 32;       // the longest chord or tuning name the catalogue lists
 inline constexpr std::size_t kChordNameCapacity = kMaxNameChars + 1;
@@ -37,5 +37,6 @@ inline constexpr std::size_t kFontStyleCapacity = 32;  // FontStyle
 inline constexpr std::size_t kColourTextCapacity = 32;
 inline constexpr std::size_t kEditorCapacity = 128;       // PrefEditor
 inline constexpr std::size_t kDeviceNameCapacity = 128;  // MidiDevice, SoundFont
+inline constexpr std::size_t kSpellingCapacity = 80;     // Spelling
 
 }  // namespace fretwise
