@@ -6,11 +6,14 @@
 #include "core/context.h"
 #include "core/model/note.h"
 #include "core/model/tokens.h"
+#include "core/settings/remembered_selection.h"
 #include "core/spelling/key_list.h"
 #include "core/spelling/spelling.h"
 #include "core/view/search_voicings.h"
 #include "core/view/voicing_table.h"
 #include "core/view/view_test_support.h"
+#include "support/scratch_dir.h"
+#include "support/text_file.h"
 
 namespace fretwise {
 namespace {
@@ -225,6 +228,32 @@ TEST(KeyList, SavedKeyFindsItsOwnEntryThenItsPitchThenThePrefixRule) {
     for (const std::string_view key : KeyNames(c.list)) keys.Append(key);
     const int found = FindKey(keys, c.saved);
     EXPECT_EQ(found < 0 ? std::string() : keys.Text(found), c.found);
+  }
+}
+
+TEST(KeyList, TheStartPutsBackASavedKeyOfAnySpelling) {
+  struct Case {
+    NoteSpelling list;
+    const char* saved;
+    const char* selected;
+  } const cases[] = {
+      {NoteSpelling::Key, "D", "D"},
+      {NoteSpelling::Classic, "B", "B"},
+      {NoteSpelling::Classic, "Db", "C#"},
+      {NoteSpelling::Key, "Bb", "Bb"},
+      {NoteSpelling::Key, "H", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    const testing::ScratchDir dir;
+    const auto ini = dir / "FRETWISE.INI";
+    testing::WriteText(ini, std::string("[Parameter]\nLastKey=") + c.saved + "\n");
+    Context ctx(ini);
+    PlainSelectionList keys;
+    for (const std::string_view key : KeyNames(c.list)) keys.Append(key);
+    ctx.Lists.KeyCombo = &keys;
+    RestoreSelection(ctx);
+    EXPECT_EQ(SelectedText(keys), c.selected);
   }
 }
 
