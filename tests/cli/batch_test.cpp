@@ -65,6 +65,16 @@ TEST(Batch, AnswersEachLineInOrderAsTheSingleCommandsDo) {
       {R"({"shapes": {"key": "C", "chord": "maj", "tuning": "Standard", "max-fret": 30}})", "",
        "--max-fret out of range: 30"},
       {R"({"shapes": {"key": "C", "chord": "maj", "tuning": "Standard", "bass": "low"}})", "", "--bass"},
+      // Spelling and capo of one line are not left to the next either.
+      {R"({"voicings": {"key": "Db", "chord": "maj7", "tuning": "Standard", "fd": 2, "rs": 6, "spelling": "key", "capo": 2}})",
+       "voicings --key Db --chord maj7 --tuning Standard --fd 2 --rs 6 --spelling key --capo 2 --json", ""},
+      {R"({"voicings": {"key": "Db", "chord": "maj7", "tuning": "Standard", "fd": 2, "rs": 6}})",
+       "voicings --key Db --chord maj7 --tuning Standard --fd 2 --rs 6 --json", ""},
+      {R"({"identify": {"tuning": "Standard", "picks": ["6:6", "5:4", "4:3"], "spelling": "flats", "capo": 1}})",
+       "identify --tuning Standard --json --spelling flats --capo 1 6:6 5:4 4:3", ""},
+      {R"({"identify": {"tuning": "Standard", "picks": ["5:3"], "spelling": "german"}})", "", "unknown spelling: german"},
+      {R"({"identify": {"tuning": "Standard", "picks": ["5:3"], "capo": 12}})", "", "capo out of range: 12"},
+      {R"({"identify": {"tuning": "Standard", "picks": ["5:3"], "capo": "2"}})", "", "capo must be a whole number"},
   };
   BatchProcess batch(FRETWISE_CLI, kViews);
   for (const Case& c : cases) {
