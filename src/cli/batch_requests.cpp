@@ -4,7 +4,6 @@
 #include <array>
 #include <istream>
 #include <limits>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -60,25 +59,11 @@ class Fields {
     return found->get<bool>();
   }
 
-  // An optional field: empty when the request leaves it out.
-  std::optional<Json> Optional(std::string_view name) {
-    const auto found = fields_.find(name);
-    if (found == fields_.end()) return std::nullopt;
-    used_.emplace_back(name);
-    return *found;
-  }
-
-  // spelling and capo, as --spelling and --capo give them.
+  // spelling and capo, as --spelling and --capo give them; left out: as the file says.
   NoteArgs Notes() {
     NoteArgs notes;
-    if (const auto spelling = Optional("spelling")) {
-      if (!spelling->is_string()) Fail("spelling must be a string");
-      notes.spelling = spelling->get<std::string>();
-    }
-    if (const auto capo = Optional("capo")) {
-      if (!capo->is_number_integer()) Fail("capo must be a whole number");
-      notes.capo = capo->dump();
-    }
+    notes.spelling = String("spelling", "");
+    if (fields_.contains("capo")) notes.capo = std::to_string(Int("capo"));
     return notes;
   }
 
@@ -154,7 +139,9 @@ nlohmann::ordered_json ShapesLine(CliSession& session, Fields fields) {
   request.maxFret = fields.Int("max-fret", request.maxFret);
   const int limit = fields.Int("limit", 12);
   if (limit < 0) throw CliError(2, "shapes: limit must not be negative");
+  const NoteArgs notes = fields.Notes();
   fields.NothingElse();
+  const NoteOverride override(session, notes);
   return ShapeJson(CalculateShapes(session, request), static_cast<std::size_t>(limit));
 }
 

@@ -14,12 +14,14 @@ namespace {
 
 struct ShapesArgs {
   ShapeRequest request;
+  NoteArgs notes;
   std::size_t limit = 12;
   bool json = false;
 };
 
 void Shapes(const GlobalOptions& global, const ShapesArgs& args) {
   CliSession session(global.ini, args.request.strict);
+  const NoteOverride notes(session, args.notes);
   const ShapeResult result = CalculateShapes(session, args.request);
   if (args.json) {
     std::cout << ShapeJson(result, args.limit).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
@@ -35,7 +37,7 @@ void Shapes(const GlobalOptions& global, const ShapesArgs& args) {
 void AddShapesCommand(CLI::App& app, const GlobalOptions& global) {
   auto args = std::make_shared<ShapesArgs>();
   CLI::App* command = app.add_subcommand("shapes", "list the playable shapes of a chord, best first");
-  command->add_option("--key", args->request.key, "key: C, C#, D, D#, E, F, F#, G, G#, A, Bb, B")->required();
+  command->add_option("--key", args->request.key, "key: C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B")->required();
   command->add_option("--chord", args->request.chord, "chord name as listed")->required();
   command->add_option("--tuning", args->request.tuning, "tuning name as listed")->required();
   command->add_flag("--strict", args->request.strict, "chord tones only at the octave written above the bass root");
@@ -45,6 +47,7 @@ void AddShapesCommand(CLI::App& app, const GlobalOptions& global) {
   command->add_option("--max-fret", args->request.maxFret, "highest fret used, 1..24 (default 15)");
   command->add_option("--limit", args->limit, "shapes listed, 0 for all (default 12)");
   command->add_flag("--json", args->json, "print one JSON object");
+  AddNoteOptions(*command, args->notes);
   command->callback([&global, args] { Shapes(global, *args); });
 }
 

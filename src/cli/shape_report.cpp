@@ -64,7 +64,7 @@ std::string ShapeText(const ShapeResult& result, std::size_t limit) {
     std::string intervals;
     for (std::size_t s = 0; s < shape.frets.size(); ++s) {
       if (shape.frets[s] < 0) continue;
-      notes += (notes.empty() ? "" : " ") + std::string(names.NoteName(shape.notes[s]));
+      notes += (notes.empty() ? "" : " ") + ShapeNoteName(result, shape.notes[s], shape.intervals[s]);
       intervals += (intervals.empty() ? "" : " ") + std::string(names.IntervalName(shape.intervals[s]));
     }
     text += ChordChart(shape) + "  " + notes + "  " + intervals + '\n';
@@ -81,7 +81,7 @@ nlohmann::ordered_json ShapeJson(const ShapeResult& result, std::size_t limit) {
     nlohmann::ordered_json intervals = nlohmann::ordered_json::array();
     for (std::size_t s = 0; s < shape.frets.size(); ++s) {
       const bool sounds = shape.frets[s] >= 0;
-      notes.push_back(sounds ? OrNull(names.NoteName(shape.notes[s])) : nullptr);
+      notes.push_back(sounds ? OrNull(ShapeNoteName(result, shape.notes[s], shape.intervals[s])) : nullptr);
       intervals.push_back(sounds ? OrNull(names.IntervalName(shape.intervals[s])) : nullptr);
     }
     nlohmann::ordered_json omitted = nlohmann::ordered_json::array();

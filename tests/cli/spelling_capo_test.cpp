@@ -149,6 +149,37 @@ TEST_F(SpellingAndCapo, IdentifyJsonListsEveryReadingOfThePicks) {
   EXPECT_EQ(Cli(ini, "identify --tuning Standard 6:0 4:5 3:5").out, "Intervals: 1 b3 #5 (Em#5)\n");
 }
 
+// A capo at 2 makes the shapes of A those of G, two semitones higher.
+TEST_F(SpellingAndCapo, ShapesCountFretsFromTheCapoAndSpellTheirNotes) {
+  const fs::path ini = Fixture("shapes_worked_examples.ini");
+  const auto shapes = [&](const std::string& arguments) {
+    const CliRun run = Cli(ini, "shapes --limit 0 --json --tuning Standard --chord maj " + arguments);
+    EXPECT_EQ(run.exitCode, 0) << arguments << ": " << run.err;
+    return nlohmann::json::parse(run.out)["shapes"];
+  };
+  const auto raised = shapes("--key A --capo 2");
+  const auto open = shapes("--key G");
+  ASSERT_EQ(raised.size(), open.size());
+  ASSERT_FALSE(raised.empty());
+  for (std::size_t i = 0; i < raised.size(); ++i) {
+    EXPECT_EQ(raised[i]["frets"], open[i]["frets"]);
+    EXPECT_EQ(raised[i]["intervals"], open[i]["intervals"]);
+  }
+
+  const auto flat = shapes("--key Db --spelling key");
+  const auto sharp = shapes("--key Db --spelling sharps");
+  ASSERT_FALSE(flat.empty());
+  for (const auto& note : flat[0]["notes"]) {
+    if (note.is_null()) continue;
+    const std::string name = note.get<std::string>();
+    EXPECT_TRUE(name.starts_with("Db") || name.starts_with("F") || name.starts_with("Ab")) << name;
+  }
+  for (const auto& note : sharp[0]["notes"]) {
+    if (note.is_null()) continue;
+    EXPECT_EQ(note.get<std::string>().find('b'), std::string::npos) << note;
+  }
+}
+
 TEST_F(SpellingAndCapo, CheckReportsSettingsReadOtherwiseThanWritten) {
   const CliRun run = Cli(WithParameters("Spelling=german\nCapo=15\n"), "check");
   EXPECT_EQ(run.exitCode, 1);

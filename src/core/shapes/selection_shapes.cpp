@@ -23,7 +23,9 @@ std::optional<ShapeResult> SearchShapesOf(const Context& ctx, const SelectionTex
   result.TuningName = selection.Tuning;
   if (result.KeyText.empty() || result.ChordName.empty() || result.TuningName.empty()) return std::nullopt;
   result.StructureText = ctx.Profile.GetString("Chords", result.ChordName, "", kDefinitionCapacity);
-  result.Fretboard = TFretboard(ctx.Profile.GetString("Tunings", result.TuningName, "", kDefinitionCapacity));
+  result.Fretboard = TFretboard(ctx.Profile.GetString("Tunings", result.TuningName, "", kDefinitionCapacity))
+                         .WithCapo(ctx.Settings.Capo);
+  result.Spelling = ctx.Settings.Spelling;
 
   const TNote note;
   IntervalList intervals;
@@ -31,6 +33,12 @@ std::optional<ShapeResult> SearchShapesOf(const Context& ctx, const SelectionTex
   options.strict = ctx.Run.StrictMode != 0;
   result.Shapes = SearchShapes(note.ParseNote(result.KeyText), intervals, result.Fretboard, options);
   return result;
+}
+
+std::string ShapeNoteName(const ShapeResult& result, NoteCode note, IntervalCode interval) {
+  if (note < 0) return "??";
+  const int degree = IntervalDegree(TNote().IntervalName(interval));
+  return SpelledNoteName(note, ToneName(note % 16, degree, result.KeyText, result.Spelling));
 }
 
 }  // namespace fretwise

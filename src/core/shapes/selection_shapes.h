@@ -5,6 +5,7 @@
 
 #include "core/model/fretboard.h"
 #include "core/shapes/shape.h"
+#include "core/spelling/spelling.h"
 
 namespace fretwise {
 
@@ -17,13 +18,19 @@ struct ShapeResult {
   std::string ChordName;
   std::string StructureText;
   std::string TuningName;
-  TFretboard Fretboard;
+  TFretboard Fretboard;  // raised by the capo: frets count from it
+  NoteSpelling Spelling = NoteSpelling::Classic;
   std::vector<Shape> Shapes;  // best first
 };
 
+// The note of a shape's string, spelled as the chord tone of its interval
+// above the key, with octave digit.
+std::string ShapeNoteName(const ShapeResult& result, NoteCode note, IntervalCode interval);
+
 // Reads the key, chord and tuning selections and the two definitions as the
 // voicing search reads them, and searches the shapes; options.strict is taken
-// from StrictMode. Empty when one of the three selections is empty.
+// from StrictMode, the capo and the spelling from the settings. Empty when one
+// of the three selections is empty.
 std::optional<ShapeResult> SearchSelectedShapes(const Context& ctx, ShapeOptions options);
 // The same for the texts of a selection read before (the last Calculate's).
 std::optional<ShapeResult> SearchShapesOf(const Context& ctx, const SelectionTexts& selection, ShapeOptions options);
