@@ -1,6 +1,7 @@
 #include "core/finder/chord_names.h"
 
 #include <bitset>
+#include <memory>
 #include <optional>
 
 #include "core/finder/chord_lookup.h"
@@ -8,8 +9,9 @@
 #include "core/finder/pick_state.h"
 #include "core/model/note.h"
 #include "core/model/tokens.h"
+#include "core/settings/chord_definitions.h"
 #include "core/settings/private_profile.h"
-#include "core/settings/text_capacities.h"
+#include "core/settings/profile_document.h"
 
 namespace fretwise {
 
@@ -20,22 +22,24 @@ constexpr std::string_view kMajorTriad = "maj";
 
 using PitchSet = std::bitset<12>;
 
-struct Definition {
-  PitchSet pitches;              // above the root, octaves folded
-  std::array<int, 12> degree{};  // the degree each of them is written with (the first one)
-};
-
-Definition ReadDefinition(std::string_view text) {
-  const TNote notes;
-  Definition definition;
-  for (const std::string_view token : SplitTokens(text, kListTextChars)) {
-    const IntervalCode v = notes.ParseInterval(token);
-    if (v < 0) continue;
-    const int pitch = v % 12;
-    if (!definition.pitches[pitch]) definition.degree[pitch] = IntervalDegree(token);
-    definition.pitches.set(pitch);
+// A definition's pitch classes above its root, octaves folded.
+PitchSet PitchesOf(const IntervalList& intervals) {
+  PitchSet pitches;
+  for (const IntervalCode v : intervals) {
+    if (v >= 0) pitches.set(v % 12);
   }
-  return definition;
+  return pitches;
+}
+
+// The degree the definition writes pitch class `above` (above its root) with:
+// its first token of that pitch; 0 when none.
+int DegreeIn(std::string_view definition, int above) {
+  const TNote notes;
+  for (const std::string_view token : SplitTokens(definition, kListTextChars)) {
+    const IntervalCode v = notes.ParseInterval(token);
+    if (v >= 0 && v % 12 == above) return IntervalDegree(token);
+  }
+  return 0;
 }
 
 PitchSet Above(const PitchSet& pitches, int root) {
@@ -68,16 +72,21 @@ ChordReadings ReadChords(const FinderPicks& picks, const SelectionList& chords, 
   const int bass = lowest % 16;
 
   const std::vector<std::string> names = CandidateNames(chords);
-  std::vector<Definition> definitions;
-  for (const std::string& text : profile.GetStrings("Chords", names, "", kDefinitionCapacity)) {
-    definitions.push_back(ReadDefinition(text));
+  const std::shared_ptr<const ProfileDocument> document = profile.Document();
+  const ChordDefinitions& parsed = document->Derived<ChordDefinitions>();
+  std::vector<const ChordDefinitions::Definition*> definitions;
+  std::vector<PitchSet> pitches;
+  for (const std::string& name : names) {
+    const ChordDefinitions::Definition* found = parsed.Find(name);
+    definitions.push_back(found != nullptr ? found : &ChordDefinitions::Empty());
+    pitches.push_back(PitchesOf(definitions.back()->intervals));
   }
 
   auto reading = [&](int root, std::size_t chord) {
     ChordReading r;
     r.root = PlainPitchName(root, spelling);
     r.chord = names[chord];
-    r.bass = ToneName(bass, definitions[chord].degree[(bass - root + 12) % 12], r.root, spelling);
+    r.bass = ToneName(bass, DegreeIn(definitions[chord]->text, (bass - root + 12) % 12), r.root, spelling);
     // Players write a major triad as its root alone.
     r.name = r.root + (r.chord == kMajorTriad ? std::string() : r.chord);
     if (bass != root) r.name += "/" + r.bass;
@@ -94,7 +103,7 @@ ChordReadings ReadChords(const FinderPicks& picks, const SelectionList& chords, 
   auto readingsOf = [&](int root) {
     const PitchSet above = Above(picked, root);
     for (std::size_t i = 0; i < definitions.size(); ++i) {
-      if (definitions[i].pitches != above) continue;
+      if (pitches[i] != above) continue;
       if (root == firstRoot && static_cast<int>(i) == own) continue;
       readings.names.push_back(reading(root, i));
     }
