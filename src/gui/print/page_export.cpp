@@ -124,8 +124,8 @@ std::optional<ExportFormat> ExportFormatOf(const QString& file) {
 
 QString PageFileName(const QString& file, int page) {
   if (page <= 1) return file;
-  const int dot = file.lastIndexOf(QLatin1Char('.'));
-  const int slash = file.lastIndexOf(QLatin1Char('/'));
+  const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+  const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
   if (dot <= slash + 1) return file + QStringLiteral("-%1").arg(page);
   return file.left(dot) + QStringLiteral("-%1").arg(page) + file.mid(dot);
 }
