@@ -12,6 +12,7 @@
 
 #include "core/context.h"
 #include "core/settings/load_settings.h"
+#include "core/settings/option_rules.h"
 #include "core/settings/tuning_watch.h"
 #include "gui/app/chord_app.h"
 #include "gui/app/command_ids.h"
@@ -142,6 +143,10 @@ void TChordFrame::UpdateCommandEnabling() {
 void TChordFrame::SetupWindow() {
   QPainterCanvas measure(*client_->viewport());
   LoadSettings(Ctx(), measure);
+  // A large font from the file would run the labels over each other: the
+  // spacings are raised in memory as the font and options commands raise them.
+  RaiseSpacingsForFont(Ctx().Settings);
+  CheckSpacingsForOptions(Ctx().Settings, nullptr);
   LastTuningName = WatchedTuningName(Ctx());
   tuningWatch_.start(kTuningWatchPeriod);
   BuildShapesPanel();

@@ -56,6 +56,8 @@ void TChordFrame::CmDisplayFont() {
     SetFontMeasures(s, measure.Metrics());
     RaiseSpacingsForFont(s);
   }
+  // The font is the view's and the finder's alike: both show it at once.
+  RedrawClient();
   Repaint();
 }
 

@@ -1,6 +1,7 @@
 #include "gui/finder/chord_find_window.h"
 
 #include <QLabel>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include "core/finder/finder_actions.h"
 #include "core/finder/finder_texts.h"
 #include "core/finder/finder_tuning.h"
+#include "core/finder/popup_place.h"
 #include "core/midi/play_notes.h"
 #include "gui/finder/finder_paint.h"
 #include "gui/view/display_text.h"
@@ -49,8 +51,8 @@ void SetLineText(QLabel* line, std::string_view text) {
 }  // namespace
 
 TChordFindWindow::TChordFindWindow(Context& ctx, QWidget* parent, const QString& title)
-    // No system menu, no close, minimize or maximize box: the frame's command closes it.
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    // A tool window of the frame, kept above it; its only title-bar button closes it.
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ctx_(ctx),
       picks_(FinderTuningText(ctx), ctx.Settings.Capo),
       frame_(MakeFinderFrame(SizedStringCount(picks_), SpacingOf(ctx.Settings))),
@@ -99,6 +101,11 @@ void TChordFindWindow::paintEvent(QPaintEvent*) {
   PaintOn(canvas);
 }
 
+void TChordFindWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  if (event->isAccepted()) emit Closed();
+}
+
 void TChordFindWindow::mousePressEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
   if (event->button() == Qt::LeftButton) {
@@ -134,9 +141,9 @@ void TChordFindWindow::EvLButtonDown(const QPoint& point) {
 void TChordFindWindow::EvRButtonDown(const QPoint& point) {
   menuString_ = Geometry().StringAt(point.x(), point.y());
   playChordItem_->setEnabled(CanSound(ctx_.Run));
-  // Right-aligned on the click, two string spacings below it.
-  const QPoint top = mapToGlobal(QPoint(point.x(), point.y() + 2 * ctx_.Settings.StringSpacing));
-  popupMenu_->popup(QPoint(top.x() - popupMenu_->sizeHint().width(), top.y()));
+  const QSize menu = popupMenu_->sizeHint();
+  const PixelPoint place = PopupMenuPlace(point.x(), point.y(), menu.width(), menu.height(), frame_.ResultLine);
+  popupMenu_->popup(mapToGlobal(QPoint(place.x, place.y)));
 }
 
 void TChordFindWindow::CmClearString() {

@@ -49,7 +49,12 @@ class TChordFindWindow : public QWidget {
   QMenu* PopupMenu() const { return popupMenu_; }
   int MenuString() const { return menuString_; }
 
+ signals:
+  // The window has closed, by the frame's command or by its title bar.
+  void Closed();
+
  protected:
+  void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 

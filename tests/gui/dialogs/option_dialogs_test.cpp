@@ -20,6 +20,7 @@
 #include "gui/dialogs/font_colour_dialog.h"
 #include "gui/dialogs/midi_dialog.h"
 #include "gui/dialogs/opt_dialog.h"
+#include "gui/finder/chord_find_window.h"
 
 namespace fretwise::gui::testing {
 namespace {
@@ -502,6 +503,33 @@ TEST(GuiDisplayFont, TheNextDialogStartsFromTheLastChoiceAndCancelWritesNothingB
   EXPECT_EQ(*app.s().DisplayFont, *chosen.DisplayFont);
   EXPECT_EQ(app.s().LineHeight, chosen.LineHeight);
   EXPECT_TRUE(app.Repainted());
+}
+
+TEST(GuiDisplayFont, AppliesToTheViewAndTheOpenFinderAtOnce) {
+  Started app("gui/options_keys_not_in_file.ini");
+  app.f->Trigger(CM_CHORDFINDER);
+  app.f->Settle();
+  ASSERT_NE(app.f->Frame().ChordFinder, nullptr);
+  PaintCounter finderPaints(*app.f->Frame().ChordFinder);
+  WhenShown<FontColourDialog>([&](FontColourDialog& d) {
+    d.FontPart().setCurrentFont(BoldItalicSerif(20));
+    ConfirmFont(d);
+  });
+  app.Run(CM_DISPLAYFONT);
+  EXPECT_TRUE(app.Repainted());
+  EXPECT_GT(finderPaints.paints, 0);
+}
+
+TEST(GuiDisplayFont, AtStartSpacingsTooSmallForTheFontAreRaisedInMemoryOnly) {
+  Started app("gui/large_font_small_spacings.ini");
+  const TSettings& s = app.s();
+  ASSERT_GT(s.LineHeight, 30);
+  // The larger of the font command's and the general options' minimums.
+  EXPECT_EQ(s.StringSpacing, s.LineHeight + 2);
+  EXPECT_EQ(s.FretSpacing, 3 * s.CharWidth + 2);
+  EXPECT_TRUE(app.f->Messages().boxes.empty());
+  EXPECT_EQ(app.f->Ctx().Profile.GetInt("Parameter", "FretSpacing", 0), 20);
+  EXPECT_EQ(app.f->Ctx().Profile.GetInt("Parameter", "StringSpacing", 0), 20);
 }
 
 // ---- Colours ----

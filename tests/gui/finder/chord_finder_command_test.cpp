@@ -2,6 +2,8 @@
 // mark, the window it opens, and the commands that close or repaint it.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+
 #include "support/recording_canvas.h"
 #include "gui/finder/finder_fixture.h"
 
@@ -18,14 +20,17 @@ TEST(GuiFinderCommand, TwiceOpensWithTheCheckMarkThenClosesAndRemovesIt) {
   TChordFindWindow& finder = f.Open();
   EXPECT_TRUE(f.App().Action(CM_CHORDFINDER).isChecked());
   EXPECT_TRUE(finder.isVisible());
+  // A tool window of the frame: it stays above the main window.
   EXPECT_TRUE(finder.isWindow());
+  EXPECT_EQ(finder.windowType(), Qt::Tool);
   EXPECT_EQ(finder.parentWidget(), &frame);
-  EXPECT_EQ(finder.windowTitle(), QStringLiteral("Chord Finder"));
+  EXPECT_EQ(finder.windowTitle(), QStringLiteral("Chord Finder - Standard"));
   EXPECT_EQ(finder.pos(), QPoint(10, 80));
   const Qt::WindowFlags flags = finder.windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
-  for (const Qt::WindowType absent : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
-                                      Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint}) {
+  // Qt gives a window with a close button its system menu too.
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  for (const Qt::WindowType absent : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint}) {
     EXPECT_FALSE(flags.testFlag(absent)) << absent;
   }
   EXPECT_EQ(finder.cursor().shape(), Qt::CrossCursor);
@@ -83,18 +88,33 @@ TEST_P(CommandClosesTheFinder, AndRemovesTheCheckMark) {
 
 INSTANTIATE_TEST_SUITE_P(Gui, CommandClosesTheFinder, ::testing::Values(CM_CALCULATE, CM_EXIT));
 
-TEST(GuiFinderCommand, AFinderClosedByOtherMeansIsReleasedByTheNextCommand) {
+TEST(GuiFinderCommand, ClosedByItsTitleBarTheFinderIsReleasedAndOneClickOpensItAgain) {
   FinderFixture f;
-  TChordFindWindow& finder = f.Open();
-  finder.close();
+  f.Open();
+  f.LeftClick(6, 3);
+  // What the title bar's close button sends.
+  QCloseEvent close;
+  QApplication::sendEvent(&f.Finder(), &close);
   f.App().Settle();
-  // Still held, still checked.
-  EXPECT_EQ(f.App().Frame().ChordFinder, &finder);
-  EXPECT_TRUE(f.App().Action(CM_CHORDFINDER).isChecked());
-
-  f.App().Trigger(CM_CHORDFINDER);
   EXPECT_EQ(f.App().Frame().ChordFinder, nullptr);
   EXPECT_FALSE(f.App().Action(CM_CHORDFINDER).isChecked());
+
+  f.App().Trigger(CM_CHORDFINDER);
+  f.App().Settle();
+  ASSERT_NE(f.App().Frame().ChordFinder, nullptr);
+  EXPECT_TRUE(f.Finder().isVisible());
+  EXPECT_EQ(f.Finder().Picks().RootString(), 0);
+  EXPECT_TRUE(f.App().Action(CM_CHORDFINDER).isChecked());
+}
+
+TEST(GuiFinderCommand, TheCaptionNamesTheTuningTheFinderWasBuiltOn) {
+  FinderFixture f;
+  f.App().Choose(ID_TUNINGCOMBO, "Bass");
+  EXPECT_EQ(f.Open().windowTitle(), QStringLiteral("Chord Finder - Bass"));
+  f.App().Trigger(CM_CHORDFINDER);
+  // No tuning selected: the caption alone.
+  f.App().Combo(ID_TUNINGCOMBO).setCurrentIndex(-1);
+  EXPECT_EQ(f.Open().windowTitle(), QStringLiteral("Chord Finder"));
 }
 
 TEST(GuiFinderCommand, ANewFretSpacingRepaintsTheOpenFinderInItsOldFrame) {

@@ -117,7 +117,7 @@ TEST(GuiChordFinder, MovingTheRootIsRefusedWithAStopBox) {
   EXPECT_EQ(finder.Picks().RootFret(), 3);
 }
 
-TEST(GuiChordFinder, ThePopupMenuOpensRightAlignedBelowTheClick) {
+TEST(GuiChordFinder, ThePopupMenuOpensAtThePointerClearOfTheResultLine) {
   FinderFixture f;
   TChordFindWindow& finder = f.Open();
   const QPoint click = f.At(3, 6);
@@ -133,17 +133,36 @@ TEST(GuiChordFinder, ThePopupMenuOpensRightAlignedBelowTheClick) {
   EXPECT_FALSE(menu.actions()[0]->isEnabled());
   EXPECT_TRUE(menu.actions()[2]->isEnabled());
   EXPECT_TRUE(menu.actions()[3]->isEnabled());
-  const QPoint corner = finder.mapToGlobal(QPoint(click.x(), click.y() + 2 * f.Ctx().Settings.StringSpacing));
-  EXPECT_EQ(menu.geometry().right() + 1, corner.x());
-  EXPECT_EQ(menu.geometry().top(), corner.y());
   EXPECT_EQ(finder.MenuString(), 3);
   menu.hide();
 
-  // Off the strings the menu opens all the same, for no string.
-  f.RightClick(QPoint(click.x(), click.y() + f.Ctx().Settings.StringSpacing / 2));
-  EXPECT_TRUE(menu.isVisible());
+  const QRect resultLine(finder.mapToGlobal(finder.ResultLine()->geometry().topLeft()),
+                         finder.ResultLine()->size());
+  struct Click {
+    QPoint at;
+    bool downward;  // else upward, its bottom at the pointer or above the result line
+  };
+  const Click clicks[] = {
+      {f.At(1, 2), true},
+      {f.At(6, 9), false},
+      // Off the strings the menu opens all the same, for no string.
+      {finder.ResultLine()->geometry().center(), false},
+  };
+  for (const Click& c : clicks) {
+    f.RightClick(c.at);
+    ASSERT_TRUE(menu.isVisible());
+    const QPoint pointer = finder.mapToGlobal(c.at);
+    const QRect shown = menu.geometry();
+    EXPECT_FALSE(shown.intersects(resultLine)) << c.at.x() << "," << c.at.y();
+    EXPECT_EQ(shown.left(), pointer.x());
+    if (c.downward) {
+      EXPECT_EQ(shown.top(), pointer.y());
+    } else {
+      EXPECT_EQ(shown.bottom() + 1, std::min(pointer.y(), resultLine.top()));
+    }
+    menu.hide();
+  }
   EXPECT_EQ(finder.MenuString(), -1);
-  menu.hide();
 }
 
 TEST(GuiChordFinder, ClearStringEmptiesAStringButNeverTheRoot) {
