@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/context.h"
-#include "core/platform/selection_list.h"
+#include "core/settings/text_capacities.h"
 #include "gui/view/display_text.h"
 
 namespace fretwise::gui {
@@ -36,9 +36,9 @@ bool AskToPrint(QPrinter& printer, QWidget* parent) {
 }
 
 QString PrintTitle(const Context& ctx) {
-  const std::string title = "Fretwise [" + SelectedText(ctx.Lists.KeyCombo, kKeyTextCapacity) +
-                            SelectedText(ctx.Lists.ChordCombo, kTitleChordCapacity) + "]";
-  return DisplayText(title);
+  const SelectionTexts& shown = ctx.CalculatedSelection;
+  const std::string chord = shown.Chord.substr(0, kTitleChordCapacity - 1);
+  return DisplayText("Fretwise [" + shown.Key.substr(0, kKeyTextCapacity - 1) + chord + "]");
 }
 
 }  // namespace fretwise::gui

@@ -23,9 +23,9 @@ void SetPrintDialog(PrintDialog dialog);
 // a selection: every run prints all its pages.
 bool AskToPrint(QPrinter& printer, QWidget* parent);
 
-// The print job's name, "Fretwise [%s%s]" with the selected key (at most 7
-// characters) and chord (at most 35) run together; a list without a selection
-// gives an empty part.
+// The print job's name, "Fretwise [%s%s]" with the key (at most 7 characters)
+// and chord (at most 35) of the last Calculate run together: the pages show
+// that calculation, whatever the toolbar holds by now.
 QString PrintTitle(const Context& ctx);
 
 }  // namespace fretwise::gui

@@ -108,16 +108,23 @@ TEST(GuiPrint, NothingIsPrintedWhileTheViewShowsNoCalculation) {
 }
 
 struct TitleCase {
-  const char* key;    // nullptr: no key selected
-  const char* chord;  // nullptr: no chord selected
+  const char* key;       // calculated with this key and chord
+  const char* chord;
+  const char* laterKey;  // then chosen in the toolbar without a Calculate; nullptr: no key selected
+  const char* laterChord;
   const char* title;
 };
 
 class PrintJobTitle : public ::testing::TestWithParam<TitleCase> {};
 
-TEST_P(PrintJobTitle, RunsKeyAndChordTogether) {
+TEST_P(PrintJobTitle, NamesTheLastCalculationWhateverTheToolbarHoldsNow) {
   auto f = CalculatedTwelveStrings();
-  for (const auto& [id, text] : {std::pair{ID_KEYCOMBO, GetParam().key}, std::pair{ID_CHORDCOMBO, GetParam().chord}}) {
+  f->Choose(ID_KEYCOMBO, QString::fromLatin1(GetParam().key));
+  f->Choose(ID_CHORDCOMBO, QString::fromLatin1(GetParam().chord));
+  f->Trigger(CM_CALCULATE);
+  f->Settle();
+  for (const auto& [id, text] :
+       {std::pair{ID_KEYCOMBO, GetParam().laterKey}, std::pair{ID_CHORDCOMBO, GetParam().laterChord}}) {
     if (text) {
       f->Choose(id, QString::fromLatin1(text));
     } else {
@@ -134,10 +141,10 @@ TEST_P(PrintJobTitle, RunsKeyAndChordTogether) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gui, PrintJobTitle,
-                         ::testing::Values(TitleCase{"A", "m7", "Fretwise [Am7]"},
-                                           TitleCase{"C#", "maj7", "Fretwise [C#maj7]"},
-                                           TitleCase{nullptr, "m7", "Fretwise [m7]"},
-                                           TitleCase{"Bb", nullptr, "Fretwise [Bb]"}));
+                         ::testing::Values(TitleCase{"A", "m7", "A", "m7", "Fretwise [Am7]"},
+                                           TitleCase{"C#", "maj7", "C#", "maj7", "Fretwise [C#maj7]"},
+                                           TitleCase{"A", "m7", "Bb", "maj7", "Fretwise [Am7]"},
+                                           TitleCase{"C#", "maj7", nullptr, nullptr, "Fretwise [C#maj7]"}));
 
 struct UnprintedCase {
   const char* name;
