@@ -19,7 +19,8 @@ constexpr std::array<RomanMark, 4> kMarks = {{{"III", 3}, {"V", 5}, {"VII", 7}, 
 }  // namespace
 
 FinderSpacing SpacingOf(const TSettings& settings) {
-  return {settings.FretSpacing, settings.StringSpacing, settings.CharWidth, settings.LineHeight};
+  return {settings.FretSpacing, settings.StringSpacing, settings.CharWidth, settings.LineHeight,
+          settings.LeftHanded != 0};
 }
 
 FinderFrame MakeFinderFrame(int stringCount, const FinderSpacing& atCreation) {
@@ -54,7 +55,11 @@ int FinderGeometry::PositionCentre(int f) const {
 
 PixelRect FinderGeometry::Band(int s) const {
   const int y = StringY(s);
-  return {NutX() - now_.FretSpacing, y - now_.StringSpacing / 2, frame_.Width, y + now_.StringSpacing / 2};
+  const int top = y - now_.StringSpacing / 2;
+  const int bottom = y + now_.StringSpacing / 2;
+  if (!now_.LeftHanded) return {NutX() - now_.FretSpacing, top, frame_.Width, bottom};
+  // Reflected, the old left edge becomes the right one, which lies just outside.
+  return {ScreenX(frame_.Width), top, ScreenX(NutX() - now_.FretSpacing) + 1, bottom};
 }
 
 int FinderGeometry::FretLineBottom() const { return StringY(frame_.StringCount) + 1; }
@@ -86,7 +91,8 @@ bool FinderGeometry::OnBoard(int x, int y) const {
          y >= frame_.TopMargin - h && y <= StringY(frame_.StringCount) + h;
 }
 
-int FinderGeometry::StringAt(int x, int y) const {
+int FinderGeometry::StringAt(int screenX, int y) const {
+  const int x = ScreenX(screenX);
   if (!OnBoard(x, y)) return -1;
   const int h = frame_.HitHalfBand;
   const int dy = y - frame_.TopMargin + h;
@@ -97,7 +103,8 @@ int FinderGeometry::StringAt(int x, int y) const {
   return -1;
 }
 
-int FinderGeometry::FretAt(int x, int y) const {
+int FinderGeometry::FretAt(int screenX, int y) const {
+  const int x = ScreenX(screenX);
   if (!OnBoard(x, y)) return -1;
   const int dx = x - NutX() + now_.FretSpacing;
   for (int f = 0; f < kFrets; ++f) {

@@ -2,16 +2,19 @@
 #include <array>
 #include <string_view>
 
+#include "core/platform/reflection.h"
+
 namespace fretwise {
 
 struct TSettings;
 
-// The spacings a drawing reads: the shared settings as they are now.
+// What a drawing reads of the shared settings as they are now.
 struct FinderSpacing {
   int FretSpacing = 30;
   int StringSpacing = 30;
   int CharWidth = 10;
   int LineHeight = 15;
+  bool LeftHanded = false;  // the board reflected across the window, the nut on the right
 };
 FinderSpacing SpacingOf(const TSettings& settings);
 
@@ -48,6 +51,8 @@ struct PositionMark {
 
 // The finder's drawing and hit-test arithmetic: the frame fixed at creation
 // with the spacings in effect now. Every division truncates toward zero.
+// Positions are the right-handed board's; a left-handed window shows them
+// reflected across its width (ScreenX), and the hit tests take screen points.
 class FinderGeometry {
  public:
   FinderGeometry(const FinderFrame& frame, const FinderSpacing& now) : frame_(frame), now_(now) {}
@@ -63,9 +68,14 @@ class FinderGeometry {
   int FretLineX(int i) const;
   // Centre x of fret position f; position 0, left of the nut, is the open string.
   int PositionCentre(int f) const;
-  // The band repainted for string s: from one position left of the nut to the
-  // creation-time width, half a string spacing above and below the line.
+  // The band repainted for string s, on screen: from one position before the
+  // nut to the creation-time width, half a string spacing above and below the line.
   PixelRect Band(int s) const;
+
+  // The reflection a left-handed window draws through: across its width.
+  Reflection Mirror() const { return {0, frame_.Width}; }
+  // Where a board x shows on screen, and the board x a screen x shows (the same reflection).
+  int ScreenX(int x) const { return now_.LeftHanded ? Mirror().X(x) : x; }
 
   // Bottom end of the fret lines: one pixel below the last string.
   int FretLineBottom() const;
@@ -79,7 +89,7 @@ class FinderGeometry {
   int MarksTop() const;
   std::array<PositionMark, 4> PositionMarks() const;
 
-  // String 1..StringCount whose band holds the point, -1 outside the
+  // String 1..StringCount whose band holds the screen point, -1 outside the
   // fretboard or between bands.
   int StringAt(int x, int y) const;
   // Fret position 0..11 whose column holds the point (a point on a fret line

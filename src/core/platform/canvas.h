@@ -29,6 +29,9 @@ class Canvas {
   virtual FontMetrics Metrics() = 0;
   virtual void SetTextColour(Colour colour) = 0;
   virtual void TextOut(int x, int y, std::string_view text) = 0;
+  // Width of text in the current font; a device that cannot measure it counts
+  // average characters.
+  virtual int TextWidth(std::string_view text) { return static_cast<int>(text.size()) * Metrics().averageCharWidth; }
 
   // A solid pen; it stays valid until DeletePen.
   virtual PenId CreatePen(int width, Colour colour) = 0;

@@ -1,10 +1,12 @@
 #include "core/shapes/shape_diagram.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/finder/pick_labels.h"
 #include "core/model/note.h"
 #include "core/platform/canvas.h"
+#include "core/platform/mirrored_canvas.h"
 #include "core/settings/settings.h"
 
 namespace fretwise {
@@ -93,8 +95,12 @@ DiagramFlow FlowDiagrams(const DiagramGeometry& at, int width) {
   return flow;
 }
 
-void DrawShapeDiagram(Canvas& canvas, const TSettings& settings, const DiagramGeometry& at, const Shape& shape,
+void DrawShapeDiagram(Canvas& device, const TSettings& settings, const DiagramGeometry& at, const Shape& shape,
                       int x, int y, DiagramLabels labels, bool selected) {
+  // Left-handed, the diagram is reflected within its own cell: the lowest string on the right.
+  std::optional<MirroredCanvas> mirrored;
+  if (settings.LeftHanded) mirrored.emplace(device, Reflection{x, x + at.width});
+  Canvas& canvas = mirrored ? static_cast<Canvas&>(*mirrored) : device;
   const int n = static_cast<int>(shape.frets.size());
   const int x0 = x + at.left + at.dot / 2;
   const int gy = y + at.gridTop;

@@ -36,7 +36,8 @@ int DiagramRows(const std::vector<Shape>& shapes);
 // rows frets and the starting fret's number beside it otherwise, X and O
 // above muted and open strings, a dot per fretted note in its interval's
 // colour holding the interval name or the finger, the barre as one bar, and
-// the chord chart below. selected draws a frame around it.
+// the chord chart below. selected draws a frame around it. Left-handed, it is
+// drawn reflected within its width, the lowest string on the right.
 void DrawShapeDiagram(Canvas& canvas, const TSettings& settings, const DiagramGeometry& at, const Shape& shape,
                       int x, int y, DiagramLabels labels, bool selected);
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 #include "core/context.h"
 #include "core/finder/pick_labels.h"
 #include "core/model/note.h"
 #include "core/platform/canvas.h"
+#include "core/platform/mirrored_canvas.h"
 #include "core/view/search_voicings.h"
 #include "core/view/voicing_table.h"
 
@@ -88,13 +90,20 @@ void DrawShapeMark(Canvas& canvas, const Context& ctx, const Layout& at, int f, 
   canvas.Line(left, bottom, left, y);
 }
 
-void DrawBlock(Canvas& canvas, ScopedPen& fretPen, ScopedPen& stringPen, const Context& ctx,
+// The span of a block's board, from the string labels to the strings' end:
+// a left-handed view reflects it, the nut on the right.
+Reflection BoardSpan(const Layout& at) { return {at.left, at.x0 + kFrets * at.fs}; }
+
+void DrawBlock(Canvas& device, ScopedPen& fretPen, ScopedPen& stringPen, const Context& ctx,
                const VoicingResult& result, const Layout& at, int s, int top) {
   const TSettings& settings = ctx.Settings;
   const TNote notes;
   const int n = result.StringCount();
-  canvas.SetTextColour(settings.FontColor);
-  canvas.TextOut(at.left, top, BlockTitle(result, s));
+  device.SetTextColour(settings.FontColor);
+  device.TextOut(at.left, top, BlockTitle(result, s));
+  std::optional<MirroredCanvas> mirrored;
+  if (settings.LeftHanded) mirrored.emplace(device, BoardSpan(at));
+  Canvas& canvas = mirrored ? static_cast<Canvas&>(*mirrored) : device;
   DrawGrid(canvas, fretPen, stringPen, at, n, top + 2 * at.lh);
 
   // Half a line above each string line, so that the text is centred on it.

@@ -36,7 +36,7 @@ struct CommandEntry {
 };
 
 // The event table: every command the frame answers.
-constexpr std::array<CommandEntry, 22> kCommands{{
+constexpr std::array<CommandEntry, 23> kCommands{{
     {CM_CALCULATE, &TChordFrame::CmCalculate, "&Calculate Voicing", ":/icons/calculate.svg", false},
     {CM_STRICT, &TChordFrame::CmStrict, "STRICT", ":/icons/strict.svg", true},
     {CM_EXIT, &TChordFrame::CmExit, "E&xit", nullptr, false},
@@ -54,6 +54,7 @@ constexpr std::array<CommandEntry, 22> kCommands{{
     {CM_RESCAN, &TChordFrame::CmRescan, "&Rescan INI file", nullptr, false},
     {CM_SHAPES, &TChordFrame::CmShapes, "S&hapes", nullptr, true},
     {CM_SHAPEFINGERS, &TChordFrame::CmShapeFingers, "Finger &numbers in shapes", nullptr, true},
+    {CM_LEFTHANDED, &TChordFrame::CmLeftHanded, "&Left-handed", nullptr, true},
     {CM_PRINT, &TChordFrame::CmPrint, "&Print", ":/icons/print.svg", false},
     {CM_PRINTPREVIEW, &TChordFrame::CmPrintPreview, "Print pre&view", nullptr, false},
     {CM_PRINTERSETUP, &TChordFrame::CmPrinterSetup, "Printer Set&up", nullptr, false},
@@ -150,6 +151,7 @@ void TChordFrame::SetupWindow() {
   LastTuningName = WatchedTuningName(Ctx());
   tuningWatch_.start(kTuningWatchPeriod);
   BuildShapesPanel();
+  Action(CM_LEFTHANDED)->setChecked(Ctx().Settings.LeftHanded != 0);
   QTimer::singleShot(0, this, &TChordFrame::UpdateCommandEnabling);
 }
 

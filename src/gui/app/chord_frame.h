@@ -107,6 +107,7 @@ class TChordFrame : public QMainWindow {
   void CmStringColor();
   void CmShapes();
   void CmShapeFingers();
+  void CmLeftHanded();
 
   // The shapes panel beside the view, built by SetupWindow, shown while
   // View > Shapes is on.

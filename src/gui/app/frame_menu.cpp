@@ -34,7 +34,7 @@ constexpr std::array<ShortcutRow, 7> kShortcuts{{
 }};
 
 // Menu "COMMANDS"; the item texts are the actions' own. Titles carry their mnemonics (Alt+F: File).
-constexpr std::array<MenuRow, 25> kMenu{{
+constexpr std::array<MenuRow, 26> kMenu{{
     {"&File", nullptr, CM_CALCULATE},
     {"&File", nullptr, 0},
     {"&File", nullptr, CM_ABOUT},
@@ -48,6 +48,7 @@ constexpr std::array<MenuRow, 25> kMenu{{
     {"&Edit", nullptr, CM_COPY},
     {"&View", nullptr, CM_SHAPES},
     {"&View", nullptr, CM_SHAPEFINGERS},
+    {"&View", nullptr, CM_LEFTHANDED},
     {"&Options", nullptr, CM_GENERALOPTIONS},
     {"&Options", nullptr, 0},
     {"&Options", "C&olors", CM_INTERVALCOLORS},

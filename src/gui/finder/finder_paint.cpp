@@ -1,5 +1,7 @@
 #include "gui/finder/finder_paint.h"
 
+#include <optional>
+
 #include "core/context.h"
 #include "core/finder/chord_lookup.h"
 #include "core/finder/finder_actions.h"
@@ -7,6 +9,7 @@
 #include "core/finder/pick_labels.h"
 #include "core/finder/pick_state.h"
 #include "core/platform/canvas.h"
+#include "core/platform/mirrored_canvas.h"
 #include "core/platform/plain_selection_list.h"
 
 namespace fretwise::gui {
@@ -58,12 +61,15 @@ void DrawPickLabels(Canvas& canvas, const TSettings& settings, const FinderPicks
 
 }  // namespace
 
-FinderLines PaintFinder(const Context& ctx, const FinderPicks& picks, const FinderFrame& frame, Canvas& canvas) {
+FinderLines PaintFinder(const Context& ctx, const FinderPicks& picks, const FinderFrame& frame, Canvas& device) {
   FinderLines lines;
   if (!picks.Drawable()) return lines;
   lines.drawn = true;
   const TSettings& settings = ctx.Settings;
   const FinderGeometry at(frame, SpacingOf(settings));
+  std::optional<MirroredCanvas> mirrored;
+  if (at.Spacing().LeftHanded) mirrored.emplace(device, at.Mirror());
+  Canvas& canvas = mirrored ? static_cast<Canvas&>(*mirrored) : device;
 
   if (settings.DisplayFont) canvas.SelectFont(*settings.DisplayFont);
   canvas.SetTextColour(settings.FontColor);

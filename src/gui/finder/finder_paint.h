@@ -21,7 +21,8 @@ struct FinderLines {
 // One paint of the chord finder: the fretboard with its string labels and
 // position marks, and every string's pick label (or "X"), in the colours and
 // spacings the settings hold now, on the frame fixed at creation. Draws
-// nothing for a tuning outside 4..12 strings. No Qt here: the window paints
+// nothing for a tuning outside 4..12 strings. Left-handed, the board is
+// reflected across the window, the nut on the right. No Qt here: the window paints
 // it through a QPainter canvas, the tests through a recorder.
 FinderLines PaintFinder(const Context& ctx, const FinderPicks& picks, const FinderFrame& frame, Canvas& canvas);
 

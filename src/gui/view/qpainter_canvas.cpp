@@ -83,6 +83,10 @@ void QPainterCanvas::TextOut(int x, int y, std::string_view text) {
   painter_->drawText(x, y + metrics.ascent(), DisplayText(text));
 }
 
+int QPainterCanvas::TextWidth(std::string_view text) {
+  return QFontMetrics(font_, device_).horizontalAdvance(DisplayText(text));
+}
+
 Canvas::PenId QPainterCanvas::CreatePen(int width, Colour colour) {
   const PenId id = nextPen_++;
   pens_[id] = QPen(ToQColor(colour), std::max(1, width), Qt::SolidLine, Qt::RoundCap);

@@ -27,6 +27,7 @@ class QPainterCanvas : public Canvas {
   FontMetrics Metrics() override;
   void SetTextColour(Colour colour) override;
   void TextOut(int x, int y, std::string_view text) override;
+  int TextWidth(std::string_view text) override;
 
   PenId CreatePen(int width, Colour colour) override;
   void SelectPen(PenId pen) override;

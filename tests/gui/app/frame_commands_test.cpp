@@ -262,6 +262,7 @@ TEST(GuiFrame, TheMenuOffersTheCommandsAndItsItemsGiveThem) {
                          "&Edit/&Copy Ctrl+C",
                          "&View/S&hapes",
                          "&View/Finger &numbers in shapes",
+                         "&View/&Left-handed",
                          "&Options/&General Options",
                          "&Options/-",
                          "&Options/C&olors/&Interval colors ...",

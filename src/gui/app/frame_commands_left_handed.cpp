@@ -1,0 +1,21 @@
+// View > Left-handed: the fretboards drawn mirrored, remembered in the settings file.
+#include <QAction>
+
+#include "core/context.h"
+#include "gui/app/chord_frame.h"
+#include "gui/app/command_ids.h"
+#include "gui/finder/chord_find_window.h"
+#include "gui/shapes/shapes_panel.h"
+
+namespace fretwise::gui {
+
+void TChordFrame::CmLeftHanded() {
+  const bool left = Action(CM_LEFTHANDED)->isChecked();
+  Ctx().Settings.LeftHanded = left ? 1 : 0;
+  WriteSetting("Parameter", "LeftHanded", left ? "1" : "0");
+  RedrawClient();
+  if (ChordFinder) ChordFinder->RepaintAll();
+  if (shapes_) shapes_->Relayout();
+}
+
+}  // namespace fretwise::gui
