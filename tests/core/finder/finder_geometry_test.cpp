@@ -101,5 +101,35 @@ TEST(FinderGeometry, NewSpacingsMoveTheDrawingButNotTheCreationValues) {
   EXPECT_EQ(board.FretAt(155, 20), 2);
 }
 
+// Left-handed, the board shows reflected across the window: a click at the
+// mirrored point of any right-handed click hits the same string and position,
+// on the fret lines, the nut and the band edges too, and a miss stays a miss.
+TEST(FinderGeometry, LeftHandedHitTestsTheMirroredPoints) {
+  FinderSpacing mirrored = kSpacing;
+  mirrored.LeftHanded = true;
+  const FinderFrame frame = MakeFinderFrame(6, kSpacing);
+  const FinderGeometry right(frame, kSpacing);
+  const FinderGeometry left(frame, mirrored);
+  const int width = frame.Width;
+  int hits = 0;
+  for (int y = 0; y <= frame.Height; ++y) {
+    for (int x = 0; x <= width; ++x) {
+      ASSERT_EQ(left.StringAt(width - x, y), right.StringAt(x, y)) << "(" << x << ", " << y << ")";
+      ASSERT_EQ(left.FretAt(width - x, y), right.FretAt(x, y)) << "(" << x << ", " << y << ")";
+      if (right.StringAt(x, y) > 0) ++hits;
+    }
+  }
+  EXPECT_GT(hits, 0);
+  // The nut on the right: the open strings' column lies right of fret position 1.
+  EXPECT_GT(left.ScreenX(left.PositionCentre(0)), left.ScreenX(left.PositionCentre(1)));
+  // What a string's repaint covers is the reflection of the right-handed band.
+  const PixelRect band = right.Band(3);
+  const PixelRect shown = left.Band(3);
+  EXPECT_LE(shown.left, width - band.right + 1);
+  EXPECT_GE(shown.right, width - band.left + 1);
+  EXPECT_EQ(shown.top, band.top);
+  EXPECT_EQ(shown.bottom, band.bottom);
+}
+
 }  // namespace
 }  // namespace fretwise

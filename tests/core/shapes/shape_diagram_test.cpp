@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "core/settings/settings.h"
 #include "core/shapes/shape_diagram.h"
 #include "shape_test_support.h"
+#include "support/mirror_check.h"
 #include "support/recording_canvas.h"
 
 namespace fretwise {
@@ -80,6 +82,43 @@ TEST(ShapeDiagram, FlowsAsManyAsFitARow) {
   EXPECT_EQ(three.Y(4), at.height);
   EXPECT_EQ(three.Rows(7), 3);
   EXPECT_EQ(NoShapeText(15), "No playable shape within 15 frets");
+}
+
+// Left-handed, a diagram is its right-handed self reflected within its own
+// cell: the lowest string on the right, the starting fret's number beside it,
+// every text readable at the reflected place.
+TEST(ShapeDiagram, LeftHandedIsTheMirrorImageWithinItsCell) {
+  const TSettings rightHanded = Measured(16, 8);
+  TSettings leftHanded = rightHanded;
+  leftHanded.LeftHanded = 1;
+  const auto c = Shapes("C", "1 3 5", kStandard);
+  const auto e = Shapes("E", "1 3 5", kStandard);
+  struct Case {
+    const char* what;
+    const Shape& shape;
+    bool selected;
+  } const cases[] = {
+      {"open, muted and fretted strings", *Find(c, "x32010"), false},
+      {"a barre up the neck, selected", *Find(e, "x79997"), true},
+  };
+  const DiagramGeometry at = DiagramGeometryOf(rightHanded, 6, 4);
+  const int x = 3 * at.width;
+  const int y = 2 * at.height;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    RecordingCanvas plain;
+    RecordingCanvas mirrored;
+    DrawShapeDiagram(plain, rightHanded, at, k.shape, x, y, DiagramLabels::Intervals, k.selected);
+    DrawShapeDiagram(mirrored, leftHanded, at, k.shape, x, y, DiagramLabels::Intervals, k.selected);
+    EXPECT_THAT(testing::MirrorFaults(plain, mirrored, {x, x + at.width}, 8), ::testing::IsEmpty());
+    // Both shapes mute the lowest string: its X stands in the right half.
+    ASSERT_EQ(mirrored.TextsEqual("X").size(), 1u);
+    EXPECT_GT(mirrored.TextsEqual("X")[0].x, x + at.width / 2);
+    for (const auto& stroke : mirrored.Strokes()) {
+      EXPECT_GE(std::min(stroke.x1, stroke.x2), x);
+      EXPECT_LE(std::max(stroke.x1, stroke.x2), x + at.width);
+    }
+  }
 }
 
 }  // namespace

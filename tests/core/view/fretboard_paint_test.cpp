@@ -3,13 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/platform/plain_selection_list.h"
 #include "core/view/calculate.h"
 #include "support/recording_canvas.h"
+#include "support/mirror_check.h"
 #include "support/recording_midi_output.h"
 #include "support/scratch_dir.h"
 #include "support/text_file.h"
@@ -384,6 +387,53 @@ TEST(PaintFretboardView, AChordWithoutAFirstNoteDrawsEmptyBlocks) {
     const auto labels = TextsStartingWith(view.canvas, "[");
     ASSERT_THAT(labels, ::testing::SizeIs(36));
     for (const std::string& label : labels) EXPECT_TRUE(label.ends_with(" X ")) << label;
+  }
+}
+
+// Left-handed, each block's board is the mirror image of the right-handed
+// one across its span (string labels to the strings' end): nut on the right,
+// frets rising to the left, the texts readable at the reflected places. The
+// header and the block titles stay as they were. A printed page follows.
+TEST(PaintFretboardView, LeftHandedDrawsEachBoardAsTheMirrorImage) {
+  struct Case {
+    const char* what;
+    int page;  // 0: on screen
+  } const cases[] = {{"screen", 0}, {"first printed page", 1}, {"later printed page", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto paint = [&](bool leftHanded) {
+      auto view = std::make_unique<PaintContext>();
+      view->ctx.Settings.LeftHanded = leftHanded ? 1 : 0;
+      if (c.page > 0) {
+        view->ctx.Run.Printing = true;
+        view->ctx.Run.PrintedPage = static_cast<std::int16_t>(c.page);
+        view->ctx.Run.FirstPageBlocks = 2;
+        view->ctx.Run.PageBlocks = 3;
+      }
+      // Names of one to three characters, open strings and a marked shape.
+      view->Select("C", "colours", "Standard", "5", "6");
+      view->ctx.MarkedShape = {-1, 3, 2, 0, 1, 0};
+      view->Paint();
+      return view;
+    };
+    const auto right = paint(false);
+    const auto left = paint(true);
+    const RecordingCanvas& plain = right->canvas;
+    ASSERT_FALSE(plain.Strokes().empty());
+
+    int from = plain.Texts()[0].x;
+    int to = plain.Strokes()[0].x1;
+    for (const auto& text : plain.Texts()) from = std::min(from, text.x);
+    for (const auto& stroke : plain.Strokes()) to = std::max({to, stroke.x1, stroke.x2});
+    const int firstTitle = TitleHeights(plain).at(0);
+    const auto headerOrTitle = [&](const RecordingCanvas::Text& text) {
+      return text.y < firstTitle || text.text.starts_with("Root/bass");
+    };
+    EXPECT_THAT(testing::MirrorFaults(plain, left->canvas, {from, to}, 8, headerOrTitle), ::testing::IsEmpty());
+
+    // The nut, the first fret line drawn, stands right of every fret line.
+    const auto& nut = left->canvas.Strokes()[0];
+    for (int f = 1; f < 12; ++f) EXPECT_LT(left->canvas.Strokes()[f].x1, nut.x1) << f;
   }
 }
 
