@@ -1,11 +1,13 @@
 // The chord finder window driven by the mouse: picks and their labels, the
 // prompt and result lines, the popup menu and its commands, the refusals,
 // what sounds, and what a tuning that cannot be drawn gives.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <cstdio>
 
+#include "support/mirror_check.h"
 #include "support/recording_canvas.h"
 #include "core/finder/pick_state.h"
 #include "gui/finder/finder_fixture.h"
@@ -455,6 +457,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, FinderOnABadTuning,
                                            BadTuningCase{"ThirteenStrings", "13 E2 A2 D3 G3 B3 E4 E2 A2 D3 G3 B3 E4 E4"},
                                            BadTuningCase{"NoNumber", "Standard"}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// Left-handed, the finder shows its board reflected across the window (nut
+// on the right, labels at the right margin, still readable), and a click at
+// the mirrored spot of each right-handed click picks the same note.
+TEST(GuiChordFinder, LeftHandedMirrorsTheBoardAndItsClicks) {
+  const std::vector<Spot> clicks{{5, 3}, {2, 3}, {1, 0}, {3, 0}};
+  const auto pickAndPaint = [&](bool leftHanded, QString& result, RecordingCanvas& canvas) {
+    FinderFixture f;
+    f.Ctx().Settings.CFIntervals = 1;
+    f.Ctx().Settings.LeftHanded = leftHanded ? 1 : 0;
+    TChordFindWindow& finder = f.Open();
+    const FinderGeometry at = finder.Geometry();
+    for (const Spot& spot : clicks) {
+      const int x = at.PositionCentre(spot.f);
+      f.LeftClick(QPoint(leftHanded ? at.Frame().Width - x : x, at.StringY(spot.s)));
+    }
+    result = f.Result();
+    finder.PaintOn(canvas);
+    return at.Frame().Width;
+  };
+  QString plainResult, mirroredResult;
+  RecordingCanvas plain, mirrored;
+  pickAndPaint(false, plainResult, plain);
+  const int width = pickAndPaint(true, mirroredResult, mirrored);
+
+  EXPECT_EQ(plainResult.toStdString(), "Intervals: 1 3 5 9 (Cadd9)");
+  EXPECT_EQ(mirroredResult, plainResult);
+  EXPECT_THAT(fretwise::testing::MirrorFaults(plain, mirrored, {0, width}, 8), ::testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace fretwise::gui::testing
