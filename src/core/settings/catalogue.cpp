@@ -76,6 +76,26 @@ std::size_t CharacterBoundary(std::string_view text, std::size_t cut) {
   return cut;
 }
 
+// Counts the messages on their way to the run's own sink, for as long as it lives.
+class CountingSink : public ErrorSink {
+ public:
+  explicit CountingSink(Context& ctx) : ctx_(ctx), next_(ctx.Errors) { ctx_.Errors = this; }
+  ~CountingSink() override { ctx_.Errors = next_; }
+  CountingSink(const CountingSink&) = delete;
+  CountingSink& operator=(const CountingSink&) = delete;
+
+  void Report(std::string_view message) override {
+    ++result.rejected;
+    result.lastMessage = message;
+    if (next_ != nullptr) next_->Report(message);
+  }
+  RescanResult result;
+
+ private:
+  Context& ctx_;
+  ErrorSink* next_;
+};
+
 }  // namespace
 
 void ReportEntryError(Context& ctx, std::string_view format, std::string_view name) {
@@ -175,8 +195,9 @@ void StrictChange(Context& ctx) {
   if (!chord.empty()) SelectByText(*list, chord);
 }
 
-void Rescan(Context& ctx) {
+RescanResult Rescan(Context& ctx) {
   Selection& lists = ctx.Lists;
+  CountingSink counting(ctx);
   for (SelectionList* list :
        {lists.KeyCombo, lists.ChordCombo, lists.FretCombo, lists.RootStringCombo, lists.TuningCombo}) {
     if (list != nullptr) list->CloseDropDown();
@@ -188,6 +209,7 @@ void Rescan(Context& ctx) {
   if (lists.ChordCombo != nullptr) SelectByText(*lists.ChordCombo, chord);
   if (lists.TuningCombo != nullptr) SelectByText(*lists.TuningCombo, tuning);
   FillRootStringsForTuning(ctx, tuning, kSelectionTextCapacity);
+  return counting.result;
 }
 
 }  // namespace fretwise

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace fretwise {
@@ -20,8 +21,14 @@ void FillFretWindows(SelectionList& list);
 // After StrictMode changed: reloads the chords and reselects the chord. The
 // caller repaints.
 void StrictChange(Context& ctx);
+// What a rescan found: how many entries were rejected (each still reported
+// through ctx.Errors) and the message of the last one, empty when none was.
+struct RescanResult {
+  int rejected = 0;
+  std::string lastMessage;
+};
 // Reloads both lists after an outside edit and puts the selection back.
-void Rescan(Context& ctx);
+RescanResult Rescan(Context& ctx);
 // FillRootStrings for the tuning named tuningName, its definition read with
 // capacity bytes.
 void FillRootStringsForTuning(Context& ctx, std::string_view tuningName, std::size_t capacity);

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMoveEvent>
 #include <QPrinter>
@@ -70,7 +69,6 @@ TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
   setCentralWidget(client_);
   Ctx().Run.Printing = false;
   Ctx().Run.PageBlocks = 0;
-  openWithDesktop_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
   tuningWatch_.setSingleShot(true);
   connect(&tuningWatch_, &QTimer::timeout, this, &TChordFrame::TuningWatchTick);

@@ -1,7 +1,6 @@
 #pragma once
 #include <QMainWindow>
 #include <QTimer>
-#include <QUrl>
 #include <functional>
 #include <map>
 #include <memory>
@@ -117,10 +116,9 @@ class TChordFrame : public QMainWindow {
   // Adds the panel's shapes to a printout while the panel is on.
   void AddShownShapes(TChordPrintout& printout) const;
 
-  // How Edit INI file falls back to the desktop's handler; tests put a
-  // recorder here, as no desktop exists for them.
-  using DesktopOpener = std::function<bool(const QUrl&)>;
-  void SetDesktopOpener(DesktopOpener opener) { openWithDesktop_ = std::move(opener); }
+  // What Edit INI file falls back to when the editor setting does not start:
+  // the desktop's handler for the file, found on PATH.
+  static constexpr const char* kDesktopHandler = "xdg-open";
 
   // Asks where File > Export writes; empty: cancelled. A file dialog unless
   // tests put their own answer here.
@@ -141,6 +139,9 @@ class TChordFrame : public QMainWindow {
  private:
   void CreateActions();
   void TuningWatchTick();
+  // Hands file to the desktop's handler; a message box when that fails too,
+  // saying editorFailure first.
+  void OpenWithDesktop(const QString& file, const QString& editorFailure);
   QComboBox* AddCombo(int id, int width, int textLength, bool sorted, std::unique_ptr<ComboSelectionList>& list);
 
   TChordApp& app_;
@@ -154,7 +155,6 @@ class TChordFrame : public QMainWindow {
   ShapesPanel* shapes_ = nullptr;
   QDockWidget* shapesDock_ = nullptr;
   QTimer tuningWatch_;   // the tuning watch, re-armed on each tick
-  DesktopOpener openWithDesktop_;
   ExportFileChooser chooseExportFile_;
 };
 

@@ -17,6 +17,7 @@
 
 #include "gui/finder/chord_find_window.h"
 #include "gui/support/app_fixture.h"
+#include "gui/support/desktop_handler.h"
 #include "core/settings/private_profile.h"
 
 namespace fretwise::gui::testing {
@@ -62,6 +63,26 @@ TEST(GuiFrame, RescanReadsTheEditedFileAndKeepsTheSelection) {
   EXPECT_EQ(f->Selected(ID_CHORDCOMBO), "maj7");
   EXPECT_EQ(f->Selected(ID_TUNINGCOMBO), "Standard");
   EXPECT_EQ(f->Combo(ID_ROOTSTRINGCOMBO).count(), 6);
+}
+
+// The status line says whether the settings file holds rejected entries to look at.
+TEST(GuiFrame, RescanSaysHowManyEntriesWereRejectedAndTheLastMessage) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  f->Trigger(CM_RESCAN);
+  EXPECT_EQ(f->Frame().statusBar()->currentMessage(), "Rescan: all entries loaded.");
+
+  WriteText(f->Ini(), FixtureText("gui/rescan_rejected_entries.ini"));
+  f->Trigger(CM_RESCAN);
+  EXPECT_EQ(f->Frame().statusBar()->currentMessage(),
+            "Rescan: 2 entries were rejected; the last: unexpected EOL in Short.");
+  EXPECT_EQ(f->Items(ID_CHORDCOMBO), QStringList({"maj"}));
+  EXPECT_EQ(f->Ctx().Profile.GetString("ErrorMsg", "LastError", "", 128), "unexpected EOL in Short");
+
+  // Counted afresh each time, not added up.
+  WriteText(f->Ini(), FixtureText("gui/calculate_c_major.ini"));
+  f->Trigger(CM_RESCAN);
+  EXPECT_EQ(f->Frame().statusBar()->currentMessage(), "Rescan: all entries loaded.");
 }
 
 TEST(GuiFrame, TheTuningWatchRefillsTheRootStringsForANewTuning) {
@@ -128,7 +149,7 @@ TEST(GuiFrame, ClosingTheWindowOtherwiseSavesNothing) {
 // An editor that writes the arguments it was given, one a line, beside itself.
 std::filesystem::path WriteRecordingEditor(const std::filesystem::path& dir) {
   const std::filesystem::path script = dir / "editor.sh";
-  WriteText(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n");
+  WriteText(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"${0%/*}/args.txt\"\n");
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   return script;
 }
@@ -149,14 +170,15 @@ TEST_P(EditIniFile, StartsTheEditorWithItsOwnArgumentsAndTheFileNeverThroughAShe
   const std::filesystem::path editor = WriteRecordingEditor(tools.Path());
   AppFixture f(EditorSettings(editor.string() + GetParam().arguments));
   f.Start();
-  bool desktopAsked = false;
-  f.Frame().SetDesktopOpener([&](const QUrl&) { return desktopAsked = true; });
+  const DesktopHandlerOnPath desktop(0);
 
   f.Trigger(CM_EDITINI);
   const std::filesystem::path args = tools.Path() / "args.txt";
   ASSERT_TRUE(QTest::qWaitFor([&] { return ReadText(args).find("FRETWISE.INI") != std::string::npos; }, 5000));
   EXPECT_EQ(ReadText(args), std::string(GetParam().expected) + f.Ini().string() + "\n");
-  EXPECT_FALSE(desktopAsked);
+  f.Settle();
+  EXPECT_EQ(desktop.Arguments(), "");
+  EXPECT_TRUE(f.Messages().boxes.empty());
   EXPECT_FALSE(std::filesystem::exists(f.Dir() / "pwned"));
 }
 
@@ -168,20 +190,52 @@ INSTANTIATE_TEST_SUITE_P(Gui, EditIniFile,
 TEST(GuiFrame, AnEditorThatCannotStartHandsTheFileToTheDesktop) {
   AppFixture f(EditorSettings("NOTEPAD.EXE"));
   f.Start();
-  QUrl opened;
-  f.Frame().SetDesktopOpener([&](const QUrl& url) {
-    opened = url;
-    return true;
-  });
+  const DesktopHandlerOnPath desktop(0);
   f.Trigger(CM_EDITINI);
-  EXPECT_EQ(opened, QUrl::fromLocalFile(QString::fromStdString(f.Ini().string())));
-  EXPECT_FALSE(f.Frame().statusBar()->currentMessage().contains("No editor"));
-
-  // Nothing at all starts: the status line says so.
-  f.Frame().SetDesktopOpener([](const QUrl&) { return false; });
-  f.Trigger(CM_EDITINI);
-  EXPECT_TRUE(f.Frame().statusBar()->currentMessage().contains("No editor could be started for FRETWISE.INI"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop.Arguments().empty(); }, 5000));
+  EXPECT_EQ(desktop.Arguments(), f.Ini().string() + "\n");
+  f.Settle();
+  EXPECT_TRUE(f.Messages().boxes.empty());
 }
+
+struct NoEditorCase {
+  const char* editor;
+  std::optional<int> handlerExit;  // none: no handler on PATH
+  const char* message;
+};
+
+class NoEditorStarts : public ::testing::TestWithParam<NoEditorCase> {};
+
+// A message box says why, the handler's exit status included, and nothing
+// of the file changes.
+TEST_P(NoEditorStarts, AMessageBoxSaysWhy) {
+  const NoEditorCase& c = GetParam();
+  AppFixture f(EditorSettings(c.editor));
+  f.Start();
+  const std::string before = f.IniBytes();
+  const DesktopHandlerOnPath desktop(c.handlerExit);
+  f.Trigger(CM_EDITINI);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Messages().boxes.empty(); }, 5000));
+  f.Settle();
+  ASSERT_EQ(f.Messages().boxes.size(), 1u);
+  EXPECT_EQ(f.Messages().boxes[0].text, c.message);
+  EXPECT_EQ(f.Messages().boxes[0].caption, "Edit INI file");
+  EXPECT_EQ(f.Messages().boxes[0].icon, MessageIcon::Stop);
+  EXPECT_EQ(f.IniBytes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gui, NoEditorStarts,
+    ::testing::Values(
+        NoEditorCase{"/no/such/editor --new", std::nullopt,
+                     "No editor could be started for FRETWISE.INI. The editor \"/no/such/editor --new\" could not be "
+                     "started, and the desktop's handler (xdg-open) could not be started."},
+        NoEditorCase{"NOTEPAD.EXE", 3,
+                     "No editor could be started for FRETWISE.INI. The editor \"NOTEPAD.EXE\" could not be started, "
+                     "and the desktop's handler (xdg-open) failed with exit status 3."},
+        NoEditorCase{"", 4,
+                     "No editor could be started for FRETWISE.INI. No editor is set (PrefEditor), and the desktop's "
+                     "handler (xdg-open) failed with exit status 4."}));
 
 TEST(GuiFrame, AboutAndPrinterSetupRunTheirDialogsModally) {
   auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
@@ -304,11 +358,7 @@ TEST(GuiFrame, TheMenuOffersTheCommandsAndItsItemsGiveThem) {
 TEST(GuiFrame, ShortcutsGiveTheirCommands) {
   auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
   f->Start();
-  std::vector<QUrl> opened;
-  f->Frame().SetDesktopOpener([&](const QUrl& url) {
-    opened.push_back(url);
-    return true;
-  });
+  const DesktopHandlerOnPath desktop(0);
   f->Frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f->Frame()));
   std::map<int, int> given;
@@ -329,7 +379,7 @@ TEST(GuiFrame, ShortcutsGiveTheirCommands) {
     EXPECT_EQ(given[id], 1) << id;
   }
   EXPECT_TRUE(f->Ctx().Run.Calculated);
-  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !desktop.Arguments().empty(); }, 5000));
 
   for (int combo : {ID_KEYCOMBO, ID_CHORDCOMBO, ID_FRETCOMBO, ID_ROOTSTRINGCOMBO, ID_TUNINGCOMBO}) {
     const int before = given[CM_CALCULATE];
