@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "core/context.h"
-#include "core/finder/pick_labels.h"
 #include "core/model/note.h"
 #include "core/platform/canvas.h"
 #include "core/platform/mirrored_canvas.h"
+#include "core/view/interval_colours.h"
 #include "core/view/search_voicings.h"
 #include "core/view/voicing_table.h"
 
@@ -39,21 +39,8 @@ struct Layout {
   int blockHeight = 0;
 };
 
-// The colour entry of each interval code's name, worked out once.
-int ColourIndexOf(IntervalCode code) {
-  static const auto table = [] {
-    std::array<int, 23> indexes{};
-    const TNote note;
-    for (int c = 0; c < static_cast<int>(indexes.size()); ++c) {
-      indexes[c] = DegreeColourIndex(note.IntervalName(static_cast<IntervalCode>(c)));
-    }
-    return indexes;
-  }();
-  return code >= 0 && code < static_cast<int>(table.size()) ? table[code] : -1;
-}
-
 Colour IntervalColour(const TSettings& settings, IntervalCode code) {
-  const int index = ColourIndexOf(code);
+  const int index = IntervalColourIndex(code);
   return index >= 0 ? settings.IntervalColors[index] : settings.FontColor;
 }
 

@@ -12,14 +12,14 @@ Colour FromQColor(const QColor& colour) { return MakeColour(colour.red(), colour
 
 }  // namespace
 
-std::optional<Colour> ChooseColour(QWidget* parent, std::array<Colour, 16>& customColours) {
+std::optional<Colour> ChooseColour(QWidget* parent, std::array<Colour, 16>& customColours, Colour start) {
   // The custom colours are Qt's own, shared by every colour dialog.
   const int count = std::min<int>(QColorDialog::customCount(), static_cast<int>(customColours.size()));
   for (int i = 0; i < count; ++i) QColorDialog::setCustomColor(i, ToQColor(customColours[i]));
 
   QColorDialog dialog(parent);
   dialog.setOptions(QColorDialog::DontUseNativeDialog);
-  dialog.setCurrentColor(Qt::black);
+  dialog.setCurrentColor(ToQColor(start));
   const bool confirmed = dialog.exec() == QDialog::Accepted;
 
   for (int i = 0; i < count; ++i) customColours[i] = FromQColor(QColorDialog::customColor(i));

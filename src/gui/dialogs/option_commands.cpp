@@ -7,6 +7,7 @@
 #include "gui/app/chord_frame.h"
 #include "gui/dialogs/colour_choice.h"
 #include "gui/dialogs/font_colour_dialog.h"
+#include "gui/dialogs/interval_colours_dialog.h"
 #include "gui/dialogs/midi_dialog.h"
 #include "gui/dialogs/opt_dialog.h"
 #include "gui/view/chord_client.h"
@@ -80,8 +81,9 @@ void TChordFrame::CmGeneralOptions() {
 
 void TChordFrame::CmIntervalColors() {
   TSettings& s = Ctx().Settings;
-  // The dialog's main colour is not used: the custom colours are the result.
-  if (!ChooseColour(this, s.IntervalColors)) return;
+  IntervalColoursDialog dialog(this, s.IntervalColors);
+  if (dialog.exec() != QDialog::Accepted) return;
+  s.IntervalColors = dialog.Colours();
   WriteAll(*this, IntervalColourWrites(s));
   Repaint();
 }

@@ -18,9 +18,11 @@
 #include "gui/support/app_fixture.h"
 #include "core/settings/private_profile.h"
 #include "gui/dialogs/font_colour_dialog.h"
+#include "gui/dialogs/interval_colours_dialog.h"
 #include "gui/dialogs/midi_dialog.h"
 #include "gui/dialogs/opt_dialog.h"
 #include "gui/finder/chord_find_window.h"
+#include "gui/view/qpainter_canvas.h"
 
 namespace fretwise::gui::testing {
 namespace {
@@ -551,23 +553,107 @@ std::array<Colour, 16> CustomColours() {
   return colours;
 }
 
-TEST(GuiColours, IntervalColoursConfirmedWritesAllSixteenWithTheEditedBox) {
-  Started app("gui/options_keys_not_in_file.ini");
-  WhenShown<QColorDialog>([&](QColorDialog& d) {
-    EXPECT_TRUE(d.testOption(QColorDialog::DontUseNativeDialog));
-    d.setCurrentColor(QColor(200, 100, 50));
-    AddToCustomColours(d).click();
-    d.accept();
+// Opens the swatch's colour dialog, which picks colour there and confirms.
+// The colour it opened on goes to shownColour.
+void PickForSwatch(IntervalColoursDialog& d, int entry, const QColor& colour, QColor* shownColour = nullptr) {
+  WhenShown<QColorDialog>([&](QColorDialog& c) {
+    EXPECT_TRUE(c.testOption(QColorDialog::DontUseNativeDialog));
+    if (shownColour) *shownColour = c.currentColor();
+    c.setCurrentColor(colour);
+    c.accept();
+  });
+  d.Swatch(entry).click();
+}
+
+QColor SwatchColour(IntervalColoursDialog& d, int entry) {
+  return d.Swatch(entry).icon().pixmap(d.Swatch(entry).iconSize()).toImage().pixelColor(2, 2);
+}
+
+// Each swatch names the intervals the view draws in its colour; Tab visits
+// the swatches in reading order, starting on the first.
+TEST(GuiColours, IntervalColoursEditorLabelsEachSwatchWithItsIntervals) {
+  Started app("gui/options_as_loaded.ini");
+  QStringList labels;
+  QStringList order;
+  WhenShown<IntervalColoursDialog>([&](IntervalColoursDialog& d) {
+    labels = LabelTexts(d);
+    order = TabOrder(d);
+    d.reject();
+  });
+  app.Run(CM_INTERVALCOLORS);
+  EXPECT_EQ(labels, QStringList({"1", "b2 2", "b3 3", "4",                                          //
+                                 "b5 5 #5", "6", "b7 7", "degree 8: no interval",                   //
+                                 "b9 9 #9", "degree 10: no interval", "11 #11", "degree 12: no interval",  //
+                                 "13 #13", "degree 14: no interval", "degree 15: no interval",      //
+                                 "degree 16: no interval"}));
+  QStringList expectedOrder;
+  for (int i = 0; i < 16; ++i) expectedOrder << QStringLiteral("intervalColour%1").arg(i);
+  expectedOrder << "okButton" << "cancelButton";
+  EXPECT_EQ(order, expectedOrder);
+}
+
+TEST(GuiColours, IntervalColoursConfirmedWritesAllSixteenWithTheEditedSwatch) {
+  Started app("gui/options_as_loaded.ini");
+  const std::array<Colour, 16> loaded = app.s().IntervalColors;
+  QColor opened;
+  QColor shownAfter;
+  WhenShown<IntervalColoursDialog>([&](IntervalColoursDialog& d) {
+    PickForSwatch(d, 2, QColor(200, 100, 50), &opened);
+    shownAfter = SwatchColour(d, 2);
+    Click(d, "okButton");
   });
   app.Run(CM_INTERVALCOLORS);
 
+  EXPECT_EQ(opened, ToQColor(loaded[2])) << "the colour dialog opens on the swatch's colour";
+  EXPECT_EQ(shownAfter, QColor(200, 100, 50));
+  std::array<Colour, 16> expectedColours = loaded;
+  expectedColours[2] = MakeColour(200, 100, 50);
+  EXPECT_EQ(app.s().IntervalColors, expectedColours);
+  const char* const written[16] = {"255 0 0",   "0 255 0",     "200 100 50", "255 255 0",   "0 255 255", "255 0 255",
+                                   "128 0 0",   "0 128 0",     "0 0 128",    "128 128 0",   "0 128 128", "128 0 128",
+                                   "64 64 64", "192 192 192", "10 20 30",   "250 240 230"};
   Writes expected;
-  for (int i = 0; i < 16; ++i) {
-    expected.emplace_back("DefColor" + std::to_string(i), i == 0 ? "200 100 50" : "0 0 0");
-  }
-  EXPECT_EQ(app.s().IntervalColors[0], MakeColour(200, 100, 50));
+  for (int i = 0; i < 16; ++i) expected.emplace_back("DefColor" + std::to_string(i), written[i]);
   EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, expected));
   EXPECT_TRUE(app.Repainted());
+}
+
+// Cancel, Escape or the colour dialog cancelled: nothing written, nothing
+// changed in memory, nothing repainted.
+TEST(GuiColours, IntervalColoursCancelledChangeNothing) {
+  const std::vector<std::function<void(IntervalColoursDialog&)>> endings{
+      [](IntervalColoursDialog& d) { Click(d, "cancelButton"); },
+      [](IntervalColoursDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+  };
+  for (std::size_t i = 0; i < endings.size(); ++i) {
+    Started app("gui/options_as_loaded.ini");
+    const std::array<Colour, 16> loaded = app.s().IntervalColors;
+    WhenShown<IntervalColoursDialog>([&](IntervalColoursDialog& d) {
+      PickForSwatch(d, 0, QColor(1, 2, 3));
+      endings[i](d);
+    });
+    app.Run(CM_INTERVALCOLORS);
+    EXPECT_EQ(app.f->IniBytes(), app.before) << i;
+    EXPECT_EQ(app.s().IntervalColors, loaded) << i;
+    EXPECT_FALSE(app.Repainted()) << i;
+  }
+
+  // A swatch's colour dialog cancelled keeps the swatch as it was.
+  Started app("gui/options_as_loaded.ini");
+  const std::array<Colour, 16> loaded = app.s().IntervalColors;
+  QColor shown;
+  WhenShown<IntervalColoursDialog>([&](IntervalColoursDialog& d) {
+    WhenShown<QColorDialog>([](QColorDialog& c) {
+      c.setCurrentColor(QColor(9, 9, 9));
+      c.reject();
+    });
+    d.Swatch(5).click();
+    shown = SwatchColour(d, 5);
+    Click(d, "okButton");
+  });
+  app.Run(CM_INTERVALCOLORS);
+  EXPECT_EQ(shown, ToQColor(loaded[5]));
+  EXPECT_EQ(app.s().IntervalColors, loaded);
 }
 
 TEST(GuiColours, FretColourOfPureBlueIsWrittenAndEditedCustomColoursStayInMemory) {
@@ -593,7 +679,7 @@ TEST(GuiColours, FretColourOfPureBlueIsWrittenAndEditedCustomColoursStayInMemory
 }
 
 TEST(GuiColours, CancelledColourCommandsWriteAndRepaintNothing) {
-  for (const int command : {CM_INTERVALCOLORS, CM_FRETCOLOR, CM_STRINGCOLOR}) {
+  for (const int command : {CM_FRETCOLOR, CM_STRINGCOLOR}) {
     Started app("gui/options_as_loaded.ini");
     const TSettings loaded = app.s();
     WhenShown<QColorDialog>([&](QColorDialog& d) {

@@ -1,0 +1,93 @@
+#include "gui/dialogs/interval_colours_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "core/view/interval_colours.h"
+#include "gui/dialogs/colour_choice.h"
+#include "gui/view/display_text.h"
+#include "gui/view/qpainter_canvas.h"
+
+namespace fretwise::gui {
+
+namespace {
+
+constexpr int kColumns = 4;  // entries in a row, read left to right
+const QSize kSwatchSize(40, 20);
+
+}  // namespace
+
+QString IntervalColourLabel(int entry) {
+  QStringList names;
+  for (const std::string_view name : IntervalNamesByColour()[entry]) names << DisplayText(name);
+  if (names.isEmpty()) return QStringLiteral("degree %1: no interval").arg(entry + 1);
+  return names.join(QLatin1Char(' '));
+}
+
+IntervalColoursDialog::IntervalColoursDialog(QWidget* parent, const std::array<Colour, 16>& colours)
+    : QDialog(parent), colours_(colours) {
+  setWindowTitle(QStringLiteral("Interval colors"));
+  auto* grid = new QGridLayout;
+  for (int entry = 0; entry < kIntervalColourEntries; ++entry) {
+    auto* swatch = new QPushButton(this);
+    swatch->setObjectName(QStringLiteral("intervalColour%1").arg(entry));
+    swatch->setIconSize(kSwatchSize);
+    swatch->setToolTip(QStringLiteral("DefColor%1").arg(entry));
+    swatch->setAccessibleName(QStringLiteral("Color of %1").arg(IntervalColourLabel(entry)));
+    swatch->setAutoDefault(false);
+    connect(swatch, &QPushButton::clicked, this, [this, entry] { ChooseFor(entry); });
+    swatches_[entry] = swatch;
+
+    auto* label = new QLabel(IntervalColourLabel(entry), this);
+    label->setObjectName(QStringLiteral("intervalColourLabel%1").arg(entry));
+    label->setBuddy(swatch);
+    const int row = entry / kColumns;
+    const int column = 2 * (entry % kColumns);
+    grid->addWidget(swatch, row, column);
+    grid->addWidget(label, row, column + 1);
+    ShowColour(entry);
+  }
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
+  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addWidget(buttons);
+
+  // Made in reading order, so Tab already visits them so; set anyway, as a
+  // later change to the layout must not reorder the keyboard.
+  QWidget* previous = swatches_[0];
+  for (int entry = 1; entry < kIntervalColourEntries; ++entry) {
+    setTabOrder(previous, swatches_[entry]);
+    previous = swatches_[entry];
+  }
+  setTabOrder(previous, buttons->button(QDialogButtonBox::Ok));
+  setTabOrder(buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel));
+  swatches_[0]->setFocus();
+}
+
+void IntervalColoursDialog::ChooseFor(int entry) {
+  // The custom boxes show the colours as they stand; edits there are not taken.
+  std::array<Colour, 16> shown = colours_;
+  const std::optional<Colour> chosen = ChooseColour(this, shown, colours_[entry]);
+  if (!chosen) return;
+  colours_[entry] = *chosen;
+  ShowColour(entry);
+}
+
+void IntervalColoursDialog::ShowColour(int entry) {
+  QPixmap pixmap(kSwatchSize);
+  pixmap.fill(ToQColor(colours_[entry]));
+  swatches_[entry]->setIcon(QIcon(pixmap));
+}
+
+}  // namespace fretwise::gui
