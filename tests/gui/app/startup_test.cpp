@@ -16,8 +16,10 @@
 #include "gui/support/app_fixture.h"
 #include "core/platform/plain_selection_list.h"
 #include "core/settings/catalogue.h"
+#include "core/settings/settings_location.h"
 #include "core/settings/starter_catalogue.h"
 #include "support/run_program.h"
+#include "support/unwritable_folder.h"
 
 namespace fretwise::gui::testing {
 namespace {
@@ -156,8 +158,15 @@ TEST(GuiStartup, ASettingsFileThatCannotBeMadeLeavesTheWindowOnTheBuiltInCatalog
   // A folder named by hand that does not exist is not made; nor is a
   // configuration folder whose place a plain file takes.
   WriteText(dir / "fretwise", "not a folder");
-  const std::vector<std::pair<std::filesystem::path, bool>> cases{
-      {dir / "no-such-folder" / "FRETWISE.INI", false}, {dir / "fretwise" / "FRETWISE.INI", true}};
+  // The configuration folder the window looks in unasked (no FRETWISE.INI in
+  // the working directory), where nothing can be written.
+  const fretwise::testing::UnwritableFolder config;
+  const SettingsLocation located = LocateSettingsFile(dir / "work", config.Path().c_str(), nullptr);
+  ASSERT_FALSE(located.found);
+  ASSERT_EQ(located.file, located.configFile);
+  const std::vector<std::pair<std::filesystem::path, bool>> cases{{dir / "no-such-folder" / "FRETWISE.INI", false},
+                                                                  {dir / "fretwise" / "FRETWISE.INI", true},
+                                                                  {located.file, true}};
   for (const auto& [ini, makeFolder] : cases) {
     SCOPED_TRACE(ini.string());
     RecordingMessageBoxes messages;
@@ -180,6 +189,7 @@ TEST(GuiStartup, ASettingsFileThatCannotBeMadeLeavesTheWindowOnTheBuiltInCatalog
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "no-such-folder"));
   EXPECT_EQ(ReadText(dir / "fretwise"), "not a folder");
+  EXPECT_FALSE(std::filesystem::exists(config.Path() / "fretwise"));
 }
 
 TEST(GuiStartup, AReadOnlySettingsFileKeepsItsBytesAndTheWindowSaysSo) {

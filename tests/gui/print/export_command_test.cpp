@@ -8,6 +8,7 @@
 
 #include "gui/print/print_pdf_support.h"
 #include "gui/support/app_fixture.h"
+#include "support/unwritable_folder.h"
 
 namespace fretwise::gui::testing {
 namespace {
@@ -57,6 +58,33 @@ TEST(GuiExport, WritesThePrintedPagesToTheChosenFileAndSaysSo) {
   target.clear();
   f->Trigger(CM_EXPORT);
   EXPECT_EQ(f->Messages().boxes.size(), 1u);
+}
+
+// A folder that is not there or cannot be written: a message, and no file.
+TEST(GuiExport, AFolderThatIsMissingOrCannotBeWrittenIsAMessageAndWritesNothing) {
+  auto f = TwelveStrings();
+  f->Trigger(CM_CALCULATE);
+  f->Settle();
+  const fretwise::testing::UnwritableFolder unwritable;
+  const std::pair<std::filesystem::path, const char*> cases[] = {
+      {f->Dir() / "missing" / "view.pdf", "folder not found"},
+      {unwritable.Path() / "view.svg", ""},
+  };
+  for (const auto& [target, reason] : cases) {
+    f->Messages().boxes.clear();
+    f->Frame().SetExportFileChooser([&](QWidget*, const QString&) { return QString::fromStdString(target.string()); });
+    f->Trigger(CM_EXPORT);
+    ASSERT_EQ(f->Messages().boxes.size(), 1u) << target;
+    const std::string& text = f->Messages().boxes[0].text;
+    EXPECT_EQ(text.rfind("The view could not be exported: ", 0), 0u) << text;
+    EXPECT_NE(text.find(reason), std::string::npos) << text;
+    EXPECT_NE(text.find(target.parent_path().string()), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists(target)) << target;
+  }
+  EXPECT_FALSE(std::filesystem::exists(f->Dir() / "missing"));
+  if (unwritable.Path() != "/proc") {
+    EXPECT_TRUE(std::filesystem::is_empty(unwritable.Path()));
+  }
 }
 
 TEST(GuiCopy, PutsTheWholeViewOnTheClipboardAsAnImage) {

@@ -9,7 +9,9 @@
 
 #include "gui/support/app_fixture.h"
 #include "gui/print/print_pdf_support.h"
+#include "support/folder_entries.h"
 #include "support/run_program.h"
+#include "support/unwritable_folder.h"
 
 namespace fretwise::gui::testing {
 namespace {
@@ -256,6 +258,39 @@ TEST(ExportRefuses, AnUnknownExtensionOrAMissingFolderWritesNothing) {
     }
     EXPECT_EQ(left, std::vector<std::string>{"FRETWISE.INI"}) << target;
   }
+}
+
+// A folder that cannot be written, or a page that cannot be written after
+// the first was: one line, exit 2, and not one file (nor a temporary) left.
+TEST(ExportRefuses, AFolderOrAPageThatCannotBeWrittenWritesNothing) {
+  const fretwise::testing::UnwritableFolder folder;
+  for (const char* name : {"chord.pdf", "chord.svg", "chord.png"}) {
+    ScratchDir dir;
+    WriteText(dir.Path() / "FRETWISE.INI", FixtureText("gui/print_twelve_strings.ini"));
+    const std::string target = (folder.Path() / name).string();
+    const ExportRun run =
+        RunExport(dir.Path(), QStringList{"--export", QString::fromStdString(target)} + kGood + QStringList{"--rs", "12"});
+    EXPECT_EQ(run.exitCode, 2) << name;
+    ASSERT_EQ(run.errorLines.size(), 1) << name;
+    EXPECT_TRUE(run.errorLines[0].startsWith("fretwise: ")) << run.errorLines[0].toStdString();
+    EXPECT_TRUE(run.errorLines[0].contains(QString::fromStdString(folder.Path().string())))
+        << run.errorLines[0].toStdString();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / name)) << name;
+    EXPECT_EQ(fretwise::testing::FolderEntries(dir.Path()), std::vector<std::string>{"FRETWISE.INI"}) << name;
+  }
+  if (folder.Path() != "/proc") {
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+  }
+
+  // The second page's name is taken by a folder: the first page is not kept either.
+  ScratchDir dir;
+  WriteText(dir.Path() / "FRETWISE.INI", FixtureText("gui/print_twelve_strings.ini"));
+  std::filesystem::create_directory(dir.Path() / "chord-2.svg");
+  const ExportRun run = RunExport(dir.Path(), QStringList{"--export", "chord.svg"} + kGood + QStringList{"--rs", "12"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.errorLines, QStringList{"fretwise: cannot write chord-2.svg"});
+  EXPECT_EQ(fretwise::testing::FolderEntries(dir.Path()), (std::vector<std::string>{"FRETWISE.INI", "chord-2.svg"}));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "chord-2.svg"));
 }
 
 }  // namespace
