@@ -10,6 +10,7 @@
 #include "cli/waiting_scheduler.h"
 #include "core/midi/play_notes.h"
 #include "core/view/calculate.h"
+#include "midi_out/device_module.h"
 #include "midi_out/midi_output_factory.h"
 #include "midi_out/recorder_output.h"
 #include "midi_out/soundfont_finder.h"
@@ -44,6 +45,13 @@ std::unique_ptr<MidiOutput> OpenPlayOutput(const PlayArgs& args, const PrivatePr
   return std::move(opened.output);
 }
 
+// The devices are opened for the synth of --wav and for any play without
+// --midi-log; a play that cannot have them stops before it starts.
+void RequireDevices(const PlayArgs& args) {
+  if (args.wav.empty() && !args.midiLog.empty()) return;
+  if (const std::string problem = DeviceModuleProblem(); !problem.empty()) throw CliError(2, problem);
+}
+
 std::filesystem::path WavSoundFont(const Context& ctx) {
   const auto found = FindSoundFont(ctx.Profile);
   if (!found) throw CliError(2, "no General MIDI soundfont for --wav: set [Parameter] SoundFont");
@@ -76,6 +84,7 @@ void AddPlayCommand(CLI::App& app, const GlobalOptions& global) {
     CliSession session(global.ini, args->strict);
     const NoteOverride notes(session, args->notes);
     session.Select(args->selection);
+    RequireDevices(*args);
     const std::unique_ptr<MidiOutput> output = OpenPlayOutput(*args, session.Ctx().Profile);
     WaitingScheduler scheduler;
     Context& ctx = session.Ctx();

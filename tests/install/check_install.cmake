@@ -1,7 +1,8 @@
 # Installs a build under /usr into a scratch DESTDIR and checks what a package
 # of it would hold: exactly the expected files, programs that run from there,
 # and desktop files that name each other correctly and pass the validators.
-#   cmake -DBUILD_DIR=<build tree> -DWITH_GUI=ON|OFF -P check_install.cmake
+#   cmake -DBUILD_DIR=<build tree> -DWITH_GUI=ON|OFF [-DDEVICE_MODULE=<lib>/fretwise/<module>]
+#         -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(app_id io.github.fretwise.Fretwise)
@@ -37,6 +38,9 @@ endif()
 
 # Without the window there is nothing to put in a menu.
 set(expected bin/fretwise-cli share/fretwise/FRETWISE.INI share/man/man1/fretwise-cli.1)
+if(DEVICE_MODULE)
+  list(APPEND expected ${DEVICE_MODULE})
+endif()
 if(WITH_GUI)
   list(APPEND expected
     bin/fretwise
@@ -64,6 +68,16 @@ execute_process(COMMAND ${root}/bin/fretwise-cli --ini ${ini} check
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 60)
 if(NOT rc EQUAL 0)
   fail("installed fretwise-cli rejects the installed catalogue (${rc}):\n${out}")
+endif()
+
+# The installed play finds its sound module.
+if(DEVICE_MODULE AND EXISTS /usr/share/sounds/sf2/default-GM.sf2)
+  execute_process(COMMAND ${root}/bin/fretwise-cli --ini ${ini} play --key C --chord maj --tuning Standard
+                          --fd 2 --rs 6 --wav ${destdir}/play.wav
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 60)
+  if(NOT rc EQUAL 0 OR NOT EXISTS ${destdir}/play.wav)
+    fail("installed fretwise-cli did not render a play with its sound module (${rc}):\n${out}")
+  endif()
 endif()
 
 # Each manual page is for its own program and formats without a warning.

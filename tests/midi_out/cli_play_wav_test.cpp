@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -32,9 +33,9 @@ class CliPlayWav : public ::testing::Test {
                                                   "Standard = 6 E2 A2 D3 G3 B3 E4\n");
   }
 
-  CliRun Play(const std::vector<std::string>& options) {
+  CliRun Play(const std::vector<std::string>& options, const std::string& program = FRETWISE_CLI) {
     std::vector<std::string> argv = testing::Words("play --key C --chord maj --tuning Standard --fd 2 --rs 1");
-    argv.insert(argv.begin(), {FRETWISE_CLI, "--ini", (dir_ / "FRETWISE.INI").string()});
+    argv.insert(argv.begin(), {program, "--ini", (dir_ / "FRETWISE.INI").string()});
     argv.insert(argv.end(), options.begin(), options.end());
     return testing::RunProgram(argv);
   }
@@ -96,6 +97,31 @@ TEST_F(CliPlayWav, UnwritableFileIsAnErrorNamingIt) {
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.err.find(wav), std::string::npos) << run.err;
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+// A copy of the program without its sound module: the commands that need no
+// device still run, a play that needs one says in one line what is missing.
+TEST_F(CliPlayWav, WithoutItsSoundModuleOnlyTheDevicePlaysFail) {
+  WriteIni(0);
+  const std::filesystem::path program = dir_ / "bin" / "fretwise-cli";
+  std::filesystem::create_directories(program.parent_path());
+  std::filesystem::copy_file(FRETWISE_CLI, program);
+  const std::string ini = (dir_ / "FRETWISE.INI").string();
+
+  const CliRun voicings = testing::RunProgram(
+      {program.string(), "--ini", ini, "voicings", "--key", "C", "--chord", "maj", "--tuning", "Standard", "--fd", "2", "--rs", "1"});
+  EXPECT_EQ(voicings.exitCode, 0) << voicings.err;
+  const CliRun logged = Play({"--midi-log", (dir_ / "play.log").string()}, program.string());
+  EXPECT_EQ(logged.exitCode, 0) << logged.err;
+
+  for (const std::vector<std::string>& options : {std::vector<std::string>{"--wav", (dir_ / "play.wav").string()},
+                                                  std::vector<std::string>{}}) {
+    const CliRun run = Play(options, program.string());
+    EXPECT_EQ(run.exitCode, 2) << run.err;
+    EXPECT_NE(run.err.find("libfretwise-devices.so"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "play.wav"));
 }
 
 }  // namespace
