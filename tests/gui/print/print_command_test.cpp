@@ -6,6 +6,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTimer>
+#include <map>
 
 #include "gui/support/app_fixture.h"
 #include "gui/print/print_dialog.h"
@@ -200,6 +201,37 @@ TEST(GuiPrint, PreviewShowsThePagesOfThePrintout) {
   EXPECT_GT(shownPages, 1);
   EXPECT_EQ(printingWhileShown, 0);
   EXPECT_FALSE(f->Ctx().Run.Printing);
+}
+
+// The printout follows the view: left-handed, each block's string labels
+// stand right of the board and the position marks rise to the left.
+TEST(GuiPrint, TheLeftHandedPrintoutIsMirroredAsTheViewIs) {
+  for (const bool leftHanded : {false, true}) {
+    SCOPED_TRACE(leftHanded ? "left-handed" : "right-handed");
+    auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+    f->Start();
+    if (leftHanded) f->Trigger(CM_LEFTHANDED);
+    f->Trigger(CM_CALCULATE);
+    f->Settle();
+    const std::filesystem::path file = f->Dir() / "print.pdf";
+    const ScopedPrintDialog dialog(ToPdf(file));
+    f->Trigger(CM_PRINT);
+
+    // The first block: its lowest string's label and its marks.
+    std::map<QString, double> first;
+    for (const PdfWord& word : PdfPageWords(file, 1)) {
+      const QString text = word.text.endsWith(QStringLiteral("]E2:")) ? QStringLiteral("label") : word.text;
+      first.try_emplace(text, word.left);
+    }
+    ASSERT_TRUE(first.contains("label") && first.contains("III") && first.contains("IX"));
+    if (leftHanded) {
+      EXPECT_GT(first["label"], first["III"]);
+      EXPECT_GT(first["III"], first["IX"]);
+    } else {
+      EXPECT_LT(first["label"], first["III"]);
+      EXPECT_LT(first["III"], first["IX"]);
+    }
+  }
 }
 
 }  // namespace

@@ -45,6 +45,27 @@ inline QString PdfPageText(const std::filesystem::path& file, int page) {
                         PdfPath(file), QStringLiteral("-")});
 }
 
+// A word of a printed page and the left edge of its box, in points.
+struct PdfWord {
+  QString text;
+  double left = 0;
+};
+
+// The words of one page (from 1) in the order pdftotext finds them.
+inline std::vector<PdfWord> PdfPageWords(const std::filesystem::path& file, int page) {
+  const QString number = QString::number(page);
+  const QString html = PopplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
+                                                                    QStringLiteral("-l"), number, PdfPath(file),
+                                                                    QStringLiteral("-")});
+  static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+  std::vector<PdfWord> words;
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const auto match = it.next();
+    words.push_back({match.captured(2), match.captured(1).toDouble()});
+  }
+  return words;
+}
+
 // The root strings of the block titles ("Root/bass note on string %d (...)") in a text, in order.
 inline std::vector<int> BlockTitles(const QString& text) {
   static const QRegularExpression title(QStringLiteral("Root/bass note on string (\\d+) \\("));
