@@ -1,6 +1,7 @@
 // One calculated paint of the fretboard view in the worst case: a 12-string
 // tuning, all 12 root strings, a fret window of 11 and a 16-interval chord,
-// onto a canvas that only measures. Budget: under 50 microseconds.
+// onto a canvas that only measures, right- and left-handed. Budget: under 50
+// microseconds.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -62,6 +63,7 @@ class WorstCaseView {
 
 void BM_WorstCasePaint(benchmark::State& state) {
   WorstCaseView view;
+  view.Ctx().Settings.LeftHanded = static_cast<std::int16_t>(state.range(0));
   fretwise::FixedMetricsCanvas canvas({16, 0, 0, 8, 8});
   for (auto _ : state) {
     const fretwise::PaintOutcome outcome = fretwise::PaintFretboardView(view.Ctx(), canvas);
@@ -69,6 +71,6 @@ void BM_WorstCasePaint(benchmark::State& state) {
   }
   if (!fretwise::PaintFretboardView(view.Ctx(), canvas).complete) state.SkipWithError("the paint did not complete");
 }
-BENCHMARK(BM_WorstCasePaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorstCasePaint)->ArgName("left_handed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
