@@ -1,5 +1,7 @@
 #include "core/finder/finder_geometry.h"
 
+#include <algorithm>
+
 #include "core/model/note_types.h"
 #include "core/settings/settings.h"
 
@@ -40,6 +42,10 @@ FinderFrame MakeFinderFrame(int stringCount, const FinderSpacing& atCreation) {
   const int promptTop = frame.TopMargin + stringCount * ss + 2 * lh + 5;
   frame.ResultLine = {left, resultTop, left + 80 * cw, resultTop + lh + 4};
   frame.PromptLine = {left, promptTop, left + 80 * cw, promptTop + lh + 4};
+  const int alsoTop = promptTop + lh + 5;
+  frame.AlsoLine = {left, alsoTop, left + 80 * cw, alsoTop + lh + 4};
+  // Room under the prompt for it at any spacing the settings allow.
+  frame.Height = std::max(frame.Height, frame.AlsoLine.bottom);
   return frame;
 }
 

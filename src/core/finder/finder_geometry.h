@@ -37,9 +37,10 @@ struct FinderFrame {
   int LabelWidth = 0;   // 8 x CharWidth + FretSpacing
   int HitHalfBand = 0;  // StringSpacing / 4
   int Width = 0;        // LeftMargin + 12 x FretSpacing + LabelWidth
-  int Height = 0;       // 2 x StringSpacing + StringCount x StringSpacing + 4 x LineHeight
+  int Height = 0;       // 2 x StringSpacing + StringCount x StringSpacing + 4 x LineHeight, or to AlsoLine's bottom
   PixelRect ResultLine;
   PixelRect PromptLine;
+  PixelRect AlsoLine;  // the other readings of the picks, under the prompt
 };
 FinderFrame MakeFinderFrame(int stringCount, const FinderSpacing& atCreation);
 

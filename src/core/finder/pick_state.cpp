@@ -36,7 +36,12 @@ constexpr std::array<FoldRule, 11> kFoldRules = {{
 }  // namespace
 
 FinderPicks::FinderPicks(std::string_view tuningText, int capo)
-    : stringCount_(LeadingNumber(tuningText)), fretboard_(TFretboard(tuningText).WithCapo(capo)), picks_(stringCount_) {}
+    : stringCount_(LeadingNumber(tuningText)),
+      tuning_(tuningText),
+      fretboard_(tuning_.WithCapo(capo)),
+      picks_(stringCount_) {}
+
+void FinderPicks::SetCapo(int capo) { fretboard_ = tuning_.WithCapo(capo); }
 
 NoteCode FinderPicks::RootNote() const {
   if (rootString_ == 0) return -1;

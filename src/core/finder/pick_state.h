@@ -35,6 +35,9 @@ class FinderPicks {
 
   std::int16_t StringCount() const { return stringCount_; }
   const TFretboard& Fretboard() const { return fretboard_; }
+  // Moves the capo to fret capo (0..11); the picks keep their positions, and
+  // as every string moves alike, their intervals.
+  void SetCapo(int capo);
   const TVoicing& Picks() const { return picks_; }
   // 1..StringCount, 0 while no root is chosen.
   std::int16_t RootString() const { return rootString_; }
@@ -86,7 +89,8 @@ class FinderPicks {
   void Store(int s, int f, IntervalCode value);
 
   std::int16_t stringCount_ = 0;
-  TFretboard fretboard_;
+  TFretboard tuning_;     // without the capo
+  TFretboard fretboard_;  // raised by the capo
   TVoicing picks_;
   std::int16_t rootString_ = 0;
   std::int16_t rootFret_ = 0;

@@ -48,11 +48,13 @@ void StoreMidiSetup(TSettings& settings, const FieldTexts& text) { StoreNumbers(
 
 SettingWrites MidiSetupWrites(const TSettings& settings) { return NumberWrites(settings, kMidiFields); }
 
-void StoreGeneralOptions(TSettings& settings, const FieldTexts& text, bool intervalsChecked, bool chordChecked) {
+void StoreGeneralOptions(TSettings& settings, const FieldTexts& text, bool intervalsChecked, bool chordChecked,
+                         NoteSpelling spelling) {
   StoreNumbers(settings, kPageFields, text);
   settings.CFIntervals = intervalsChecked ? 1 : 0;
   settings.CFChord = chordChecked ? 1 : 0;
   settings.PrefEditor = CutToBytes(text(kEditorField), kEditorBytes);
+  settings.Spelling = spelling;
 }
 
 SettingWrites GeneralOptionsWrites(const TSettings& settings) {
@@ -60,6 +62,7 @@ SettingWrites GeneralOptionsWrites(const TSettings& settings) {
   writes.push_back({"CFIntervals", settings.CFIntervals == 1 ? "1" : "0"});
   writes.push_back({"CFChord", settings.CFChord == 1 ? "1" : "0"});
   writes.push_back({"PrefEditor", settings.PrefEditor});
+  writes.push_back({"Spelling", std::string(SpellingName(settings.Spelling))});
   return writes;
 }
 

@@ -57,4 +57,15 @@ int FindKey(const SelectionList& keys, std::string_view text) {
   return FindByPrefix(keys, text);
 }
 
+void FillKeyList(SelectionList& keys, NoteSpelling spelling) {
+  const std::span<const std::string_view> names = KeyNames(spelling);
+  bool same = keys.Count() == static_cast<int>(names.size());
+  for (int i = 0; same && i < keys.Count(); ++i) same = keys.Text(i) == names[static_cast<std::size_t>(i)];
+  if (same) return;
+  const std::string selected = SelectedText(keys);
+  keys.Clear();
+  for (const std::string_view key : names) keys.Append(key);
+  if (!selected.empty()) keys.Select(FindKey(keys, selected));
+}
+
 }  // namespace fretwise

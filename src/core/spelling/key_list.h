@@ -23,4 +23,8 @@ bool IsKeyName(std::string_view text);
 // finds C# in the classic list.
 int FindKey(const SelectionList& keys, std::string_view text);
 
+// Makes keys the key list of spelling, unless it is already; the key selected
+// before stays selected as FindKey finds it (C# becomes Db under flats).
+void FillKeyList(SelectionList& keys, NoteSpelling spelling);
+
 }  // namespace fretwise

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ class TFretboard;
 // class ("C#", "Bb"): what a settings file without a Spelling key shows.
 // Key spells each chord tone from the key by its interval's degree.
 enum class NoteSpelling { Classic, Sharps, Flats, Key };
+// Every spelling, in the order a choice offers them.
+inline constexpr std::array<NoteSpelling, 4> kNoteSpellings{NoteSpelling::Classic, NoteSpelling::Sharps,
+                                                            NoteSpelling::Flats, NoteSpelling::Key};
 
 // "classic", "sharps", "flats" or "key", ASCII case ignored; empty otherwise.
 std::optional<NoteSpelling> ParseSpelling(std::string_view text);

@@ -113,7 +113,7 @@ void TChordApp::AdoptMidi() {
 
 void TChordApp::FillFixedLists() {
   SelectionList& keys = *ctx_.Lists.KeyCombo;
-  for (const std::string_view key : KeyNames(ctx_.Settings.Spelling)) keys.Append(key);
+  FillKeyList(keys, ctx_.Settings.Spelling);
   keys.SetDropDownHeight(kKeyListLines);
   FillFretWindows(*ctx_.Lists.FretCombo);
 }

@@ -6,6 +6,8 @@
 #include <QMoveEvent>
 #include <QPrinter>
 #include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <array>
 
@@ -146,6 +148,10 @@ void TChordFrame::SetupWindow() {
   // spacings are raised in memory as the font and options commands raise them.
   RaiseSpacingsForFont(Ctx().Settings);
   CheckSpacingsForOptions(Ctx().Settings, nullptr);
+  if (capoBox_) {
+    const QSignalBlocker asRead(capoBox_);
+    capoBox_->setValue(Ctx().Settings.Capo);
+  }
   LastTuningName = WatchedTuningName(Ctx());
   tuningWatch_.start(kTuningWatchPeriod);
   BuildShapesPanel();

@@ -15,6 +15,7 @@ class QDockWidget;
 class QMenu;
 class QLabel;
 class QPrinter;
+class QSpinBox;
 class QToolBar;
 
 namespace fretwise {
@@ -61,6 +62,8 @@ class TChordFrame : public QMainWindow {
   QAction* Action(int id) const;
   QComboBox* Combo(int id) const;
   QToolBar* Toolbar() const { return toolbar_; }
+  // The toolbar's capo box: the fret the capo sits at, 0..11.
+  QSpinBox* CapoBox() const { return capoBox_; }
 
   // Repaints the whole fretboard view (it draws the last Calculate).
   void RedrawClient();
@@ -107,6 +110,11 @@ class TChordFrame : public QMainWindow {
   void CmShapes();
   void CmShapeFingers();
   void CmLeftHanded();
+  // The capo box moved: Capo is stored, written and followed.
+  void CapoChanged(int frets);
+  // After a change of Spelling or Capo: the key list, the view, the finder
+  // and the shapes panel follow at once.
+  void FollowNoteSettings();
 
   // The shapes panel beside the view, built by SetupWindow, shown while
   // View > Shapes is on.
@@ -149,6 +157,7 @@ class TChordFrame : public QMainWindow {
   mutable std::unique_ptr<QPrinter> printer_;
   std::map<int, QAction*> actions_;
   QToolBar* toolbar_ = nullptr;
+  QSpinBox* capoBox_ = nullptr;
   QLabel* midiStatus_ = nullptr;
   std::unique_ptr<ComboSelectionList> keyList_, chordList_, fretList_, rootStringList_, tuningList_;
   NoteOffTimer noteOff_;  // started by a Calculate or a shape that plays

@@ -4,10 +4,12 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
 
 #include "core/context.h"
+#include "core/settings/note_parameters.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
 #include "gui/view/combo_selection_list.h"
@@ -92,6 +94,13 @@ void TChordFrame::BuildToolbar(bool sortChords, bool sortTunings) {
   toolbar_->addSeparator();
   toolbar_->addWidget(TextGadget("Tune.:", toolbar_));
   AddCombo(ID_TUNINGCOMBO, 8 * w, kNameEditCapacity, sortTunings, tuningList_);
+  toolbar_->addWidget(TextGadget("Capo:", toolbar_));
+  capoBox_ = new QSpinBox(toolbar_);
+  capoBox_->setObjectName(QStringLiteral("capoBox"));
+  capoBox_->setRange(0, kMaxCapo);
+  capoBox_->setToolTip(QStringLiteral("Capo: the fret the capo sits at; frets count from it"));
+  toolbar_->addWidget(capoBox_);
+  connect(capoBox_, &QSpinBox::valueChanged, this, &TChordFrame::CapoChanged);
   toolbar_->addSeparator();
   toolbar_->addAction(Action(CM_CALCULATE));
   toolbar_->addSeparator();

@@ -37,11 +37,16 @@ void TOptDialog::SetupWindow() {
   FillNumberFields(*this, kPageFields, settings_);
   ui_->displayIntervalsCheck->setChecked(settings_.CFIntervals == 1);
   ui_->playFullChordCheck->setChecked(settings_.CFChord == 1);
+  for (const NoteSpelling spelling : kNoteSpellings) {
+    ui_->spellingCombo->addItem(DisplayText(SpellingName(spelling)), static_cast<int>(spelling));
+  }
+  ui_->spellingCombo->setCurrentIndex(ui_->spellingCombo->findData(static_cast<int>(settings_.Spelling)));
 }
 
 void TOptDialog::CmOk() {
   StoreGeneralOptions(settings_, FieldTextsOf(*this), ui_->displayIntervalsCheck->isChecked(),
-                      ui_->playFullChordCheck->isChecked());
+                      ui_->playFullChordCheck->isChecked(),
+                      static_cast<NoteSpelling>(ui_->spellingCombo->currentData().toInt()));
   accept();
 }
 

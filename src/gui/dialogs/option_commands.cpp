@@ -1,4 +1,5 @@
-// The option commands: display font, MIDI setup, general options, colours.
+// The option commands: display font, MIDI setup, general options (the spelling
+// among them), colours.
 // Each changes the settings, writes the changed keys and calls Repaint().
 #include <QFontInfo>
 
@@ -72,10 +73,12 @@ void TChordFrame::CmMidiSetup() {
 
 void TChordFrame::CmGeneralOptions() {
   TSettings& s = Ctx().Settings;
+  const NoteSpelling spelling = s.Spelling;
   TOptDialog dialog(this, s);
   if (dialog.exec() == QDialog::Accepted) WriteAll(*this, GeneralOptionsWrites(s));
   // Confirmed or not: the spacings must suit the display font (in memory only).
   CheckSpacingsForOptions(s, Ctx().Messages);
+  if (s.Spelling != spelling) FollowNoteSettings();
   Repaint();
 }
 

@@ -68,6 +68,7 @@ TChordFindWindow::TChordFindWindow(Context& ctx, QWidget* parent, const QString&
 
   resultLine_ = MakeTextLine(this, frame_.ResultLine, "resultLine");
   promptLine_ = MakeTextLine(this, frame_.PromptLine, "promptLine");
+  alsoLine_ = MakeTextLine(this, frame_.AlsoLine, "alsoLine");
 
   popupMenu_ = new QMenu(this);
   playChordItem_ = popupMenu_->addAction(DisplayText(kPlayChordItem), this, &TChordFindWindow::CmPlayChord);
@@ -87,11 +88,17 @@ FinderGeometry TChordFindWindow::Geometry() const { return FinderGeometry(frame_
 
 void TChordFindWindow::RepaintAll() { update(); }
 
+void TChordFindWindow::FollowCapo() {
+  picks_.SetCapo(ctx_.Settings.Capo);
+  update();
+}
+
 void TChordFindWindow::PaintOn(Canvas& canvas) {
   const FinderLines lines = PaintFinder(ctx_, picks_, frame_, canvas);
   if (!lines.drawn) return;
   SetLineText(promptLine_, lines.prompt);
   if (lines.result) SetLineText(resultLine_, *lines.result);
+  SetLineText(alsoLine_, lines.also);
 }
 
 void TChordFindWindow::paintEvent(QPaintEvent*) {

@@ -31,6 +31,8 @@ class TChordFindWindow : public QWidget {
 
   // Repaints the whole finder (the option commands use it while it is open).
   void RepaintAll();
+  // Takes the capo of the settings; the picks stay where they are.
+  void FollowCapo();
 
   // One paint onto canvas, setting the two text lines as the screen paint does.
   void PaintOn(Canvas& canvas);
@@ -46,6 +48,7 @@ class TChordFindWindow : public QWidget {
   FinderGeometry Geometry() const;
   QLabel* PromptLine() const { return promptLine_; }
   QLabel* ResultLine() const { return resultLine_; }
+  QLabel* AlsoLine() const { return alsoLine_; }
   QMenu* PopupMenu() const { return popupMenu_; }
   int MenuString() const { return menuString_; }
 
@@ -73,6 +76,7 @@ class TChordFindWindow : public QWidget {
   int menuString_ = -1;  // string under the last right click, -1: none
   QLabel* resultLine_ = nullptr;
   QLabel* promptLine_ = nullptr;
+  QLabel* alsoLine_ = nullptr;
   QMenu* popupMenu_ = nullptr;
   QAction* playChordItem_ = nullptr;
   NoteOffTimer noteOff_;  // the finder's own, started once a play has been sent

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/finder/chord_lookup.h"
+#include "core/finder/chord_names.h"
 #include "core/finder/finder_actions.h"
 #include "core/finder/finder_geometry.h"
 #include "core/finder/pick_labels.h"
@@ -82,6 +83,7 @@ FinderLines PaintFinder(const Context& ctx, const FinderPicks& picks, const Find
   const PlainSelectionList noChords;
   const SelectionList* chords = ctx.Lists.ChordCombo ? ctx.Lists.ChordCombo : &noChords;
   if (auto result = ResultText(picks, *chords, ctx.Profile, settings.Spelling)) lines.result = std::move(result->text);
+  lines.also = AlsoLine(ReadChords(picks, *chords, ctx.Profile, settings.Spelling));
   return lines;
 }
 

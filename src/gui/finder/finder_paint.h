@@ -16,6 +16,7 @@ struct FinderLines {
   bool drawn = false;                 // false: a tuning of no 4..12 strings; both lines keep their text
   std::string prompt;                 // the prompt line
   std::optional<std::string> result;  // empty: the result line keeps its text
+  std::string also;                   // "Also: C/E, ...", the other readings; empty when none
 };
 
 // One paint of the chord finder: the fretboard with its string labels and

@@ -121,12 +121,14 @@ TEST(GeneralOptions, StoresRangesBoxesAndEditor) {
     const char *top, *left, *fret, *string;
     std::string editor;
     bool intervals, chord;
+    NoteSpelling spelling;
     // PageTop, PageLeft, FretSpacing, StringSpacing, CFIntervals, CFChord
     std::vector<int> stored;
     std::string editorStored;
   } cases[] = {
-      {"150", "0", "10", "1000", std::string(140, 'e'), true, false, {30, 0, 30, 30, 1, 0}, std::string(127, 'e')},
-      {"100", "-1", "300", "20", "vi -n", false, true, {100, 30, 300, 20, 0, 1}, "vi -n"},
+      {"150", "0", "10", "1000", std::string(140, 'e'), true, false, NoteSpelling::Key, {30, 0, 30, 30, 1, 0},
+       std::string(127, 'e')},
+      {"100", "-1", "300", "20", "vi -n", false, true, NoteSpelling::Classic, {100, 30, 300, 20, 0, 1}, "vi -n"},
   };
   for (const auto& c : cases) {
     TSettings s;
@@ -136,15 +138,16 @@ TEST(GeneralOptions, StoresRangesBoxesAndEditor) {
                                 {"fretSpacingEdit", c.fret},
                                 {"stringSpacingEdit", c.string},
                                 {"preferredEditorEdit", c.editor}}),
-                        c.intervals, c.chord);
+                        c.intervals, c.chord, c.spelling);
     EXPECT_EQ(std::vector<int>({s.PageTop, s.PageLeft, s.FretSpacing, s.StringSpacing, s.CFIntervals, s.CFChord}),
               c.stored)
         << c.top;
     EXPECT_EQ(s.PrefEditor, c.editorStored) << c.top;
+    EXPECT_EQ(s.Spelling, c.spelling) << c.top;
   }
 }
 
-TEST(GeneralOptions, WritesSevenKeysInOrder) {
+TEST(GeneralOptions, WritesEightKeysInOrder) {
   TSettings s;
   StoreGeneralOptions(s,
                       Fields({{"topPageBorderEdit", "10"},
@@ -152,19 +155,19 @@ TEST(GeneralOptions, WritesSevenKeysInOrder) {
                               {"fretSpacingEdit", "40"},
                               {"stringSpacingEdit", "50"},
                               {"preferredEditorEdit", "kate"}}),
-                      true, true);
+                      true, true, NoteSpelling::Flats);
   EXPECT_THAT(
       GeneralOptionsWrites(s),
       ElementsAre(SettingWrite{"PageTop", "10"}, SettingWrite{"PageLeft", "20"}, SettingWrite{"FretSpacing", "40"},
                   SettingWrite{"StringSpacing", "50"}, SettingWrite{"CFIntervals", "1"}, SettingWrite{"CFChord", "1"},
-                  SettingWrite{"PrefEditor", "kate"}));
+                  SettingWrite{"PrefEditor", "kate"}, SettingWrite{"Spelling", "flats"}));
 }
 
 TEST(GeneralOptions, EditorCutKeepsWholeCharacters) {
   TSettings s;
   // 126 ASCII bytes, then a two-byte character that would straddle byte 127.
   const std::string editor = std::string(126, 'a') + "\xC3\xA9" + "z";
-  StoreGeneralOptions(s, Fields({{"preferredEditorEdit", editor}}), false, false);
+  StoreGeneralOptions(s, Fields({{"preferredEditorEdit", editor}}), false, false, NoteSpelling::Classic);
   EXPECT_EQ(s.PrefEditor, std::string(126, 'a'));
 }
 

@@ -292,11 +292,12 @@ TEST(GuiGeneralOptions, ShowsTheSettingsInTheirFieldsAndOrder) {
   EXPECT_TRUE(chord);
   EXPECT_EQ(labels,
             QStringList({"Preferred editor:", "For printing:", "Top page border:", "px", "Left page border:", "px",
-                         "Display options:", "Chord Finder", "Fret spacing:", "px", "String spacing:", "px"}));
+                         "Display options:", "Chord Finder", "Fret spacing:", "px", "String spacing:", "px",
+                         "Spelling:"}));
   // Tab reaches every control in reading order, the check boxes included; the first field has the focus.
   EXPECT_EQ(tabs, QStringList({"preferredEditorEdit", "topPageBorderEdit", "leftPageBorderEdit", "fretSpacingEdit",
-                               "stringSpacingEdit", "displayIntervalsCheck", "playFullChordCheck", "okButton",
-                               "cancelButton"}));
+                               "stringSpacingEdit", "spellingCombo", "displayIntervalsCheck", "playFullChordCheck",
+                               "okButton", "cancelButton"}));
   EXPECT_EQ(focused, "preferredEditorEdit");
   EXPECT_EQ(fretTyped, "123");
   EXPECT_EQ(stringTyped, "123456");
@@ -338,7 +339,8 @@ TEST(GuiGeneralOptions, ConfirmedValuesAreCheckedWrittenInOrderAndTheFretSpacing
                                                         {"StringSpacing", "30"},
                                                         {"CFIntervals", "1"},
                                                         {"CFChord", "1"},
-                                                        {"PrefEditor", "kate --new"}}));
+                                                        {"PrefEditor", "kate --new"},
+                                                        {"Spelling", "classic"}}));
   EXPECT_TRUE(app.Repainted());
 }
 
@@ -354,7 +356,46 @@ TEST(GuiGeneralOptions, ConfirmedUnchangedShowsAFileBorderLongerThanItsFieldAndW
 
   EXPECT_EQ(shown, QStringList({"1000", "40", "30", "30"}));
   EXPECT_EQ(app.s().PageTop, 30);
-  EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, {{"PageTop", "30"}}));
+  EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, {{"PageTop", "30"}, {"Spelling", "classic"}}));
+}
+
+// The four spellings are offered with the file's one chosen; OK writes the
+// choice and the key list takes its names at once, keeping the key selected.
+TEST(GuiGeneralOptions, TheChosenSpellingIsWrittenAndTheKeyListFollows) {
+  struct Case {
+    const char* chosen;
+    QStringList keys;
+    const char* selected;  // was C#
+  } const cases[] = {
+      {"flats", {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"}, "Db"},
+      {"sharps", {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"}, "C#"},
+      {"key",
+       {"C", "C#", "Db", "D", "D#", "Eb", "E", "F", "F#", "Gb", "G", "G#", "Ab", "A", "A#", "Bb", "B"},
+       "C#"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    Started app("gui/spelling_and_capo_unset.ini");
+    EXPECT_EQ(app.f->Items(ID_KEYCOMBO),
+              QStringList({"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "Bb", "B"}));
+    QStringList offered;
+    QString shown;
+    WhenShown<TOptDialog>([&](TOptDialog& d) {
+      auto* combo = d.findChild<QComboBox*>("spellingCombo");
+      for (int i = 0; i < combo->count(); ++i) offered << combo->itemText(i);
+      shown = combo->currentText();
+      EXPECT_LE(combo->sizeHint().width(), combo->width());
+      combo->setCurrentIndex(combo->findText(QString::fromLatin1(c.chosen)));
+      Click(d, "okButton");
+    });
+    app.Run(CM_GENERALOPTIONS);
+
+    EXPECT_EQ(offered, QStringList({"classic", "sharps", "flats", "key"}));
+    EXPECT_EQ(shown, "classic") << "no Spelling in the file";
+    EXPECT_EQ(PrivateProfile(app.f->Ini()).GetString("Parameter", "Spelling", "", 16), c.chosen);
+    EXPECT_EQ(app.f->Items(ID_KEYCOMBO), c.keys);
+    EXPECT_EQ(app.f->Selected(ID_KEYCOMBO), c.selected);
+  }
 }
 
 TEST(GuiGeneralOptions, CancelledStillRaisesSpacingsTooSmallForTheFont) {

@@ -1,0 +1,33 @@
+// The capo box and what follows a change of the spelling or the capo.
+#include <QSpinBox>
+#include <string>
+
+#include "core/context.h"
+#include "core/spelling/key_list.h"
+#include "gui/app/chord_frame.h"
+#include "gui/finder/chord_find_window.h"
+#include "gui/shapes/shapes_panel.h"
+
+namespace fretwise::gui {
+
+void TChordFrame::CapoChanged(int frets) {
+  Ctx().Settings.Capo = static_cast<std::int16_t>(frets);
+  WriteSetting("Parameter", "Capo", std::to_string(frets));
+  FollowNoteSettings();
+}
+
+void TChordFrame::FollowNoteSettings() {
+  Context& ctx = Ctx();
+  if (ctx.Lists.KeyCombo) FillKeyList(*ctx.Lists.KeyCombo, ctx.Settings.Spelling);
+  // The view and the printout search again at each paint; the shapes were
+  // found by the last Calculate, and a marked shape's frets moved with the capo.
+  ctx.MarkedShape.clear();
+  if (shapes_) shapes_->Calculate();
+  if (ChordFinder) {
+    ChordFinder->FollowCapo();
+    ChordFinder->RepaintAll();
+  }
+  RedrawClient();
+}
+
+}  // namespace fretwise::gui
