@@ -12,6 +12,7 @@
 #include "core/settings/private_profile.h"
 #include "core/view/fretboard_paint.h"
 #include "gui/finder/finder_fixture.h"
+#include "gui/shapes/shapes_panel.h"
 #include "support/recording_canvas.h"
 
 namespace fretwise::gui::testing {
@@ -96,6 +97,33 @@ TEST(GuiCapoBox, AnOpenFinderKeepsItsPicksAndNamesThemFromTheCapo) {
   f.Finder().PaintOn(canvas);
   const std::string label = canvas.TextsAt(f.Finder().Geometry().LabelTop(6)).at(0).text;
   EXPECT_NE(label.find("F#2"), std::string::npos) << label;
+}
+
+// The panel's shapes follow the box without a new Calculate: C with a capo at
+// 2 is held as Bb is without one, each string sounding the same chord tone.
+TEST(GuiCapoBox, TheShapesPanelFindsTheShapesAgainFromTheCapo) {
+  auto f = AppFixture::OnFixture("gui/shapes_panel_on.ini");
+  f->Start();
+  const ShapesPanel& panel = *f->Frame().Shapes();
+  const auto shapes = [&] {
+    std::vector<std::pair<std::vector<int>, std::vector<IntervalCode>>> held;
+    if (panel.Result()) {
+      for (const Shape& shape : panel.Result()->Shapes) held.emplace_back(shape.frets, shape.intervals);
+    }
+    return held;
+  };
+  f->Choose(ID_KEYCOMBO, "Bb");
+  f->Trigger(CM_CALCULATE);
+  f->Settle();
+  const auto bbOpen = shapes();
+  ASSERT_FALSE(bbOpen.empty());
+
+  f->Choose(ID_KEYCOMBO, "C");
+  f->Trigger(CM_CALCULATE);
+  f->Settle();
+  EXPECT_NE(shapes(), bbOpen);
+  SetCapo(*f, 2);
+  EXPECT_EQ(shapes(), bbOpen);
 }
 
 // A file's capo outside 0..11 starts the window at 0, says so as the option

@@ -21,6 +21,7 @@
 #include "gui/dialogs/interval_colours_dialog.h"
 #include "gui/dialogs/midi_dialog.h"
 #include "gui/dialogs/opt_dialog.h"
+#include "gui/finder/finder_fixture.h"
 #include "gui/finder/chord_find_window.h"
 #include "gui/view/qpainter_canvas.h"
 
@@ -396,6 +397,22 @@ TEST(GuiGeneralOptions, TheChosenSpellingIsWrittenAndTheKeyListFollows) {
     EXPECT_EQ(app.f->Items(ID_KEYCOMBO), c.keys);
     EXPECT_EQ(app.f->Selected(ID_KEYCOMBO), c.selected);
   }
+}
+
+// The finder open meanwhile names its picks in the new spelling at once.
+TEST(GuiGeneralOptions, AnOpenFinderTakesTheChosenSpelling) {
+  FinderFixture f;
+  f.Open();
+  for (const auto& [s, fret] : std::vector<std::pair<int, int>>{{5, 4}, {4, 2}, {3, 1}}) f.LeftClick(s, fret);
+  EXPECT_EQ(f.Result(), "Intervals: 1 b3 5 (C#m)");
+  WhenShown<TOptDialog>([](TOptDialog& d) {
+    auto* combo = d.findChild<QComboBox*>("spellingCombo");
+    combo->setCurrentIndex(combo->findText(QStringLiteral("flats")));
+    Click(d, "okButton");
+  });
+  f.App().Trigger(CM_GENERALOPTIONS);
+  f.App().Settle();
+  EXPECT_EQ(f.Result(), "Intervals: 1 b3 5 (Dbm)");
 }
 
 TEST(GuiGeneralOptions, CancelledStillRaisesSpacingsTooSmallForTheFont) {
