@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <array>
 
 #include "gui/app/chord_frame.h"
@@ -72,6 +73,10 @@ void TChordFrame::BuildMenu() {
     if (QComboBox* combo = Combo(id); combo && combo->lineEdit()) {
       connect(combo->lineEdit(), &QLineEdit::returnPressed, Action(CM_CALCULATE), &QAction::trigger);
     }
+  }
+  // The spin box passes Return on to its edit field once the number is taken.
+  if (QLineEdit* capoEdit = capoBox_ ? capoBox_->findChild<QLineEdit*>() : nullptr) {
+    connect(capoEdit, &QLineEdit::returnPressed, Action(CM_CALCULATE), &QAction::trigger);
   }
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("COMMANDS"));

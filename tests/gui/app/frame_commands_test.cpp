@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <map>
 #include <QPageSetupDialog>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -386,6 +387,17 @@ TEST(GuiFrame, ShortcutsGiveTheirCommands) {
     f->Combo(combo).setFocus();
     QTest::keyClick(&f->Combo(combo), Qt::Key_Return);
     EXPECT_EQ(given[CM_CALCULATE], before + 1) << combo;
+  }
+  {
+    // A capo typed and Return: the capo is taken, then the view calculated.
+    const int before = given[CM_CALCULATE];
+    QSpinBox& capo = *f->Frame().CapoBox();
+    capo.setFocus();
+    capo.selectAll();
+    QTest::keyClicks(&capo, "3");
+    QTest::keyClick(&capo, Qt::Key_Return);
+    EXPECT_EQ(given[CM_CALCULATE], before + 1);
+    EXPECT_EQ(f->Ctx().Settings.Capo, 3);
   }
   // Alt+F opens the File menu.
   QTest::keyClick(focus, Qt::Key_F, Qt::AltModifier);
