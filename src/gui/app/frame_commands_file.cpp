@@ -1,4 +1,5 @@
 // About, Printer Setup, Edit INI file and Rescan.
+#include <QFile>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -85,6 +86,17 @@ void TChordFrame::OpenWithDesktop(const QString& file, const QString& editorFail
 // The rejected entries' messages go to the settings file; the status line
 // says whether there are any to look for.
 void TChordFrame::CmRescan() {
+  // A file gone or unreadable reads as empty sections: the lists would empty
+  // and the selection go, with nothing to say why.
+  const PrivateProfile& profile = Ctx().Profile;
+  if (!profile.InMemory()) {
+    QFile file(PathText(profile.Path()));
+    if (!file.open(QIODevice::ReadOnly)) {
+      ShowStatus(QStringLiteral("Rescan: %1 cannot be read; the lists are kept as they were.")
+                     .arg(QFileInfo(file.fileName()).fileName()));
+      return;
+    }
+  }
   const RescanResult result = Rescan(Ctx());
   if (result.rejected == 0) {
     ShowStatus(QStringLiteral("Rescan: all entries loaded."));

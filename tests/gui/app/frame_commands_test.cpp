@@ -66,8 +66,9 @@ TEST(GuiFrame, RescanReadsTheEditedFileAndKeepsTheSelection) {
   EXPECT_EQ(f->Combo(ID_ROOTSTRINGCOMBO).count(), 6);
 }
 
-// The status line says whether the settings file holds rejected entries to look at.
-TEST(GuiFrame, RescanSaysHowManyEntriesWereRejectedAndTheLastMessage) {
+// The status line says whether the settings file holds rejected entries to
+// look at, or that it could not be read at all.
+TEST(GuiFrame, RescanSaysHowManyEntriesWereRejectedOrThatTheFileCannotBeRead) {
   auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
   f->Start();
   f->Trigger(CM_RESCAN);
@@ -84,6 +85,16 @@ TEST(GuiFrame, RescanSaysHowManyEntriesWereRejectedAndTheLastMessage) {
   WriteText(f->Ini(), FixtureText("gui/calculate_c_major.ini"));
   f->Trigger(CM_RESCAN);
   EXPECT_EQ(f->Frame().statusBar()->currentMessage(), "Rescan: all entries loaded.");
+
+  // A file gone (renamed by hand, say) is not a catalogue without entries.
+  f->Choose(ID_CHORDCOMBO, "maj7");
+  std::filesystem::rename(f->Ini(), f->Dir() / "renamed.ini");
+  f->Trigger(CM_RESCAN);
+  EXPECT_EQ(f->Frame().statusBar()->currentMessage(),
+            "Rescan: FRETWISE.INI cannot be read; the lists are kept as they were.");
+  EXPECT_EQ(f->Items(ID_CHORDCOMBO), QStringList({"maj", "maj7"}));
+  EXPECT_EQ(f->Selected(ID_CHORDCOMBO), "maj7");
+  EXPECT_FALSE(std::filesystem::exists(f->Ini()));
 }
 
 TEST(GuiFrame, TheTuningWatchRefillsTheRootStringsForANewTuning) {
