@@ -1,6 +1,7 @@
 #include "midi_out/soundfont_synth.h"
 
 #include "midi_out/quiet_libraries.h"
+#include "midi_out/single_thread_load.h"
 
 namespace fretwise {
 
@@ -14,12 +15,15 @@ std::unique_ptr<SoundFontSynth> SoundFontSynth::Create(const std::filesystem::pa
   if (settings == nullptr) return nullptr;
   fluid_settings_setint(settings, "synth.verbose", 0);
   fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+  // One rendering thread: the audio driver's, no mixer threads waiting beside it.
+  fluid_settings_setint(settings, "synth.cpu-cores", 1);
   fluid_synth_t* synth = new_fluid_synth(settings);
   if (synth == nullptr) {
     delete_fluid_settings(settings);
     return nullptr;
   }
   std::unique_ptr<SoundFontSynth> loaded(new SoundFontSynth(settings, synth));
+  LoadOnThisThreadOnly();
   if (fluid_synth_sfload(synth, soundFont.c_str(), 1) == FLUID_FAILED) return nullptr;
   return loaded;
 }

@@ -56,6 +56,14 @@ TEST_F(WavRender, ChordSoundsItsThreePitchesAndNoNeighbours) {
     EXPECT_GT(ToneMagnitude(sound, KeyHertz(key), 0.1, 0.7), 10 * loudestNeighbour) << "key " << key;
 }
 
+// Threads the synth's load leaves behind would spin on idle processors.
+TEST_F(WavRender, LeavesNoThreadsBehind) {
+  const std::size_t threads = testing::FolderEntries("/proc/self/task").size();
+  Render(kChord, 0.5);
+  Render(kChord, 0.5);
+  EXPECT_EQ(testing::FolderEntries("/proc/self/task").size(), threads);
+}
+
 TEST_F(WavRender, EmptyPlayListIsSilent) {
   const WavSound sound = Render({{0, 0x000001C1}}, 1.0);
 
