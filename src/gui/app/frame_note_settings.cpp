@@ -1,10 +1,12 @@
 // The capo box and what follows a change of the spelling or the capo.
+#include <QComboBox>
 #include <QSpinBox>
 #include <string>
 
 #include "core/context.h"
 #include "core/spelling/key_list.h"
 #include "gui/app/chord_frame.h"
+#include "gui/app/command_ids.h"
 #include "gui/finder/chord_find_window.h"
 #include "gui/shapes/shapes_panel.h"
 
@@ -18,7 +20,14 @@ void TChordFrame::CapoChanged(int frets) {
 
 void TChordFrame::FollowNoteSettings() {
   Context& ctx = Ctx();
-  if (ctx.Lists.KeyCombo) FillKeyList(*ctx.Lists.KeyCombo, ctx.Settings.Spelling);
+  if (ctx.Lists.KeyCombo) {
+    // A key typed that no entry matched is the user's text: refilling the
+    // list must not wipe it.
+    QComboBox* box = Combo(ID_KEYCOMBO);
+    const QString shown = box ? box->currentText() : QString();
+    FillKeyList(*ctx.Lists.KeyCombo, ctx.Settings.Spelling);
+    if (box && box->currentIndex() < 0 && box->currentText() != shown) box->setEditText(shown);
+  }
   // The view and the printout search again at each paint; the shapes were
   // found by the last Calculate, and a marked shape's frets moved with the capo.
   ctx.MarkedShape.clear();

@@ -75,6 +75,9 @@ TEST(GuiStartup, FirstStartWritesTheStarterCatalogueAndSaysSo) {
   f.Start();
   ASSERT_TRUE(std::filesystem::exists(f.Ini()));
   EXPECT_TRUE(f.Frame().statusBar()->currentMessage().contains("starter catalogue has been written"));
+  // The starter spells by key: the seventeen keys are offered.
+  EXPECT_EQ(f.Items(ID_KEYCOMBO),
+            QStringList({"C", "C#", "Db", "D", "D#", "Eb", "E", "F", "F#", "Gb", "G", "G#", "Ab", "A", "A#", "Bb", "B"}));
 
   // The lists are the starter's, as the catalogue loads them from its text.
   ScratchDir other;

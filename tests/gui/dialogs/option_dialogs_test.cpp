@@ -399,6 +399,25 @@ TEST(GuiGeneralOptions, TheChosenSpellingIsWrittenAndTheKeyListFollows) {
   }
 }
 
+// Text typed into the key box that matched no key is still there after the
+// list takes the new spelling's names.
+TEST(GuiGeneralOptions, AKeyTypedAndUnmatchedOutlivesTheNewSpelling) {
+  Started app("gui/spelling_and_capo_unset.ini");
+  QComboBox& keys = app.f->Combo(ID_KEYCOMBO);
+  keys.setFocus();
+  keys.lineEdit()->selectAll();
+  QTest::keyClicks(&keys, "H");
+  WhenShown<TOptDialog>([](TOptDialog& d) {
+    auto* combo = d.findChild<QComboBox*>("spellingCombo");
+    combo->setCurrentIndex(combo->findText(QStringLiteral("flats")));
+    Click(d, "okButton");
+  });
+  app.Run(CM_GENERALOPTIONS);
+  EXPECT_EQ(app.f->Items(ID_KEYCOMBO).size(), 12);
+  EXPECT_EQ(app.f->Items(ID_KEYCOMBO)[1], "Db");
+  EXPECT_EQ(keys.currentText(), "H");
+}
+
 // The finder open meanwhile names its picks in the new spelling at once.
 TEST(GuiGeneralOptions, AnOpenFinderTakesTheChosenSpelling) {
   FinderFixture f;
