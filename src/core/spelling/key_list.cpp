@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/model/ascii_case.h"
 #include "core/model/note.h"
 #include "core/platform/selection_list.h"
 
@@ -10,43 +11,65 @@ namespace fretwise {
 
 namespace {
 
-constexpr std::array<std::string_view, 17> kAllKeys = {"C",  "C#", "Db", "D",  "D#", "Eb", "E",  "F", "F#",
-                                                      "Gb", "G",  "G#", "Ab", "A",  "A#", "Bb", "B"};
-constexpr std::array<std::string_view, 12> kClassicKeys = {"C",  "C#", "D", "D#", "E",  "F",
-                                                          "F#", "G",  "G#", "A", "Bb", "B"};
-constexpr std::array<std::string_view, 12> kSharpKeys = {"C",  "C#", "D", "D#", "E",  "F",
-                                                        "F#", "G",  "G#", "A", "A#", "B"};
-constexpr std::array<std::string_view, 12> kFlatKeys = {"C",  "Db", "D", "Eb", "E",  "F",
-                                                       "Gb", "G",  "Ab", "A", "Bb", "B"};
+using TwelveKeys = std::array<std::string_view, 12>;
+using AllKeys = std::array<std::string_view, 17>;
 
-char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// The key lists are the pitch names of their spelling, so a key and a chord
+// tone of the same pitch are written alike.
+TwelveKeys SpelledKeys(NoteSpelling spelling) {
+  TwelveKeys keys;
+  for (std::size_t pitch = 0; pitch < keys.size(); ++pitch) {
+    keys[pitch] = PlainPitchName(static_cast<int>(pitch), spelling);
+  }
+  return keys;
+}
 
-bool SameFolded(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+// Each pitch's sharp name, then its flat name where that is another.
+AllKeys EveryKey() {
+  AllKeys keys;
+  std::size_t count = 0;
+  for (int pitch = 0; pitch < 12; ++pitch) {
+    const std::string_view sharp = PlainPitchName(pitch, NoteSpelling::Sharps);
+    const std::string_view flat = PlainPitchName(pitch, NoteSpelling::Flats);
+    keys[count++] = sharp;
+    if (flat != sharp) keys[count++] = flat;
+  }
+  return keys;
+}
+
+const AllKeys& KeysOfAllSpellings() {
+  static const AllKeys keys = EveryKey();
+  return keys;
 }
 
 }  // namespace
 
 std::span<const std::string_view> KeyNames(NoteSpelling spelling) {
+  static const TwelveKeys classic = SpelledKeys(NoteSpelling::Classic);
+  static const TwelveKeys sharps = SpelledKeys(NoteSpelling::Sharps);
+  static const TwelveKeys flats = SpelledKeys(NoteSpelling::Flats);
   switch (spelling) {
-    case NoteSpelling::Key: return kAllKeys;
-    case NoteSpelling::Sharps: return kSharpKeys;
-    case NoteSpelling::Flats: return kFlatKeys;
+    case NoteSpelling::Key: return KeysOfAllSpellings();
+    case NoteSpelling::Sharps: return sharps;
+    case NoteSpelling::Flats: return flats;
     case NoteSpelling::Classic: break;
   }
-  return kClassicKeys;
+  return classic;
 }
 
-bool IsKeyName(std::string_view text) { return std::find(kAllKeys.begin(), kAllKeys.end(), text) != kAllKeys.end(); }
+bool IsKeyName(std::string_view text) {
+  const AllKeys& keys = KeysOfAllSpellings();
+  return std::find(keys.begin(), keys.end(), text) != keys.end();
+}
 
 int FindKey(const SelectionList& keys, std::string_view text) {
   const int count = keys.Count();
   for (int i = 0; i < count; ++i) {
-    if (SameFolded(keys.Text(i), text)) return i;
+    if (EqualIgnoringCase(keys.Text(i), text)) return i;
   }
-  const auto known = std::find_if(kAllKeys.begin(), kAllKeys.end(), [&](std::string_view key) { return SameFolded(key, text); });
-  if (known != kAllKeys.end()) {
+  const AllKeys& all = KeysOfAllSpellings();
+  const auto known = std::find_if(all.begin(), all.end(), [&](std::string_view key) { return EqualIgnoringCase(key, text); });
+  if (known != all.end()) {
     const TNote notes;
     const int pitch = notes.ParseNote(*known) % 16;
     for (int i = 0; i < count; ++i) {

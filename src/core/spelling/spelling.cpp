@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/model/ascii_case.h"
 #include "core/model/fretboard.h"
 #include "core/model/note.h"
 #include "core/model/tokens.h"
@@ -29,22 +30,11 @@ constexpr PitchNames kKeyNames = {"C", "Db", "D", "Eb", "E", "F", "F#", "G", "Ab
 constexpr std::string_view kLetters = "CDEFGAB";
 constexpr std::array<int, 7> kLetterPitch = {0, 2, 4, 5, 7, 9, 11};
 
-char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameFolded(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::optional<NoteSpelling> ParseSpelling(std::string_view text) {
   for (const SpellingText& entry : kSpellings) {
-    if (SameFolded(entry.name, text)) return entry.spelling;
+    if (EqualIgnoringCase(entry.name, text)) return entry.spelling;
   }
   return std::nullopt;
 }
@@ -76,7 +66,7 @@ int IntervalDegree(std::string_view interval) {
 std::string ToneName(int pitchClass, int degree, std::string_view tonic, NoteSpelling spelling) {
   const std::string plain(PlainPitchName(pitchClass, spelling));
   if (spelling != NoteSpelling::Key || degree < 1 || tonic.empty() || plain.empty()) return plain;
-  const std::size_t tonicLetter = kLetters.find(ToUpper(tonic.front()));
+  const std::size_t tonicLetter = kLetters.find(ToUpperCase(tonic.front()));
   if (tonicLetter == std::string_view::npos) return plain;
   const std::size_t letter = (tonicLetter + static_cast<std::size_t>(degree - 1)) % kLetters.size();
   // -6..5 semitones from the letter's natural pitch; keys and intervals carry
@@ -94,7 +84,7 @@ std::string SpelledNoteName(NoteCode code, std::string_view pitchName) {
   if (!notes.IsValidNote(code) || pitchName.empty()) return "??";
   int octave = code / 16;
   const int pitch = code % 16;
-  const char letter = ToUpper(pitchName.front());
+  const char letter = ToUpperCase(pitchName.front());
   // A B raised past the octave line or a C lowered below it keeps its letter's octave.
   if (letter == 'B' && pitch < 2) --octave;
   if (letter == 'C' && pitch > 9) ++octave;
