@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "core/platform/font_description.h"
+#include "core/platform/mirrored_canvas.h"
 #include "gui/view/qpainter_canvas.h"
 
 namespace fretwise::gui {
@@ -120,6 +121,45 @@ TEST(GuiCanvas, ACanvasOnADeviceAloneMeasuresAndDrawsNothing) {
   canvas.Line(0, 0, 100, 100);
   EXPECT_EQ(InkRows(image).first, -1);
   EXPECT_GT(canvas.Metrics().height, 0);
+}
+
+// Left-handed drawings reflect a text's extent as the screen measures it: on
+// a proportional font, the mirrored text is the same glyphs, drawn where the
+// plain one would be with its right edge on the reflected start.
+TEST(GuiCanvas, AMirroredTextKeepsItsGlyphsAndEndsOnTheReflectedStart) {
+  FontDescription proportional = Font(-20);
+  proportional.face = "DejaVu Sans";
+  const std::string text = "Wiii";
+  QImage mirrored = WhiteImage();
+  QImage plain = WhiteImage();
+  int width = 0;
+  int averages = 0;
+  {
+    QPainter painter(&mirrored);
+    QPainterCanvas canvas(painter);
+    ASSERT_TRUE(canvas.SelectFont(proportional));
+    width = canvas.TextWidth(text);
+    averages = static_cast<int>(text.size()) * canvas.Metrics().averageCharWidth;
+    MirroredCanvas reflected(canvas, {0, 200});
+    reflected.TextOut(20, 30, text);
+  }
+  {
+    QPainter painter(&plain);
+    QPainterCanvas canvas(painter);
+    ASSERT_TRUE(canvas.SelectFont(proportional));
+    canvas.TextOut(180 - width, 30, text);
+  }
+  // Measured, not counted in average characters.
+  EXPECT_NE(width, averages);
+  EXPECT_EQ(mirrored, plain);
+  int lastInk = -1;
+  for (int x = 0; x < mirrored.width(); ++x) {
+    for (int y = 0; y < mirrored.height(); ++y) {
+      if (mirrored.pixelColor(x, y) != Qt::white) lastInk = x;
+    }
+  }
+  EXPECT_LE(lastInk, 180);
+  EXPECT_GE(lastInk, 180 - 4);
 }
 
 }  // namespace
