@@ -40,6 +40,9 @@ TEST(GuiFinderReadings, TheAlsoLineNamesTheOtherReadingsOfThePicks) {
     }
     EXPECT_EQ(f.Finder().AlsoLine()->text().toStdString(), c.also);
     EXPECT_TRUE(f.Finder().AlsoLine()->isVisible());
+    // Under the prompt, inside the window (the text lines reach past its right edge, as the prompt does).
+    EXPECT_LE(f.Finder().AlsoLine()->geometry().bottom(), f.Finder().height());
+    EXPECT_FALSE(f.Finder().AlsoLine()->geometry().intersects(f.Finder().PromptLine()->geometry()));
   }
 }
 
