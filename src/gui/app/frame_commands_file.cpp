@@ -9,6 +9,7 @@
 #include "core/settings/catalogue.h"
 #include "gui/app/about_dialog.h"
 #include "gui/app/chord_frame.h"
+#include "gui/app/watched_program.h"
 #include "gui/view/chord_client.h"
 #include "gui/view/display_text.h"
 
@@ -29,6 +30,9 @@ void TChordFrame::CmPrinterSetup() {
 namespace {
 
 constexpr const char* kEditCaption = "Edit INI file";
+// An editor or handler that ends with an error this soon did not open the
+// file; a later end is the user closing it.
+constexpr std::chrono::seconds kStartWatch(10);
 
 }  // namespace
 
@@ -38,49 +42,34 @@ void TChordFrame::CmEditIni() {
     if (list) list->CloseDropDown();
   }
   const QString file = PathText(ctx.Profile.Path());
+  const QString absolute = QFileInfo(file).absoluteFilePath();
   const QString editor = DisplayText(ctx.Settings.PrefEditor);
   // The editor setting is a program with its own arguments; it never goes
   // through a shell, so nothing in it can become another command.
   QStringList arguments = QProcess::splitCommand(editor);
-  const bool editorSet = !arguments.isEmpty();
-  if (editorSet) {
-    const QString program = arguments.takeFirst();
-    arguments << file;
-    if (QProcess::startDetached(program, arguments)) return;
+  if (arguments.isEmpty()) {
+    OpenWithDesktop(absolute, QStringLiteral("No editor is set (PrefEditor)"));
+    return;
   }
+  const QString program = arguments.takeFirst();
+  arguments << file;
   // The default (NOTEPAD.EXE) is not found here: the desktop's text editor then.
-  const QString tried = editorSet ? QStringLiteral("The editor \"%1\" could not be started").arg(editor)
-                                  : QStringLiteral("No editor is set (PrefEditor)");
-  OpenWithDesktop(QFileInfo(file).absoluteFilePath(), tried);
+  StartWatched(program, arguments, kStartWatch, this, [this, absolute, editor](const QString& failure) {
+    OpenWithDesktop(absolute, QStringLiteral("The editor \"%1\" %2").arg(editor, failure));
+  });
 }
 
 // The handler says only by its exit status whether it found a program for
-// the file, so it is waited for (without blocking the window).
+// the file, so it is watched too.
 void TChordFrame::OpenWithDesktop(const QString& file, const QString& editorFailure) {
-  auto* handler = new QProcess(this);
-  handler->setProgram(QString::fromLatin1(kDesktopHandler));
-  handler->setArguments({file});
-  // The program it starts may outlive it and us: it writes where we write,
-  // never into a pipe that closes when the handler is done.
-  handler->setProcessChannelMode(QProcess::ForwardedChannels);
   const QString name = QFileInfo(file).fileName();
-  const auto report = [this, name, editorFailure](const QString& handlerFailure) {
-    const QString text = QStringLiteral("No editor could be started for %1. %2, and the desktop's handler (%3) %4.")
-                             .arg(name, editorFailure, QString::fromLatin1(kDesktopHandler), handlerFailure);
-    if (Ctx().Messages) Ctx().Messages->Show(TextBytes(text), kEditCaption, MessageIcon::Stop);
-  };
-  connect(handler, &QProcess::errorOccurred, this, [handler, report](QProcess::ProcessError error) {
-    if (error != QProcess::FailedToStart) return;
-    report(QStringLiteral("could not be started"));
-    handler->deleteLater();
-  });
-  connect(handler, &QProcess::finished, this, [handler, report](int exitCode, QProcess::ExitStatus status) {
-    handler->deleteLater();
-    if (status == QProcess::NormalExit && exitCode == 0) return;
-    report(status == QProcess::NormalExit ? QStringLiteral("failed with exit status %1").arg(exitCode)
-                                          : QStringLiteral("stopped abnormally"));
-  });
-  handler->start();
+  StartWatched(QString::fromLatin1(kDesktopHandler), {file}, kStartWatch, this,
+               [this, name, editorFailure](const QString& failure) {
+                 const QString text =
+                     QStringLiteral("No editor could be started for %1. %2, and the desktop's handler (%3) %4.")
+                         .arg(name, editorFailure, QString::fromLatin1(kDesktopHandler), failure);
+                 if (Ctx().Messages) Ctx().Messages->Show(TextBytes(text), kEditCaption, MessageIcon::Stop);
+               });
 }
 
 // The rejected entries' messages go to the settings file; the status line

@@ -249,6 +249,51 @@ INSTANTIATE_TEST_SUITE_P(
                      "No editor could be started for FRETWISE.INI. No editor is set (PrefEditor), and the desktop's "
                      "handler (xdg-open) failed with exit status 4."}));
 
+// A program in the scratch folder: the shell script body.
+std::filesystem::path WriteScript(const std::filesystem::path& dir, const char* name, const std::string& body) {
+  const std::filesystem::path script = dir / name;
+  WriteText(script, "#!/bin/sh\n" + body);
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  return script;
+}
+
+// An editor that ends with an error at once did not open the file: the
+// desktop's handler is asked, and when it fails too, the box names both.
+TEST(GuiFrame, AnEditorThatFailsAtOnceHandsTheFileToTheDesktop) {
+  ScratchDir tools;
+  const std::string editor = WriteScript(tools.Path(), "failing-editor", "exit 3\n").string();
+  for (const std::optional<int> handlerExit : {std::optional<int>(0), std::optional<int>()}) {
+    AppFixture f(EditorSettings(editor));
+    f.Start();
+    const DesktopHandlerOnPath desktop(handlerExit);
+    f.Trigger(CM_EDITINI);
+    if (handlerExit) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !desktop.Arguments().empty(); }, 5000));
+      EXPECT_EQ(desktop.Arguments(), f.Ini().string() + "\n");
+      f.Settle();
+      EXPECT_TRUE(f.Messages().boxes.empty());
+    } else {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Messages().boxes.empty(); }, 5000));
+      EXPECT_EQ(f.Messages().boxes[0].text, "No editor could be started for FRETWISE.INI. The editor \"" + editor +
+                                                "\" failed with exit status 3, and the desktop's handler (xdg-open) "
+                                                "could not be started.");
+    }
+  }
+}
+
+// The editor is the user's: closing the window does not end it.
+TEST(GuiFrame, TheEditorOutlivesTheWindow) {
+  ScratchDir tools;
+  const std::filesystem::path alive = tools.Path() / "alive.txt";
+  const std::filesystem::path editor = WriteScript(tools.Path(), "slow-editor", "sleep 1\necho alive > \"" +
+                                                                                    alive.string() + "\"\n");
+  auto f = std::make_unique<AppFixture>(EditorSettings(editor.string()));
+  f->Start();
+  f->Trigger(CM_EDITINI);
+  f.reset();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(alive); }, 10000));
+}
+
 TEST(GuiFrame, AboutAndPrinterSetupRunTheirDialogsModally) {
   auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
   f->Start();
