@@ -399,6 +399,26 @@ TEST(GuiGeneralOptions, TheChosenSpellingIsWrittenAndTheKeyListFollows) {
   }
 }
 
+// An unknown spelling in the file reads as classic with no box at start (check
+// reports it); the dialog shows classic and a cancel leaves the file's text.
+TEST(GuiGeneralOptions, AnUnknownSpellingReadsAsClassicAndStaysInTheFileUntilConfirmed) {
+  std::string ini = FixtureText("gui/spelling_and_capo_unset.ini");
+  ini.insert(ini.find("MidiTime"), "Spelling=german\n");
+  AppFixture f(ini);
+  f.Start();
+  EXPECT_TRUE(f.Messages().boxes.empty());
+  EXPECT_EQ(f.Items(ID_KEYCOMBO), QStringList({"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "Bb", "B"}));
+  QString shown;
+  WhenShown<TOptDialog>([&](TOptDialog& d) {
+    shown = d.findChild<QComboBox*>("spellingCombo")->currentText();
+    Click(d, "cancelButton");
+  });
+  f.Trigger(CM_GENERALOPTIONS);
+  f.Settle();
+  EXPECT_EQ(shown, "classic");
+  EXPECT_EQ(PrivateProfile(f.Ini()).GetString("Parameter", "Spelling", "", 16), "german");
+}
+
 // Text typed into the key box that matched no key is still there after the
 // list takes the new spelling's names.
 TEST(GuiGeneralOptions, AKeyTypedAndUnmatchedOutlivesTheNewSpelling) {
