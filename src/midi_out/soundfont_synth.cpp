@@ -17,6 +17,8 @@ std::unique_ptr<SoundFontSynth> SoundFontSynth::Create(const std::filesystem::pa
   fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
   // One rendering thread: the audio driver's, no mixer threads waiting beside it.
   fluid_settings_setint(settings, "synth.cpu-cores", 1);
+  // Samples are read when a preset is chosen, not the whole font at the start.
+  fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
   fluid_synth_t* synth = new_fluid_synth(settings);
   if (synth == nullptr) {
     delete_fluid_settings(settings);
