@@ -18,6 +18,7 @@
 #include "core/platform/plain_selection_list.h"
 #include "core/settings/catalogue.h"
 #include "core/settings/collecting_error_sink.h"
+#include "core/settings/text_capacities.h"
 #include "core/view/calculate.h"
 #include "core/view/fretboard_paint.h"
 #include "core/view/search_voicings.h"
@@ -64,8 +65,8 @@ void CheckLists(Catalogue& plain, Catalogue& strict) {
   const TNote note;
   const std::vector<std::string> chords = Entries(plain.chords);
   for (const std::string& name : chords) {
-    FUZZ_CHECK(!name.empty() && name.size() <= 32);
-    const std::string definition = plain.ctx.Profile.GetString("Chords", name, "", 128);
+    FUZZ_CHECK(!name.empty() && name.size() <= kMaxNameChars);
+    const std::string definition = plain.ctx.Profile.GetString("Chords", name, "", kCatalogueDefinitionCapacity);
     const auto tokens = SplitTokens(definition);
     FUZZ_CHECK(!tokens.empty());
     for (std::string_view token : tokens) FUZZ_CHECK(note.ParseInterval(token) >= 0);
@@ -83,11 +84,11 @@ void CheckLists(Catalogue& plain, Catalogue& strict) {
   // An entry left out says so, unless STRICT dropped it.
   const auto names = plain.ctx.Profile.KeyNames("Chords");
   FUZZ_CHECK(plain.errors.Messages().size() + chords.size() >= names.size());
-  for (const std::string& message : plain.errors.Messages()) FUZZ_CHECK(message.size() <= 127);
+  for (const std::string& message : plain.errors.Messages()) FUZZ_CHECK(message.size() < kErrorTextCapacity);
 
   for (const std::string& name : Entries(plain.tunings)) {
-    FUZZ_CHECK(name.size() <= 32);
-    const TFretboard board(plain.ctx.Profile.GetString("Tunings", name, "", 80));
+    FUZZ_CHECK(name.size() <= kMaxNameChars);
+    const TFretboard board(plain.ctx.Profile.GetString("Tunings", name, "", kDefinitionCapacity));
     FUZZ_CHECK(board.Strings() >= 4 && board.Strings() <= 12);
     for (int s = 1; s <= board.Strings(); ++s) FUZZ_CHECK(board.OpenNote(s) >= 0);
   }

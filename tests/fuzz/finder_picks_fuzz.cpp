@@ -20,6 +20,7 @@
 #include "core/platform/plain_selection_list.h"
 #include "core/settings/catalogue.h"
 #include "core/settings/starter_catalogue.h"
+#include "core/settings/text_capacities.h"
 #include "fuzz/fuzz_support.h"
 
 namespace fretwise::fuzz {
@@ -82,7 +83,7 @@ void CheckResult(const FinderPicks& picks, const PlainSelectionList& chords, con
   std::string expected;
   if (picks.IntervalCount() >= 2) {
     for (const std::string& name : chords.Entries()) {
-      if (DefinitionIntervals(profile.GetString("Chords", name, "", 80)) == picks.Intervals()) {
+      if (DefinitionIntervals(profile.GetString("Chords", name, "", kDefinitionCapacity)) == picks.Intervals()) {
         std::string root(note.NoteName(picks.RootNote()));
         root.pop_back();
         expected = root + name;
@@ -115,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
   std::string tuning;
   const int choice = data.ConsumeIntegralInRange(0, tunings.Count());
-  tuning = choice < tunings.Count() ? ctx.Profile.GetString("Tunings", tunings.Text(choice), "", 80)
+  tuning = choice < tunings.Count() ? ctx.Profile.GetString("Tunings", tunings.Text(choice), "", kDefinitionCapacity)
                                     : data.ConsumeRandomLengthString(80);
   FinderPicks picks(tuning);
   if (!picks.Drawable()) return 0;

@@ -1,4 +1,5 @@
 #include "core/finder/chord_lookup.h"
+#include "core/settings/text_capacities.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ int OrderedScan(const IntervalList& intervals, const SelectionList& chords, cons
   for (int i = 0; i < chords.Count(); ++i) {
     const std::string name = chords.Text(i);
     if (name.empty() || (used += name.size() + 1) > 8192) break;
-    if (DefinitionIntervals(profile.GetString("Chords", name, "", 80)) == intervals) return i;
+    if (DefinitionIntervals(profile.GetString("Chords", name, "", kDefinitionCapacity)) == intervals) return i;
   }
   return -1;
 }

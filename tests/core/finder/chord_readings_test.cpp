@@ -7,6 +7,7 @@
 #include "core/finder/chord_names.h"
 #include "core/finder/pick_labels.h"
 #include "core/finder/pick_state.h"
+#include "core/settings/text_capacities.h"
 #include "finder_test_support.h"
 
 namespace fretwise {
@@ -25,7 +26,7 @@ Readings Read(std::initializer_list<std::pair<int, int>> picks, NoteSpelling spe
               int capo = 0) {
   const PrivateProfile profile(Fixture("finder_slash_chords.ini"));
   const auto chords = ChordList({"maj", "m", "m#5", "7", "m7", "6", "add9"});
-  FinderPicks state(profile.GetString("Tunings", "Standard", "", 80), capo);
+  FinderPicks state(profile.GetString("Tunings", "Standard", "", kDefinitionCapacity), capo);
   for (const auto& [s, f] : picks) state.RecordPick(s, f);
   const ChordReadings read = ReadChords(state, chords, profile, spelling);
   Readings out;
@@ -75,7 +76,7 @@ TEST(ChordReadings, CarryRootChordAndBassInTheSpelling) {
   const PrivateProfile profile(Fixture("finder_slash_chords.ini"));
   const auto chords = ChordList({"maj", "m", "m#5", "7", "m7", "6", "add9"});
   // C# (Db) major over its third: C#3 picked first, then G#3 and F2 below.
-  FinderPicks picks(profile.GetString("Tunings", "Standard", "", 80));
+  FinderPicks picks(profile.GetString("Tunings", "Standard", "", kDefinitionCapacity));
   for (const auto& [s, f] : {std::pair{5, 4}, std::pair{4, 6}, std::pair{6, 1}}) picks.RecordPick(s, f);
   struct Case {
     NoteSpelling spelling;
@@ -100,7 +101,7 @@ TEST(FinderCapo, RaisesEveryStringSoThatPositionsCountFromIt) {
   const PrivateProfile profile(Fixture("finder_slash_chords.ini"));
   const auto chords = ChordList({"maj", "m", "m#5", "7", "m7", "6", "add9"});
   // The open E minor shape with a capo at 2 sounds F# minor.
-  FinderPicks picks(profile.GetString("Tunings", "Standard", "", 80), 2);
+  FinderPicks picks(profile.GetString("Tunings", "Standard", "", kDefinitionCapacity), 2);
   for (const auto& [s, f] : {std::pair{6, 0}, {5, 2}, {4, 2}, {3, 0}, {2, 0}, {1, 0}}) picks.RecordPick(s, f);
   const auto result = ResultText(picks, chords, profile);
   ASSERT_TRUE(result);
@@ -113,7 +114,7 @@ TEST(FinderSpelling, NamesNotesAndResultInTheSpelling) {
   const PrivateProfile profile(Fixture("finder_slash_chords.ini"));
   const auto chords = ChordList({"maj", "m"});
   // Bb minor: Bb2 (6:6), Db3 (5:4), F3 (4:3).
-  FinderPicks picks(profile.GetString("Tunings", "Standard", "", 80));
+  FinderPicks picks(profile.GetString("Tunings", "Standard", "", kDefinitionCapacity));
   for (const auto& [s, f] : {std::pair{6, 6}, {5, 4}, {4, 3}}) picks.RecordPick(s, f);
   struct Case {
     NoteSpelling spelling;
@@ -131,7 +132,7 @@ TEST(FinderSpelling, NamesNotesAndResultInTheSpelling) {
     EXPECT_EQ(PickLabelOf(picks, 5, false, c.spelling).text, c.third);
   }
   // The string labels keep the tuning's own names.
-  const FinderPicks flat(profile.GetString("Tunings", "Half Step Down", "", 80));
+  const FinderPicks flat(profile.GetString("Tunings", "Half Step Down", "", kDefinitionCapacity));
   EXPECT_EQ(StringLabel(flat, 6, NoteSpelling::Sharps), "[ 6]Eb2");
   EXPECT_EQ(StringLabel(flat, 2, NoteSpelling::Classic), "[ 2]Bb3");
 }

@@ -6,6 +6,7 @@
 #include "core/finder/pick_state.h"
 #include "core/platform/plain_selection_list.h"
 #include "core/settings/private_profile.h"
+#include "core/settings/text_capacities.h"
 
 namespace fretwise::finder_test {
 
@@ -15,7 +16,7 @@ inline std::string Fixture(const char* name) { return std::string(FRETWISE_FIXTU
 inline PrivateProfile WorkedExamples() { return PrivateProfile(Fixture("finder_worked_examples.ini")); }
 
 inline std::string StandardTuning(const PrivateProfile& profile) {
-  return profile.GetString("Tunings", "Standard", "", 80);
+  return profile.GetString("Tunings", "Standard", "", kDefinitionCapacity);
 }
 
 // The chord list as the toolbar shows it.

@@ -7,6 +7,7 @@
 #include "core/model/note.h"
 #include "core/model/tokens.h"
 #include "core/settings/remembered_selection.h"
+#include "core/settings/text_capacities.h"
 #include "core/spelling/key_list.h"
 #include "core/spelling/spelling.h"
 #include "core/view/search_voicings.h"
@@ -170,7 +171,8 @@ TEST(KeyLines, EverySpellingNamesTheSamePitchesInItsOwnWay) {
         const std::vector<std::string> classic = Names(KeyLine(NoteSpelling::Classic, key, chord));
         const std::vector<std::string> spelled = Names(KeyLine(spelling, key, chord));
         ASSERT_EQ(spelled.size(), classic.size());
-        const std::string definition = ViewContext("spelling_key_lines.ini").ctx.Profile.GetString("Chords", chord, "", 80);
+        const std::string definition =
+            ViewContext("spelling_key_lines.ini").ctx.Profile.GetString("Chords", chord, "", kDefinitionCapacity);
         const auto degrees = SplitTokens(definition);
         for (std::size_t i = 0; i < spelled.size(); ++i) {
           EXPECT_EQ(PitchOf(spelled[i]), notes.ParseNote(classic[i]) % 16) << spelled[i];

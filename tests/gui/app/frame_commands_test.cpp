@@ -20,6 +20,7 @@
 #include "gui/support/app_fixture.h"
 #include "gui/support/desktop_handler.h"
 #include "core/settings/private_profile.h"
+#include "core/settings/text_capacities.h"
 
 namespace fretwise::gui::testing {
 namespace {
@@ -142,7 +143,7 @@ TEST(GuiFrame, ExitWritesExactlyTheSelectionAndTheWindowRectangle) {
   f->Trigger(CM_EXIT);
   EXPECT_FALSE(f->Frame().isVisible());
   EXPECT_EQ(f->IniBytes(), ReadText(expectedDir.Path() / "FRETWISE.INI"));
-  EXPECT_EQ(f->Ctx().Profile.GetString("Parameter", "LastChord", "", 80), "gone");
+  EXPECT_EQ(f->Ctx().Profile.GetString("Parameter", "LastChord", "", kSelectionTextCapacity), "gone");
 }
 
 TEST(GuiFrame, ClosingTheWindowOtherwiseSavesNothing) {

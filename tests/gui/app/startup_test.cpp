@@ -18,6 +18,7 @@
 #include "core/settings/catalogue.h"
 #include "core/settings/settings_location.h"
 #include "core/settings/starter_catalogue.h"
+#include "core/settings/text_capacities.h"
 #include "support/run_program.h"
 #include "support/unwritable_folder.h"
 
@@ -226,8 +227,8 @@ TEST(GuiStartup, NamesInACodePageAreShownAsLatin1AndSavedWithTheirOwnBytes) {
   f->Trigger(CM_CALCULATE);
   f->Settle();
   f->Trigger(CM_EXIT);
-  EXPECT_EQ(f->Ctx().Profile.GetString("Parameter", "LastChord", "", 80), "Dur\xe9" "e");
-  EXPECT_EQ(f->Ctx().Profile.GetString("Parameter", "LastTuning", "", 80), "Accord \xe9\xe9");
+  EXPECT_EQ(f->Ctx().Profile.GetString("Parameter", "LastChord", "", kSelectionTextCapacity), "Dur\xe9" "e");
+  EXPECT_EQ(f->Ctx().Profile.GetString("Parameter", "LastTuning", "", kSelectionTextCapacity), "Accord \xe9\xe9");
 }
 
 TEST(GuiStartup, TheEditFieldsTakeOneCharacterLessThanTheirTextLength) {

@@ -17,6 +17,7 @@
 
 #include "gui/support/app_fixture.h"
 #include "core/settings/private_profile.h"
+#include "core/settings/text_capacities.h"
 #include "gui/dialogs/font_colour_dialog.h"
 #include "gui/dialogs/interval_colours_dialog.h"
 #include "gui/dialogs/midi_dialog.h"
@@ -569,7 +570,7 @@ TEST(GuiDisplayFont, FontNameIsTheFaceTheSystemUses) {
   });
   app.Run(CM_DISPLAYFONT);
   EXPECT_EQ(app.s().DisplayFont->face, "Sans Serif");
-  EXPECT_EQ(app.f->Ctx().Profile.GetString("Parameter", "FontName", "", 80), used.toStdString());
+  EXPECT_EQ(app.f->Ctx().Profile.GetString("Parameter", "FontName", "", kFontNameCapacity), used.toStdString());
 }
 
 TEST(GuiDisplayFont, TheNextDialogStartsFromTheLastChoiceAndCancelWritesNothingButRepaints) {

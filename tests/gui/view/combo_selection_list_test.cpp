@@ -9,6 +9,7 @@
 
 #include "gui/support/app_fixture.h"
 #include "core/platform/selection_list.h"
+#include "core/settings/text_capacities.h"
 
 namespace fretwise::gui::testing {
 namespace {
@@ -116,7 +117,7 @@ TEST(GuiComboSelection, TypedTextThatMatchesNothingLeavesNoChordForCalculateAndE
   f->Settle();
   EXPECT_EQ(painted.count(), 0);
   f->Trigger(CM_EXIT);
-  EXPECT_EQ(f->Ctx().Profile.GetString("Parameter", "LastChord", "", 80), "maj");
+  EXPECT_EQ(f->Ctx().Profile.GetString("Parameter", "LastChord", "", kSelectionTextCapacity), "maj");
 }
 
 TEST(GuiComboSelection, LeavingTheEditFieldAppliesTheTypedText) {
