@@ -87,6 +87,8 @@ void LoadSettings(Context& ctx, Canvas& measure) {
   ReadInts(profile, s, kPageKeys);
   ReadInts(profile, s, kFlagKeys);
   for (const IntKey& k : kFlagKeys) s.*(k.field) = s.*(k.field) != 0 ? 1 : 0;
+  // Anything but "auto" keeps the one column the view has always had.
+  s.Columns = ParseViewColumns(profile.GetString(kSection, "Columns", "", kColumnsCapacity)).value_or(ViewColumns::One);
 
   for (int i = 0; i < 16; ++i) {
     s.IntervalColors[i] = readColour("DefColor" + std::to_string(i), "0 0 0");

@@ -6,6 +6,7 @@
 
 #include "core/platform/colour.h"
 #include "core/platform/font_description.h"
+#include "core/settings/view_columns.h"
 #include "core/spelling/spelling.h"
 
 namespace fretwise {
@@ -60,6 +61,7 @@ struct TSettings {
   std::int16_t CFIntervals = 0;
   std::int16_t CFChord = 0;
   std::int16_t ShapesPanel = 0;  // View > Shapes: the shapes panel beside the view
+  ViewColumns Columns = ViewColumns::One;  // View > Columns, screen only
   std::array<Colour, 16> IntervalColors{};
   Colour FretColor = MakeColour(60, 60, 60);
   Colour StringColor = MakeColour(200, 0, 0);

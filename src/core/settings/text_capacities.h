@@ -38,5 +38,6 @@ inline constexpr std::size_t kColourTextCapacity = 32;
 inline constexpr std::size_t kEditorCapacity = 128;       // PrefEditor
 inline constexpr std::size_t kDeviceNameCapacity = 128;  // MidiDevice, SoundFont
 inline constexpr std::size_t kSpellingCapacity = 80;     // Spelling
+inline constexpr std::size_t kColumnsCapacity = 80;      // Columns
 
 }  // namespace fretwise

@@ -9,6 +9,7 @@
 #include "core/model/note.h"
 #include "core/platform/canvas.h"
 #include "core/platform/mirrored_canvas.h"
+#include "core/view/block_columns.h"
 #include "core/view/interval_colours.h"
 #include "core/view/search_voicings.h"
 #include "core/view/voicing_table.h"
@@ -44,10 +45,16 @@ Colour IntervalColour(const TSettings& settings, IntervalCode code) {
   return index >= 0 ? settings.IntervalColors[index] : settings.FontColor;
 }
 
-void DrawHeader(Canvas& canvas, const Context& ctx, const VoicingResult& result, const Layout& at, int top) {
+// Returns the right edge of the widest line.
+int DrawHeader(Canvas& canvas, const Context& ctx, const VoicingResult& result, const Layout& at, int top) {
   canvas.SetTextColour(ctx.Settings.FontColor);
   const auto lines = HeaderLines(result, ctx.Run.StrictMode);
-  for (int i = 0; i < 4; ++i) canvas.TextOut(at.left, top + i * at.lh, lines[i]);
+  int right = at.left;
+  for (int i = 0; i < 4; ++i) {
+    canvas.TextOut(at.left, top + i * at.lh, lines[i]);
+    right = std::max(right, at.left + canvas.TextWidth(lines[i]));
+  }
+  return right;
 }
 
 void DrawGrid(Canvas& canvas, ScopedPen& fretPen, ScopedPen& stringPen, const Layout& at, int n, int y0) {
@@ -121,6 +128,14 @@ void DrawBlock(Canvas& device, ScopedPen& fretPen, ScopedPen& stringPen, const C
   canvas.TextOut(at.x0 + 9 * at.fs - at.cw, y, "IX");
 }
 
+// From the left edge of a block to the end of its strings or of its title,
+// whichever reaches further.
+int BlockWidth(Canvas& canvas, const VoicingResult& result, const Layout& at, int firstString, int lastString) {
+  int width = at.x0 - at.left + kFrets * at.fs + kStringPenWidth;
+  for (int s = firstString; s >= lastString; --s) width = std::max(width, canvas.TextWidth(BlockTitle(result, s)));
+  return width;
+}
+
 // Whether a printed page has received its share of blocks.
 bool PageFull(const TRunState& run, int drawn) {
   if (!run.Printing) return false;
@@ -162,7 +177,7 @@ std::optional<Prepared> Prepare(const Context& ctx, Canvas& canvas) {
 
 }  // namespace
 
-PaintOutcome PaintFretboardView(const Context& ctx, Canvas& canvas) {
+PaintOutcome PaintFretboardView(const Context& ctx, Canvas& canvas, int screenWidth) {
   PaintOutcome outcome;
   const std::optional<Prepared> prepared = Prepare(ctx, canvas);
   if (!prepared) return outcome;
@@ -174,28 +189,38 @@ PaintOutcome PaintFretboardView(const Context& ctx, Canvas& canvas) {
   outcome.lineHeight = at.lh;
 
   int top = run.Printing ? settings.PageTop : kScreenOrigin;
+  int right = at.left;
   const int firstBlock = FirstBlock(run);
   if (firstBlock == 0) {
-    DrawHeader(canvas, ctx, result, at, top);
+    right = DrawHeader(canvas, ctx, result, at, top);
     top += kHeaderLines * at.lh;
   }
 
+  const int first = result.StringCount() - firstBlock;
+  const int last = LastShownRootString(result);
+  // The gap between columns is the margin left of the first one.
+  const BlockColumns flow =
+      FlowBlocks(run.Printing ? ViewColumns::One : settings.Columns, screenWidth - 2 * kScreenOrigin,
+                 BlockWidth(canvas, result, at, first, last), at.blockHeight, kScreenOrigin, first - last + 1);
+
   ScopedPen fretPen(canvas, kFretPenWidth, settings.FretColor);
   ScopedPen stringPen(canvas, kStringPenWidth, settings.StringColor);
-  const int last = LastShownRootString(result);
   int drawn = 0;
-  for (int s = result.StringCount() - firstBlock; s >= last; --s) {
-    DrawBlock(canvas, fretPen, stringPen, ctx, result, at, s, top);
-    top += at.blockHeight;
+  auto finish = [&](bool complete) {
+    outcome.contentHeight = top + flow.Height(drawn);
+    outcome.contentWidth = std::max(right, at.left + flow.Width(drawn)) + kScreenOrigin;
+    outcome.complete = complete;
+    return outcome;
+  };
+  for (int s = first; s >= last; --s) {
+    Layout block = at;
+    block.left += flow.X(drawn);
+    block.x0 += flow.X(drawn);
+    DrawBlock(canvas, fretPen, stringPen, ctx, result, block, s, top + flow.Y(drawn));
     ++drawn;
-    if (PageFull(run, drawn)) {
-      outcome.contentHeight = top;
-      return outcome;
-    }
+    if (PageFull(run, drawn)) return finish(false);
   }
-  outcome.contentHeight = top;
-  outcome.complete = true;
-  return outcome;
+  return finish(true);
 }
 
 std::optional<ViewMeasures> MeasureFretboardView(const Context& ctx, Canvas& canvas) {

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QVBoxLayout>
 #include <array>
 
 #include "core/context.h"
@@ -37,7 +38,7 @@ struct CommandEntry {
 };
 
 // The event table: every command the frame answers.
-constexpr std::array<CommandEntry, 23> kCommands{{
+constexpr std::array<CommandEntry, 25> kCommands{{
     {CM_CALCULATE, &TChordFrame::CmCalculate, "&Calculate Voicing", ":/icons/calculate.svg", false},
     {CM_STRICT, &TChordFrame::CmStrict, "STRICT", ":/icons/strict.svg", true},
     {CM_EXIT, &TChordFrame::CmExit, "E&xit", nullptr, false},
@@ -56,6 +57,8 @@ constexpr std::array<CommandEntry, 23> kCommands{{
     {CM_SHAPES, &TChordFrame::CmShapes, "S&hapes", nullptr, true},
     {CM_SHAPEFINGERS, &TChordFrame::CmShapeFingers, "Finger &numbers in shapes", nullptr, true},
     {CM_LEFTHANDED, &TChordFrame::CmLeftHanded, "&Left-handed", nullptr, true},
+    {CM_COLUMNSAUTO, &TChordFrame::CmColumnsAuto, "&Auto", nullptr, true},
+    {CM_COLUMNSONE, &TChordFrame::CmColumnsOne, "&One", nullptr, true},
     {CM_PRINT, &TChordFrame::CmPrint, "&Print", ":/icons/print.svg", false},
     {CM_PRINTPREVIEW, &TChordFrame::CmPrintPreview, "Print pre&view", nullptr, false},
     {CM_PRINTERSETUP, &TChordFrame::CmPrinterSetup, "Printer Set&up", nullptr, false},
@@ -68,7 +71,12 @@ constexpr std::array<CommandEntry, 23> kCommands{{
 TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
     : app_(app), client_(client), noteOff_(app.Ctx()) {
   setWindowTitle(QStringLiteral("Fretwise"));
-  setCentralWidget(client_);
+  // The view sits in a holder whose margin keeps it clear of an overflowing toolbar.
+  auto* holder = new QWidget(this);
+  auto* column = new QVBoxLayout(holder);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(client_);
+  setCentralWidget(holder);
   Ctx().Run.Printing = false;
   Ctx().Run.PageBlocks = 0;
 
@@ -76,6 +84,7 @@ TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
   connect(&tuningWatch_, &QTimer::timeout, this, &TChordFrame::TuningWatchTick);
 
   CreateActions();
+  GroupColumnsChoice();
 }
 
 QPrinter* TChordFrame::Printer() const {
@@ -156,6 +165,7 @@ void TChordFrame::SetupWindow() {
   tuningWatch_.start(kTuningWatchPeriod);
   BuildShapesPanel();
   Action(CM_LEFTHANDED)->setChecked(Ctx().Settings.LeftHanded != 0);
+  ShowColumnsChoice();
   QTimer::singleShot(0, this, &TChordFrame::UpdateCommandEnabling);
 }
 

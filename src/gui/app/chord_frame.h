@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/midi/note_off_timer.h"
+#include "core/settings/view_columns.h"
 
 class QAction;
 class QComboBox;
@@ -115,6 +116,8 @@ class TChordFrame : public QMainWindow {
   // After a change of Spelling or Capo: the key list, the view, the finder
   // and the shapes panel follow at once.
   void FollowNoteSettings();
+  void CmColumnsAuto();
+  void CmColumnsOne();
 
   // The shapes panel beside the view, built by SetupWindow, shown while
   // View > Shapes is on.
@@ -146,11 +149,18 @@ class TChordFrame : public QMainWindow {
 
  private:
   void CreateActions();
+  void KeepWidestItemWhole();
+  // View > Columns: one of its two choices is checked, the setting's.
+  void GroupColumnsChoice();
+  void ShowColumnsChoice();
+  void ChooseColumns(ViewColumns columns);
   void TuningWatchTick();
   // Hands file to the desktop's handler; a message box when that fails too,
   // saying editorFailure first.
   void OpenWithDesktop(const QString& file, const QString& editorFailure);
-  QComboBox* AddCombo(int id, int width, int textLength, bool sorted, std::unique_ptr<ComboSelectionList>& list);
+  // label: the text shown left of the box, kept beside it; nullptr for none.
+  QComboBox* AddCombo(int id, int width, int textLength, bool sorted, std::unique_ptr<ComboSelectionList>& list,
+                      const char* label = nullptr);
 
   TChordApp& app_;
   TChordClient* client_;

@@ -10,10 +10,11 @@
 
 namespace fretwise::gui {
 
-// The whole view, as tall as its content, not only the part scrolled into the window.
+// The whole view, as large as its content, not only the part scrolled into the window.
 void TChordFrame::CmCopy() {
   const QSize window = client_->viewport()->size();
-  QImage image(std::max(1, window.width()), std::max({1, window.height(), client_->ContentHeight()}),
+  QImage image(std::max({1, window.width(), client_->ContentWidth()}),
+               std::max({1, window.height(), client_->ContentHeight()}),
                QImage::Format_RGB32);
   image.fill(Qt::white);
   {

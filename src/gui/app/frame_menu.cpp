@@ -35,7 +35,7 @@ constexpr std::array<ShortcutRow, 7> kShortcuts{{
 }};
 
 // Menu "COMMANDS"; the item texts are the actions' own. Titles carry their mnemonics (Alt+F: File).
-constexpr std::array<MenuRow, 26> kMenu{{
+constexpr std::array<MenuRow, 28> kMenu{{
     {"&File", nullptr, CM_CALCULATE},
     {"&File", nullptr, 0},
     {"&File", nullptr, CM_ABOUT},
@@ -50,6 +50,8 @@ constexpr std::array<MenuRow, 26> kMenu{{
     {"&View", nullptr, CM_SHAPES},
     {"&View", nullptr, CM_SHAPEFINGERS},
     {"&View", nullptr, CM_LEFTHANDED},
+    {"&View", "&Columns", CM_COLUMNSAUTO},
+    {"&View", "&Columns", CM_COLUMNSONE},
     {"&Options", nullptr, CM_GENERALOPTIONS},
     {"&Options", nullptr, 0},
     {"&Options", "C&olors", CM_INTERVALCOLORS},
@@ -92,7 +94,7 @@ void TChordFrame::BuildMenu() {
     }
     QMenu* target = menu;
     if (row.submenu) {
-      if (!submenu) {
+      if (!submenu || submenu->title() != QString::fromLatin1(row.submenu)) {
         submenu = menu->addMenu(QString::fromLatin1(row.submenu));
         connect(submenu, &QMenu::aboutToShow, this, &TChordFrame::CloseAllDropDowns);
       }

@@ -2,16 +2,20 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 
 #include "core/context.h"
 #include "core/settings/note_parameters.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
+#include "gui/app/toolbar_clearance.h"
 #include "gui/view/combo_selection_list.h"
 #include "gui/view/text_length_validator.h"
 
@@ -35,6 +39,21 @@ QLabel* TextGadget(const char* text, QWidget* parent) {
   return label;
 }
 
+// A label and its box as one toolbar item, so that a narrow window moves
+// them into the overflow together and never shows one without the other.
+QWidget* LabelledBox(const char* text, QWidget* field, QWidget* parent) {
+  auto* box = new QWidget(parent);
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  QLabel* label = TextGadget(text, box);
+  label->setBuddy(field);
+  row->addWidget(label);
+  field->setParent(box);
+  row->addWidget(field);
+  return box;
+}
+
 // The object name of each toolbar box, for its role.
 QString ComboName(int id) {
   switch (id) {
@@ -50,7 +69,7 @@ QString ComboName(int id) {
 }  // namespace
 
 QComboBox* TChordFrame::AddCombo(int id, int width, int textLength, bool sorted,
-                                 std::unique_ptr<ComboSelectionList>& list) {
+                                 std::unique_ptr<ComboSelectionList>& list, const char* label) {
   auto* combo = new QComboBox(toolbar_);
   combo->setObjectName(ComboName(id));
   combo->setEditable(true);
@@ -58,7 +77,7 @@ QComboBox* TChordFrame::AddCombo(int id, int width, int textLength, bool sorted,
   combo->setFixedWidth(width);
   // The text length counts the terminator: one character less can be typed.
   combo->lineEdit()->setValidator(new TextLengthValidator(textLength - 1, combo));
-  toolbar_->addWidget(combo);
+  toolbar_->addWidget(label ? LabelledBox(label, combo, toolbar_) : combo);
   list = std::make_unique<ComboSelectionList>(*combo, sorted);
   return combo;
 }
@@ -74,6 +93,7 @@ void TChordFrame::BuildToolbar(bool sortChords, bool sortTunings) {
   toolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
   toolbar_->setIconSize(QSize(20, 20));
   addToolBar(Qt::TopToolBarArea, toolbar_);
+  new ToolbarClearance(*toolbar_, *centralWidget());
 
   // W: the widest character of the system font.
   const int w = QFontMetrics(QApplication::font()).maxWidth();
@@ -86,25 +106,22 @@ void TChordFrame::BuildToolbar(bool sortChords, bool sortTunings) {
   toolbar_->addAction(Action(CM_MIDIPLAY));
   toolbar_->addAction(Action(CM_ARPEGGIO));
   toolbar_->addSeparator();
-  toolbar_->addWidget(TextGadget("FD:", toolbar_));
-  AddCombo(ID_FRETCOMBO, 4 * w, kShortEditCapacity, false, fretList_);
+  AddCombo(ID_FRETCOMBO, 4 * w, kShortEditCapacity, false, fretList_, "FD:");
   toolbar_->addSeparator();
-  toolbar_->addWidget(TextGadget("RS:", toolbar_));
-  AddCombo(ID_ROOTSTRINGCOMBO, 4 * w, kShortEditCapacity, false, rootStringList_);
+  AddCombo(ID_ROOTSTRINGCOMBO, 4 * w, kShortEditCapacity, false, rootStringList_, "RS:");
   toolbar_->addSeparator();
-  toolbar_->addWidget(TextGadget("Tune.:", toolbar_));
-  AddCombo(ID_TUNINGCOMBO, 8 * w, kNameEditCapacity, sortTunings, tuningList_);
-  toolbar_->addWidget(TextGadget("Capo:", toolbar_));
+  AddCombo(ID_TUNINGCOMBO, 8 * w, kNameEditCapacity, sortTunings, tuningList_, "Tune.:");
   capoBox_ = new QSpinBox(toolbar_);
   capoBox_->setObjectName(QStringLiteral("capoBox"));
   capoBox_->setRange(0, kMaxCapo);
   capoBox_->setToolTip(QStringLiteral("Capo: the fret the capo sits at; frets count from it"));
-  toolbar_->addWidget(capoBox_);
+  toolbar_->addWidget(LabelledBox("Capo:", capoBox_, toolbar_));
   connect(capoBox_, &QSpinBox::valueChanged, this, &TChordFrame::CapoChanged);
   toolbar_->addSeparator();
   toolbar_->addAction(Action(CM_CALCULATE));
   toolbar_->addSeparator();
   toolbar_->addAction(Action(CM_PRINT));
+  KeepWidestItemWhole();
 
   Selection& lists = Ctx().Lists;
   lists.KeyCombo = keyList_.get();
@@ -112,6 +129,23 @@ void TChordFrame::BuildToolbar(bool sortChords, bool sortTunings) {
   lists.FretCombo = fretList_.get();
   lists.RootStringCombo = rootStringList_.get();
   lists.TuningCombo = tuningList_.get();
+}
+
+// The overflow lays hidden items out in rows as wide as the toolbar: a window
+// narrower than the widest item and the overflow button would cut it off.
+void TChordFrame::KeepWidestItemWhole() {
+  int widest = 0;
+  for (QAction* action : toolbar_->actions()) {
+    if (const QWidget* item = toolbar_->widgetForAction(action)) {
+      widest = std::max({widest, item->sizeHint().width(), item->minimumWidth()});
+    }
+  }
+  const QStyle& look = *toolbar_->style();
+  const int extension = look.pixelMetric(QStyle::PM_ToolBarExtensionExtent, nullptr, toolbar_);
+  const int border = look.pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, toolbar_) +
+                     look.pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, toolbar_);
+  const int spacing = look.pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, toolbar_);
+  toolbar_->setMinimumWidth(widest + spacing + extension + 2 * border);
 }
 
 void TChordFrame::BuildStatusLine(const QString& midiStatus) {

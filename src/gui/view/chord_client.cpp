@@ -14,6 +14,7 @@ TChordClient::TChordClient(Context& ctx, QWidget* parent) : QAbstractScrollArea(
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   verticalScrollBar()->setRange(0, 0);
+  horizontalScrollBar()->setRange(0, 0);
   QPalette background = viewport()->palette();
   background.setColor(QPalette::Window, Qt::white);
   viewport()->setPalette(background);
@@ -22,41 +23,57 @@ TChordClient::TChordClient(Context& ctx, QWidget* parent) : QAbstractScrollArea(
 
 PaintOutcome TChordClient::PaintOn(QPainter& painter) {
   QPainterCanvas canvas(painter);
-  return PaintFretboardView(ctx_, canvas);
+  return PaintFretboardView(ctx_, canvas, viewport()->width());
 }
 
 void TChordClient::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.translate(0, -verticalScrollBar()->value());
+  painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
   const PaintOutcome outcome = PaintOn(painter);
   if (!outcome.drawn || !outcome.complete || ctx_.Run.Printing) return;
-  // Showing or hiding the bar re-lays the viewport out: not inside its own paint.
-  QMetaObject::invokeMethod(
-      this, [this, outcome] { UpdateScrollBar(outcome.contentHeight, outcome.lineHeight); }, Qt::QueuedConnection);
+  // Showing or hiding a bar re-lays the viewport out: not inside its own paint.
+  QMetaObject::invokeMethod(this, [this, outcome] { UpdateScrollBars(outcome); }, Qt::QueuedConnection);
   emit CalculatedViewPainted();
 }
 
-void TChordClient::UpdateScrollBar(int contentHeight, int lineHeight) {
-  contentHeight_ = contentHeight;
-  QScrollBar* bar = verticalScrollBar();
-  const int windowHeight = viewport()->height();
-  if (contentHeight > windowHeight) {
-    // The last block can come up to the bottom of the window, no further.
-    bar->setRange(0, contentHeight - windowHeight);
-    bar->setPageStep(std::max(1, windowHeight));
-    bar->setSingleStep(std::max(1, lineHeight));
-    if (scrollBarShown_ == 0) {
-      setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-      bar->setValue(0);
-      scrollBarShown_ = 1;
+void TChordClient::UpdateScrollBars(const PaintOutcome& outcome) {
+  contentHeight_ = outcome.contentHeight;
+  contentWidth_ = outcome.contentWidth;
+  const int step = outcome.lineHeight;
+  scrollBarShown_ = FollowContent(Qt::Vertical, outcome.contentHeight, viewport()->height(), step, scrollBarShown_ == 1)
+                        ? 1
+                        : 0;
+  horizontalBarShown_ =
+      FollowContent(Qt::Horizontal, outcome.contentWidth, viewport()->width(), step, horizontalBarShown_);
+}
+
+bool TChordClient::FollowContent(Qt::Orientation along, int content, int window, int step, bool shown) {
+  QScrollBar& bar = along == Qt::Vertical ? *verticalScrollBar() : *horizontalScrollBar();
+  auto setPolicy = [&](Qt::ScrollBarPolicy policy) {
+    if (along == Qt::Vertical) {
+      setVerticalScrollBarPolicy(policy);
+    } else {
+      setHorizontalScrollBarPolicy(policy);
     }
-  } else if (scrollBarShown_ == 1) {
-    bar->setValue(0);
-    bar->setRange(0, 0);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollBarShown_ = 0;
+  };
+  if (content > window) {
+    // The content's far edge can come up to the window's, no further.
+    bar.setRange(0, content - window);
+    bar.setPageStep(std::max(1, window));
+    bar.setSingleStep(std::max(1, step));
+    if (!shown) {
+      setPolicy(Qt::ScrollBarAlwaysOn);
+      bar.setValue(0);
+    }
+    return true;
   }
+  if (shown) {
+    bar.setValue(0);
+    bar.setRange(0, 0);
+    setPolicy(Qt::ScrollBarAlwaysOff);
+  }
+  return false;
 }
 
 }  // namespace fretwise::gui

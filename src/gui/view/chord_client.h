@@ -13,9 +13,10 @@ struct Context;
 namespace fretwise::gui {
 
 // The fretboard view, the frame's client. Every paint draws the whole view of
-// the last Calculate through the core, and only draws; the vertical scroll
-// bar shows exactly while the content is taller than the window and scrolls
-// exactly over the content.
+// the last Calculate through the core, and only draws; each scroll bar shows
+// exactly while the content is longer than the window that way and scrolls
+// exactly over the content. The blocks flow into the window's width as the
+// Columns setting says.
 class TChordClient : public QAbstractScrollArea {
   Q_OBJECT
 
@@ -23,13 +24,15 @@ class TChordClient : public QAbstractScrollArea {
   explicit TChordClient(Context& ctx, QWidget* parent = nullptr);
 
   // One paint of the view on painter (the screen, a printer page, an image),
-  // with the painter's transformation as the caller set it.
+  // with the painter's transformation as the caller set it, laid out for
+  // the window's width.
   PaintOutcome PaintOn(QPainter& painter);
 
   // 1 while the scroll bar is shown for content taller than the window.
   std::int16_t ScrollBarShown() const { return scrollBarShown_; }
-  // Content height of the last complete screen paint.
+  // Content size of the last complete screen paint.
   int ContentHeight() const { return contentHeight_; }
+  int ContentWidth() const { return contentWidth_; }
 
  signals:
   // After each complete screen paint of a calculated view.
@@ -39,11 +42,16 @@ class TChordClient : public QAbstractScrollArea {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void UpdateScrollBar(int contentHeight, int lineHeight);
+  void UpdateScrollBars(const PaintOutcome& outcome);
+  // Shows the bar along that way exactly while content is longer than the
+  // window, over the part that does not fit; true while shown.
+  bool FollowContent(Qt::Orientation along, int content, int window, int step, bool shown);
 
   const Context& ctx_;  // the view only reads
   std::int16_t scrollBarShown_ = 0;
+  bool horizontalBarShown_ = false;
   int contentHeight_ = 0;
+  int contentWidth_ = 0;
 };
 
 }  // namespace fretwise::gui

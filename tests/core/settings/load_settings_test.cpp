@@ -69,6 +69,7 @@ TEST(LoadSettings, MissingFileGivesEveryDefault) {
   EXPECT_EQ(s.Spelling, NoteSpelling::Classic);
   EXPECT_EQ(s.Capo, 0);
   EXPECT_EQ(s.LeftHanded, 0);
+  EXPECT_EQ(s.Columns, ViewColumns::One);
   // Measured on the canvas: height plus external leading, average width.
   EXPECT_EQ(s.LineHeight, 20);
   EXPECT_EQ(s.CharWidth, 8);
@@ -178,6 +179,27 @@ TEST(LoadSettings, SpellingCapoAndLeftHandedAreReadAndBadValuesReplaced) {
     EXPECT_EQ(loaded.s().LeftHanded, c.leftHanded);
     EXPECT_EQ(loaded.boxes.shown, c.boxes);
     EXPECT_EQ(NoteParameterProblems(ReadNoteParameters(loaded.ctx.Profile)), c.problems);
+  }
+}
+
+TEST(LoadSettings, ColumnsAreAutoOnlyWhenTheFileSaysSo) {
+  struct Case {
+    const char* lines;
+    ViewColumns columns;
+  } const cases[] = {
+      {"Columns=auto\n", ViewColumns::Auto},
+      {"Columns= AUTO \n", ViewColumns::Auto},
+      {"Columns=one\n", ViewColumns::One},
+      {"Columns=\n", ViewColumns::One},
+      {"Columns=2\n", ViewColumns::One},
+      {"", ViewColumns::One},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const ScratchDir dir;
+    const Loaded loaded(dir.Write(std::string("[Parameter]\n") + c.lines));
+    EXPECT_EQ(loaded.s().Columns, c.columns);
+    EXPECT_THAT(loaded.boxes.shown, ::testing::IsEmpty());
   }
 }
 

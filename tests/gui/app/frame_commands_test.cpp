@@ -375,6 +375,8 @@ TEST(GuiFrame, TheMenuOffersTheCommandsAndItsItemsGiveThem) {
                          "&View/S&hapes",
                          "&View/Finger &numbers in shapes",
                          "&View/&Left-handed",
+                         "&View/&Columns/&Auto",
+                         "&View/&Columns/&One",
                          "&Options/&General Options",
                          "&Options/-",
                          "&Options/C&olors/&Interval colors ...",

@@ -1,13 +1,19 @@
-// The selection toolbar stays: the window offers no way to hide or move it.
+// The selection toolbar stays: the window offers no way to hide or move it,
+// and at any width every item can be reached without the view being covered.
 #include <gtest/gtest.h>
 
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 #include "gui/support/app_fixture.h"
+#include "support/run_program.h"
 
 namespace fretwise::gui::testing {
 namespace {
@@ -34,6 +40,123 @@ TEST(GuiToolbar, TheWindowsPopupMenuOffersNothingThatHidesTheToolbar) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
   }
   EXPECT_TRUE(toolbar.isVisible());
+}
+
+QToolButton* Overflow(QToolBar& toolbar) {
+  return toolbar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+}
+
+// The widgets of the toolbar's items, separators left out.
+std::vector<QWidget*> Items(QToolBar& toolbar) {
+  std::vector<QWidget*> items;
+  for (QAction* action : toolbar.actions()) {
+    if (!action->isSeparator()) items.push_back(toolbar.widgetForAction(action));
+  }
+  return items;
+}
+
+QRect InToolbar(QToolBar& toolbar, const QWidget& widget) {
+  return QRect(widget.mapTo(&toolbar, QPoint(0, 0)), widget.size());
+}
+
+// What holds at any width: each shown item lies whole inside the toolbar and
+// clear of the overflow button; each box has its label just left of it, on
+// its row, shown exactly when the box is; the view starts below the toolbar.
+void ExpectNothingCutOffOrCovered(AppFixture& f) {
+  QToolBar& toolbar = *f.Frame().Toolbar();
+  QToolButton* overflow = Overflow(toolbar);
+  for (QWidget* item : Items(toolbar)) {
+    ASSERT_NE(item, nullptr);
+    if (!item->isVisible()) continue;
+    const QRect at = InToolbar(toolbar, *item);
+    EXPECT_TRUE(toolbar.rect().contains(at)) << item->metaObject()->className();
+    if (overflow && overflow->isVisible()) {
+      EXPECT_FALSE(at.intersects(overflow->geometry()));
+    }
+  }
+  const QList<QLabel*> labels = toolbar.findChildren<QLabel*>();
+  ASSERT_FALSE(labels.isEmpty());
+  for (QLabel* label : labels) {
+    SCOPED_TRACE(label->text().toStdString());
+    ASSERT_NE(label->buddy(), nullptr);
+    const QWidget& box = *label->buddy();
+    EXPECT_EQ(label->isVisible(), box.isVisible());
+    if (!box.isVisible()) continue;
+    const QRect text = InToolbar(toolbar, *label);
+    const QRect field = InToolbar(toolbar, box);
+    EXPECT_NEAR(text.center().y(), field.center().y(), 2);
+    EXPECT_LE(text.right(), field.left());
+    EXPECT_LE(field.left() - text.right(), 8);
+  }
+  const int viewTop = f.Client().mapTo(&f.Frame(), QPoint(0, 0)).y();
+  EXPECT_GT(viewTop, toolbar.geometry().bottom());
+}
+
+// Narrows the window step by step to its smallest width; at each, what does
+// not fit waits behind the overflow button, whose rows show every item
+// without covering the view, and fold away again.
+void ExpectEveryItemReachableAtEveryWidth(AppFixture& f, int widest) {
+  TChordFrame& frame = f.Frame();
+  // The overflow rows take their size at once, not over an animation.
+  frame.setAnimated(false);
+  frame.showNormal();
+  QToolBar& toolbar = *frame.Toolbar();
+  int hidden = 0;
+  for (int width : {widest, 900, 700, 500, 300, frame.minimumSizeHint().width()}) {
+    SCOPED_TRACE(width);
+    frame.resize(width, 500);
+    f.Settle();
+    ASSERT_LE(frame.width(), std::max(width, frame.minimumSizeHint().width()));
+    ExpectNothingCutOffOrCovered(f);
+    const auto items = Items(toolbar);
+    const auto shown = std::count_if(items.begin(), items.end(), [](QWidget* w) { return w->isVisible(); });
+    EXPECT_GT(shown, 0);
+    if (shown == static_cast<long>(items.size())) continue;
+    hidden = std::max(hidden, static_cast<int>(items.size() - shown));
+
+    const int folded = toolbar.height();
+    QToolButton& overflow = *Overflow(toolbar);
+    ASSERT_TRUE(overflow.isVisible());
+    overflow.click();
+    f.Settle();
+    EXPECT_GT(toolbar.height(), folded);
+    for (QWidget* item : items) EXPECT_TRUE(item->isVisible()) << item->metaObject()->className();
+    EXPECT_LE(toolbar.geometry().right(), frame.width());
+    ExpectNothingCutOffOrCovered(f);
+
+    overflow.click();
+    f.Settle();
+    EXPECT_EQ(toolbar.height(), folded);
+    EXPECT_EQ(f.Client().mapTo(&frame, QPoint(0, 0)).y(), toolbar.geometry().bottom() + 1);
+  }
+  // The narrowest widths did hide something.
+  EXPECT_GT(hidden, 0);
+}
+
+TEST(GuiToolbar, AtAnyWidthEveryItemIsShownOrBehindTheOverflowAndTheViewStaysUncovered) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  f->Trigger(CM_CALCULATE);
+  ExpectEveryItemReachableAtEveryWidth(*f, 1400);
+}
+
+// The scale factor must be set before the application starts: the test runs
+// itself again in a process of its own at twice the scale.
+TEST(GuiToolbar, AtTwiceTheScaleTheBoxesKeepTheirLabelsAndEveryItemIsReachable) {
+  if (qEnvironmentVariable("QT_SCALE_FACTOR") != QStringLiteral("2")) {
+    const auto run = fretwise::testing::RunProgram(
+        {"/proc/self/exe", "--gtest_filter=GuiToolbar.AtTwiceTheScaleTheBoxesKeepTheirLabelsAndEveryItemIsReachable"},
+        {{"QT_SCALE_FACTOR", "2"}, {"QT_QPA_PLATFORM", "offscreen"}});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("[  PASSED  ] 1 test"), std::string::npos) << run.out;
+    return;
+  }
+  ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  f->Trigger(CM_CALCULATE);
+  // The whole screen, half as many pixels across as it has.
+  ExpectEveryItemReachableAtEveryWidth(*f, QGuiApplication::primaryScreen()->availableGeometry().width());
 }
 
 }  // namespace
