@@ -1,9 +1,11 @@
-// Takes a picture of the window with a calculated view and its shapes, for the docs:
-//   fretwise-screenshot OUTPUT.png
+// Takes a picture of the window with a calculated view, for the docs:
+//   fretwise-screenshot OUTPUT.png [--root-strings N] [--no-shapes]
 // Runs on the starter catalogue in a scratch folder; meant for a virtual X
 // screen (scripts/screenshot), where no window manager maximizes the window.
+// The window fills the screen; QT_SCALE_FACTOR scales it as for a user.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "core/settings/private_profile.h"
@@ -19,13 +22,38 @@
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
 
+namespace {
+
+struct Options {
+  QString output;
+  QString rootStrings;  // empty: as the tuning's list chooses
+  bool shapes = true;
+};
+
+bool ReadOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--root-strings") == 0 && i + 1 < argc) {
+      options.rootStrings = QString::fromLocal8Bit(argv[++i]);
+    } else if (std::strcmp(argv[i], "--no-shapes") == 0) {
+      options.shapes = false;
+    } else if (argv[i][0] != '-' && options.output.isEmpty()) {
+      options.output = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[i]));
+    } else {
+      return false;
+    }
+  }
+  return !options.output.isEmpty();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: fretwise-screenshot OUTPUT.png\n");
+  Options options;
+  if (!ReadOptions(argc, argv, options)) {
+    std::fprintf(stderr, "usage: fretwise-screenshot OUTPUT.png [--root-strings N] [--no-shapes]\n");
     return 2;
   }
-  const QString output = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1]));
   QTemporaryDir scratch;
   if (!scratch.isValid()) return 1;
   const std::filesystem::path ini = scratch.filePath(QStringLiteral("FRETWISE.INI")).toStdString();
@@ -34,23 +62,29 @@ int main(int argc, char** argv) {
     const std::string_view starter = fretwise::StarterCatalogue();
     out.write(starter.data(), static_cast<std::streamsize>(starter.size()));
   }
-  fretwise::PrivateProfile(ini).WriteString("Parameter", "LastChord", "maj7");
-  fretwise::PrivateProfile(ini).WriteString("Parameter", "MidiDevice", "none");
+  fretwise::PrivateProfile profile(ini);
+  profile.WriteString("Parameter", "LastChord", "maj7");
+  profile.WriteString("Parameter", "MidiDevice", "none");
+  if (!options.shapes) profile.WriteString("Parameter", "ShapesPanel", "0");
 
   fretwise::gui::TChordApp app(ini);
   app.Start();
   fretwise::gui::TChordFrame& frame = *app.Frame();
   frame.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+  if (!options.rootStrings.isEmpty()) {
+    QComboBox& rootStrings = *frame.Combo(fretwise::gui::ID_ROOTSTRINGCOMBO);
+    rootStrings.setCurrentIndex(rootStrings.findText(options.rootStrings));
+  }
   // The commands are enabled at the first idle moment, as for a user.
   QTimer::singleShot(300, [&] { frame.Action(fretwise::gui::CM_CALCULATE)->trigger(); });
   // The first shape played: its notes framed on the view.
-  QTimer::singleShot(700, [&] { frame.PlayShape(0); });
+  if (options.shapes) QTimer::singleShot(700, [&] { frame.PlayShape(0); });
 
   int result = 1;
   QTimer::singleShot(1800, [&] {
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
-    result = shot.save(output, "PNG") ? 0 : 1;
-    if (result != 0) std::fprintf(stderr, "fretwise-screenshot: cannot write %s\n", qPrintable(output));
+    result = shot.save(options.output, "PNG") ? 0 : 1;
+    if (result != 0) std::fprintf(stderr, "fretwise-screenshot: cannot write %s\n", qPrintable(options.output));
     QApplication::quit();
   });
   QApplication::exec();
