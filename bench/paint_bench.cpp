@@ -1,7 +1,7 @@
 // One calculated paint of the fretboard view in the worst case: a 12-string
 // tuning, all 12 root strings, a fret window of 11 and a 16-interval chord,
-// onto a canvas that only measures, right- and left-handed. Budget: under 50
-// microseconds.
+// onto a canvas that only measures, right- and left-handed, and in columns
+// on a screen 1920 wide. Budget: under 50 microseconds.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -64,13 +64,23 @@ class WorstCaseView {
 void BM_WorstCasePaint(benchmark::State& state) {
   WorstCaseView view;
   view.Ctx().Settings.LeftHanded = static_cast<std::int16_t>(state.range(0));
+  const bool columns = state.range(1) != 0;
+  view.Ctx().Settings.Columns = columns ? fretwise::ViewColumns::Auto : fretwise::ViewColumns::One;
+  const int screenWidth = columns ? 1920 : 0;
   fretwise::FixedMetricsCanvas canvas({16, 0, 0, 8, 8});
   for (auto _ : state) {
-    const fretwise::PaintOutcome outcome = fretwise::PaintFretboardView(view.Ctx(), canvas);
+    const fretwise::PaintOutcome outcome = fretwise::PaintFretboardView(view.Ctx(), canvas, screenWidth);
     benchmark::DoNotOptimize(outcome);
   }
-  if (!fretwise::PaintFretboardView(view.Ctx(), canvas).complete) state.SkipWithError("the paint did not complete");
+  if (!fretwise::PaintFretboardView(view.Ctx(), canvas, screenWidth).complete) {
+    state.SkipWithError("the paint did not complete");
+  }
 }
-BENCHMARK(BM_WorstCasePaint)->ArgName("left_handed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorstCasePaint)
+    ->ArgNames({"left_handed", "columns"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

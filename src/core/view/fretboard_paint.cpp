@@ -4,6 +4,9 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/context.h"
 #include "core/model/note.h"
@@ -89,12 +92,13 @@ void DrawShapeMark(Canvas& canvas, const Context& ctx, const Layout& at, int f, 
 Reflection BoardSpan(const Layout& at) { return {at.left, at.x0 + kFrets * at.fs}; }
 
 void DrawBlock(Canvas& device, ScopedPen& fretPen, ScopedPen& stringPen, const Context& ctx,
-               const VoicingResult& result, const Layout& at, int s, int top) {
+               const VoicingResult& result, const Layout& at, int s, int top,
+               std::string_view title) {
   const TSettings& settings = ctx.Settings;
   const TNote notes;
   const int n = result.StringCount();
   device.SetTextColour(settings.FontColor);
-  device.TextOut(at.left, top, BlockTitle(result, s));
+  device.TextOut(at.left, top, title);
   std::optional<MirroredCanvas> mirrored;
   if (settings.LeftHanded) mirrored.emplace(device, BoardSpan(at));
   Canvas& canvas = mirrored ? static_cast<Canvas&>(*mirrored) : device;
@@ -130,9 +134,9 @@ void DrawBlock(Canvas& device, ScopedPen& fretPen, ScopedPen& stringPen, const C
 
 // From the left edge of a block to the end of its strings or of its title,
 // whichever reaches further.
-int BlockWidth(Canvas& canvas, const VoicingResult& result, const Layout& at, int firstString, int lastString) {
+int BlockWidth(Canvas& canvas, const Layout& at, const std::vector<std::string>& titles) {
   int width = at.x0 - at.left + kFrets * at.fs + kStringPenWidth;
-  for (int s = firstString; s >= lastString; --s) width = std::max(width, canvas.TextWidth(BlockTitle(result, s)));
+  for (const std::string& title : titles) width = std::max(width, canvas.TextWidth(title));
   return width;
 }
 
@@ -198,10 +202,12 @@ PaintOutcome PaintFretboardView(const Context& ctx, Canvas& canvas, int screenWi
 
   const int first = result.StringCount() - firstBlock;
   const int last = LastShownRootString(result);
+  std::vector<std::string> titles;
+  for (int s = first; s >= last; --s) titles.push_back(BlockTitle(result, s));
   // The gap between columns is the margin left of the first one.
   const BlockColumns flow =
       FlowBlocks(run.Printing ? ViewColumns::One : settings.Columns, screenWidth - 2 * kScreenOrigin,
-                 BlockWidth(canvas, result, at, first, last), at.blockHeight, kScreenOrigin, first - last + 1);
+                 BlockWidth(canvas, at, titles), at.blockHeight, kScreenOrigin, static_cast<int>(titles.size()));
 
   ScopedPen fretPen(canvas, kFretPenWidth, settings.FretColor);
   ScopedPen stringPen(canvas, kStringPenWidth, settings.StringColor);
@@ -216,7 +222,7 @@ PaintOutcome PaintFretboardView(const Context& ctx, Canvas& canvas, int screenWi
     Layout block = at;
     block.left += flow.X(drawn);
     block.x0 += flow.X(drawn);
-    DrawBlock(canvas, fretPen, stringPen, ctx, result, block, s, top + flow.Y(drawn));
+    DrawBlock(canvas, fretPen, stringPen, ctx, result, block, s, top + flow.Y(drawn), titles[drawn]);
     ++drawn;
     if (PageFull(run, drawn)) return finish(false);
   }
