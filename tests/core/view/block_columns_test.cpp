@@ -108,6 +108,31 @@ TEST(PaintFretboardView, AWideScreenFlowsTheBlocksIntoColumnsWhenAsked) {
   }
 }
 
+TEST(PaintFretboardView, EachBlockInColumnsDrawsItsGridInsideItsOwnPlaceEitherHanded) {
+  for (int leftHanded : {0, 1}) {
+    SCOPED_TRACE(leftHanded);
+    ColumnsView view;
+    view.ctx.Settings.Columns = ViewColumns::Auto;
+    view.ctx.Settings.LeftHanded = static_cast<std::int16_t>(leftHanded);
+    PaintFretboardView(view.ctx, view.canvas, 1454);
+    const auto titles = view.Titles();
+    ASSERT_EQ(titles.size(), 6u);
+    std::vector<int> lines(titles.size(), 0);
+    for (const auto& stroke : view.canvas.Strokes()) {
+      int owner = -1;
+      for (std::size_t b = 0; b < titles.size(); ++b) {
+        const auto [x, y] = titles[b];
+        auto inside = [&](int px, int py) { return px >= x && px <= x + 458 && py >= y && py < y + 244; };
+        if (inside(stroke.x1, stroke.y1) && inside(stroke.x2, stroke.y2)) owner = static_cast<int>(b);
+      }
+      ASSERT_GE(owner, 0) << stroke.x1 << "," << stroke.y1 << " - " << stroke.x2 << "," << stroke.y2;
+      ++lines[owner];
+    }
+    // Twelve fret lines and six strings each.
+    EXPECT_EQ(lines, std::vector<int>(6, 18));
+  }
+}
+
 TEST(PaintFretboardView, ThePrintedPageKeepsOneColumnWhateverTheSetting) {
   ColumnsView view;
   view.ctx.Settings.Columns = ViewColumns::Auto;
