@@ -5,6 +5,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/cli_session.h"
+#include "cli/json_object.h"
 #include "core/finder/finder_actions.h"
 #include "core/finder/finder_texts.h"
 #include "core/finder/finder_tuning.h"
@@ -87,14 +88,14 @@ nlohmann::ordered_json IdentifyJson(const Identification& identification) {
   for (int s = 1; s <= picks.Rows(); ++s) {
     const auto pick = picks.PickOf(s);
     if (!pick) continue;
-    nlohmann::ordered_json label;
+    nlohmann::ordered_json label = ObjectWithRoom(4);
     label["string"] = s;
     label["fret"] = pick->position;
     label["interval"] = PickLabelOf(picks, s, true).text;
     label["note"] = PickLabelOf(picks, s, false, identification.spelling).text;
     labels.push_back(std::move(label));
   }
-  nlohmann::ordered_json report;
+  nlohmann::ordered_json report = ObjectWithRoom(5);
   report["result"] = result.text;
   report["intervals"] = std::move(intervals);
   report["chord"] = result.chord.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(result.chord);

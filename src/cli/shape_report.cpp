@@ -5,6 +5,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/cli_session.h"
+#include "cli/json_object.h"
 #include "core/context.h"
 #include "core/settings/named_selection.h"
 
@@ -86,7 +87,7 @@ nlohmann::ordered_json ShapeJson(const ShapeResult& result, std::size_t limit) {
     }
     nlohmann::ordered_json omitted = nlohmann::ordered_json::array();
     for (const IntervalCode code : shape.omitted) omitted.push_back(std::string(names.IntervalName(code)));
-    nlohmann::ordered_json entry;
+    nlohmann::ordered_json entry = ObjectWithRoom(8);
     entry["frets"] = shape.frets;
     entry["fingers"] = shape.fingers;
     entry["barre"] = shape.barre ? nlohmann::ordered_json{{"fret", shape.barre->fret},
@@ -100,7 +101,7 @@ nlohmann::ordered_json ShapeJson(const ShapeResult& result, std::size_t limit) {
     entry["span"] = shape.span;
     shapes.push_back(std::move(entry));
   }
-  nlohmann::ordered_json report;
+  nlohmann::ordered_json report = ObjectWithRoom(5);
   report["key"] = result.KeyText;
   report["chord"] = result.ChordName;
   report["structure"] = result.StructureText;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cli/json_object.h"
 #include "core/model/note.h"
 #include "core/view/voicing_table.h"
 
@@ -44,17 +45,17 @@ std::string VoicingText(const VoicingResult& result, bool strict) {
 }
 
 nlohmann::ordered_json VoicingJson(const VoicingResult& result, bool strict, const NoteList& playList) {
-  nlohmann::ordered_json json;
+  nlohmann::ordered_json json = ObjectWithRoom(3);
   json["header"] = nlohmann::ordered_json::array();
   for (const std::string& line : HeaderLines(result, strict)) json["header"].push_back(line);
   json["blocks"] = nlohmann::ordered_json::array();
   for (int s = result.StringCount(); s >= LastShownRootString(result); --s) {
-    nlohmann::ordered_json block;
+    nlohmann::ordered_json block = ObjectWithRoom(3);
     block["root_string"] = s;
     block["title"] = BlockTitle(result, s);
     block["strings"] = nlohmann::ordered_json::array();
     for (int t = 1; t <= result.StringCount(); ++t) {
-      nlohmann::ordered_json row;
+      nlohmann::ordered_json row = ObjectWithRoom(3);
       row["string"] = t;
       row["label"] = RowLabel(result, s, t);
       row["frets"] = nlohmann::ordered_json::array();
