@@ -135,6 +135,10 @@ TEST(Batch, AnEditedSettingsFileIsSeenByTheNextLine) {
   const Json view = Json::parse(batch.Ask(minorSix));
   ASSERT_TRUE(view.contains("header")) << view.dump();
   EXPECT_EQ(view["header"][1], "Interval structure: 1 b3 5 6");
+
+  // A retuned string is seen too, not only a new chord.
+  fretwise::testing::WriteText(ini, "[Chords]\nm6=1 b3 5 6\n[Tunings]\nStandard=6 D2 A2 D3 G3 B3 E4\n");
+  EXPECT_EQ(Json::parse(batch.Ask(minorSix))["header"][3], "Tuning = Standard (D2 A2 D3 G3 B3 E4)");
   EXPECT_EQ(batch.Finish(), 0);
 }
 

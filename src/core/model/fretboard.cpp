@@ -7,14 +7,6 @@
 
 namespace fretwise {
 
-namespace {
-
-constexpr int kNoteCodeMax = 32767;
-
-bool HasPitch(NoteCode code) { return code >= 0 && code % 16 <= 11; }
-
-}  // namespace
-
 TFretboard::TFretboard() { open_.fill(-1); }
 
 TFretboard::TFretboard(std::string_view definition) : TFretboard() {
@@ -50,25 +42,6 @@ TFretboard TFretboard::WithCapo(int frets) const {
   raised.capo_ = static_cast<std::int16_t>(capo_ + frets);
   for (int s = 1; s <= strings_; ++s) raised.open_[s - 1] = NoteAt(s, frets);
   return raised;
-}
-
-NoteCode TFretboard::OpenNote(int s) const {
-  if (s < 1 || s > strings_) return -1;
-  return open_[s - 1];
-}
-
-std::int16_t TFretboard::FretOf(int s, NoteCode note) const {
-  const NoteCode open = OpenNote(s);
-  if (!HasPitch(open) || !HasPitch(note)) return -1;
-  return static_cast<std::int16_t>((note % 16 - open % 16 + 12) % 12);
-}
-
-NoteCode TFretboard::NoteAt(int s, int f) const {
-  const NoteCode open = OpenNote(s);
-  if (f < 0 || !HasPitch(open)) return -1;
-  const long long steps = static_cast<long long>(open % 16) + f;
-  const long long code = (open / 16 + steps / 12) * 16 + steps % 12;
-  return static_cast<NoteCode>(std::min<long long>(code, kNoteCodeMax));
 }
 
 }  // namespace fretwise

@@ -22,13 +22,23 @@ class TFretboard {
   // 0..12.
   std::int16_t Strings() const { return strings_; }
   // Open note of string s, -1 when none or s is outside 1..Strings().
-  NoteCode OpenNote(int s) const;
+  NoteCode OpenNote(int s) const { return s >= 1 && s <= strings_ ? open_[s - 1] : NoteCode{-1}; }
   // Lowest fret 0..11 at which string s sounds the note's pitch class (the
   // octave plays no part), or -1 for a missing open note or note.
-  std::int16_t FretOf(int s, NoteCode note) const;
+  std::int16_t FretOf(int s, NoteCode note) const {
+    const NoteCode open = OpenNote(s);
+    if (!HasPitch(open) || !HasPitch(note)) return -1;
+    return static_cast<std::int16_t>((note % 16 - open % 16 + 12) % 12);
+  }
   // Note sounding on string s at fret f (frets above 11 allowed, not capped
   // at octave 9), or -1 for a negative fret or a missing open note.
-  NoteCode NoteAt(int s, int f) const;
+  NoteCode NoteAt(int s, int f) const {
+    const NoteCode open = OpenNote(s);
+    if (f < 0 || !HasPitch(open)) return -1;
+    const long long steps = static_cast<long long>(open % 16) + f;
+    const long long code = (open / 16 + steps / 12) * 16 + steps % 12;
+    return static_cast<NoteCode>(code < kNoteCodeMax ? code : kNoteCodeMax);
+  }
 
   // The pitch of string s's open note as the definition wrote it: the letter
   // in upper case and its signs ("Eb" for "eb2"); empty when none.
@@ -40,6 +50,10 @@ class TFretboard {
   int Capo() const { return capo_; }
 
  private:
+  // Inline: the voicing search asks for every string and fret.
+  static constexpr long long kNoteCodeMax = 32767;
+  static constexpr bool HasPitch(NoteCode code) { return code >= 0 && code % 16 <= 11; }
+
   std::int16_t strings_ = 0;
   std::int16_t capo_ = 0;
   std::array<NoteCode, kMaxStrings> open_{};
