@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/settings/settings_location.h"
@@ -44,10 +45,16 @@ int main(int argc, char** argv) {
   fretwise::gui::TChordApp app(iniFile, inConfigFolder);
   app.Start();
   // For timing start-up from outside (bench/gui_startup.sh): calculate as soon
-  // as start-up is done and quit once that view has been painted.
+  // as start-up is done and leave once that view has been painted. Leaving at
+  // once, output flushed, keeps the MIDI opener's join at exit out of the figure.
   if (qEnvironmentVariableIntValue("FRETWISE_EXIT_AFTER_FIRST_VIEW") == 1) {
-    QObject::connect(app.Client(), &fretwise::gui::TChordClient::CalculatedViewPainted, &qapp,
-                     &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(
+        app.Client(), &fretwise::gui::TChordClient::CalculatedViewPainted, &qapp,
+        [] {
+          std::fflush(nullptr);
+          std::_Exit(0);
+        },
+        Qt::QueuedConnection);
     QTimer::singleShot(0, app.Frame(), [&app] { app.Frame()->CmCalculate(); });
   }
   return QApplication::exec();
