@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -51,9 +51,13 @@ class ProfileDocument {
   template <class T>
   const T& Derived() const {
     const std::lock_guard lock(derivedMutex_);
-    std::shared_ptr<const void>& slot = derived_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_shared<const T>(*this);
-    return *static_cast<const T*>(slot.get());
+    for (const auto& [type, value] : derived_) {
+      if (*type == typeid(T)) return *static_cast<const T*>(value.get());
+    }
+    std::shared_ptr<const T> made = std::make_shared<const T>(*this);
+    const T& result = *made;
+    derived_.emplace_back(&typeid(T), std::move(made));
+    return result;
   }
 
  private:
@@ -86,7 +90,8 @@ class ProfileDocument {
   std::vector<Section> sections_;
   std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> sectionIndex_;
   mutable std::recursive_mutex derivedMutex_;
-  mutable std::unordered_map<std::type_index, std::shared_ptr<const void>> derived_;
+  // A handful of kinds at most: a scan beats hashing the type's name.
+  mutable std::vector<std::pair<const std::type_info*, std::shared_ptr<const void>>> derived_;
 };
 
 // Whether section, key and value written as "[section]" and "key=value" lines
