@@ -180,7 +180,8 @@ void FinderPicks::Store(int s, int f, IntervalCode value) {
 
 void SortIntervals(IntervalList& list) {
   const auto end = std::find(list.begin(), list.end(), IntervalCode{-1});
-  std::stable_sort(list.begin(), end);
+  // Equal codes are alike, so no stable sort (which takes a buffer each time).
+  std::sort(list.begin(), end);
 }
 
 }  // namespace fretwise
