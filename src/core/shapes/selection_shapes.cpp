@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/model/note.h"
 #include "core/settings/text_capacities.h"
+#include "core/settings/tuning_definitions.h"
 #include "core/shapes/shape_search.h"
 #include "core/view/search_voicings.h"
 
@@ -22,9 +23,14 @@ std::optional<ShapeResult> SearchShapesOf(const Context& ctx, const SelectionTex
   result.ChordName = selection.Chord;
   result.TuningName = selection.Tuning;
   if (result.KeyText.empty() || result.ChordName.empty() || result.TuningName.empty()) return std::nullopt;
-  result.StructureText = ctx.Profile.GetString("Chords", result.ChordName, "", kDefinitionCapacity);
-  result.Fretboard = TFretboard(ctx.Profile.GetString("Tunings", result.TuningName, "", kDefinitionCapacity))
-                         .WithCapo(ctx.Settings.Capo);
+  {
+    // One look at the file for both definitions.
+    const PrivateProfile::ReadScope oneLook(ctx.Profile);
+    result.StructureText = ctx.Profile.GetString("Chords", result.ChordName, "", kDefinitionCapacity);
+    const std::shared_ptr<const ProfileDocument> document = ctx.Profile.Document();
+    const TuningDefinitions::Definition* tuning = document->Derived<TuningDefinitions>().Find(result.TuningName);
+    result.Fretboard = (tuning != nullptr ? *tuning : TuningDefinitions::Empty()).fretboard.WithCapo(ctx.Settings.Capo);
+  }
   result.Spelling = ctx.Settings.Spelling;
 
   const TNote note;
