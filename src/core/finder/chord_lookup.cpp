@@ -61,8 +61,7 @@ LookupIndex BuildIndex(const SelectionList& chords, std::shared_ptr<const Profil
     if (name.empty()) break;  // an empty name ends the name list
     used += name.size() + 1;
     if (used > kSectionKeysCapacity) break;
-    const ChordDefinitions::Definition* definition = definitions.Find(name);
-    index.first.emplace((definition != nullptr ? *definition : ChordDefinitions::Empty()).set, i);
+    index.first.emplace(definitions.Of(name).set, i);
   }
   return index;
 }

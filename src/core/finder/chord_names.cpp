@@ -74,11 +74,10 @@ ChordReadings ReadChords(const FinderPicks& picks, const SelectionList& chords, 
   const std::vector<std::string> names = CandidateNames(chords);
   const std::shared_ptr<const ProfileDocument> document = profile.Document();
   const ChordDefinitions& parsed = document->Derived<ChordDefinitions>();
-  std::vector<const ChordDefinitions::Definition*> definitions;
+  std::vector<const ChordDefinition*> definitions;
   std::vector<PitchSet> pitches;
   for (const std::string& name : names) {
-    const ChordDefinitions::Definition* found = parsed.Find(name);
-    definitions.push_back(found != nullptr ? found : &ChordDefinitions::Empty());
+    definitions.push_back(&parsed.Of(name));
     pitches.push_back(PitchesOf(definitions.back()->intervals));
   }
 

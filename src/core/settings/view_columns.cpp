@@ -2,32 +2,18 @@
 
 #include <array>
 
-#include "core/model/ascii_case.h"
+#include "core/model/named_values.h"
 
 namespace fretwise {
 
 namespace {
 
-struct ColumnsText {
-  ViewColumns columns;
-  std::string_view name;
-};
-constexpr std::array<ColumnsText, 2> kColumns{{{ViewColumns::One, "one"}, {ViewColumns::Auto, "auto"}}};
+constexpr std::array<NamedValue<ViewColumns>, 2> kColumns{{{ViewColumns::One, "one"}, {ViewColumns::Auto, "auto"}}};
 
 }  // namespace
 
-std::optional<ViewColumns> ParseViewColumns(std::string_view text) {
-  for (const ColumnsText& entry : kColumns) {
-    if (EqualIgnoringCase(entry.name, text)) return entry.columns;
-  }
-  return std::nullopt;
-}
+std::optional<ViewColumns> ParseViewColumns(std::string_view text) { return ValueNamed(kColumns, text); }
 
-std::string_view ViewColumnsName(ViewColumns columns) {
-  for (const ColumnsText& entry : kColumns) {
-    if (entry.columns == columns) return entry.name;
-  }
-  return kColumns[0].name;
-}
+std::string_view ViewColumnsName(ViewColumns columns) { return NameOf(kColumns, columns); }
 
 }  // namespace fretwise

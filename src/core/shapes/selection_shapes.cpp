@@ -28,8 +28,8 @@ std::optional<ShapeResult> SearchShapesOf(const Context& ctx, const SelectionTex
     const PrivateProfile::ReadScope oneLook(ctx.Profile);
     result.StructureText = ctx.Profile.GetString("Chords", result.ChordName, "", kDefinitionCapacity);
     const std::shared_ptr<const ProfileDocument> document = ctx.Profile.Document();
-    const TuningDefinitions::Definition* tuning = document->Derived<TuningDefinitions>().Find(result.TuningName);
-    result.Fretboard = (tuning != nullptr ? *tuning : TuningDefinitions::Empty()).fretboard.WithCapo(ctx.Settings.Capo);
+    const TuningDefinition& tuning = document->Derived<TuningDefinitions>().Of(result.TuningName);
+    result.Fretboard = tuning.fretboard.WithCapo(ctx.Settings.Capo);
   }
   result.Spelling = ctx.Settings.Spelling;
 

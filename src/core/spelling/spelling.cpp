@@ -4,6 +4,7 @@
 
 #include "core/model/ascii_case.h"
 #include "core/model/fretboard.h"
+#include "core/model/named_values.h"
 #include "core/model/note.h"
 #include "core/model/tokens.h"
 
@@ -11,15 +12,11 @@ namespace fretwise {
 
 namespace {
 
-struct SpellingText {
-  std::string_view name;
-  NoteSpelling spelling;
-};
-constexpr std::array<SpellingText, 4> kSpellings{{
-    {"classic", NoteSpelling::Classic},
-    {"sharps", NoteSpelling::Sharps},
-    {"flats", NoteSpelling::Flats},
-    {"key", NoteSpelling::Key},
+constexpr std::array<NamedValue<NoteSpelling>, 4> kSpellings{{
+    {NoteSpelling::Classic, "classic"},
+    {NoteSpelling::Sharps, "sharps"},
+    {NoteSpelling::Flats, "flats"},
+    {NoteSpelling::Key, "key"},
 }};
 
 using PitchNames = std::array<std::string_view, 12>;
@@ -32,19 +29,9 @@ constexpr std::array<int, 7> kLetterPitch = {0, 2, 4, 5, 7, 9, 11};
 
 }  // namespace
 
-std::optional<NoteSpelling> ParseSpelling(std::string_view text) {
-  for (const SpellingText& entry : kSpellings) {
-    if (EqualIgnoringCase(entry.name, text)) return entry.spelling;
-  }
-  return std::nullopt;
-}
+std::optional<NoteSpelling> ParseSpelling(std::string_view text) { return ValueNamed(kSpellings, text); }
 
-std::string_view SpellingName(NoteSpelling spelling) {
-  for (const SpellingText& entry : kSpellings) {
-    if (entry.spelling == spelling) return entry.name;
-  }
-  return kSpellings[0].name;
-}
+std::string_view SpellingName(NoteSpelling spelling) { return NameOf(kSpellings, spelling); }
 
 std::string_view PlainPitchName(int pitchClass, NoteSpelling spelling) {
   if (pitchClass < 0 || pitchClass > 11) return {};

@@ -129,19 +129,17 @@ std::optional<VoicingResult> SearchVoicings(const Context& ctx, const SelectionT
   // One look at the file for both definitions, each parsed since the file's last change.
   const PrivateProfile::ReadScope oneLook(ctx.Profile);
   const std::shared_ptr<const ProfileDocument> document = ctx.Profile.Document();
-  const ChordDefinitions::Definition* chord = document->Derived<ChordDefinitions>().Find(result.ChordName);
-  if (chord == nullptr) chord = &ChordDefinitions::Empty();
-  const TuningDefinitions::Definition* tuning = document->Derived<TuningDefinitions>().Find(result.TuningName);
-  if (tuning == nullptr) tuning = &TuningDefinitions::Empty();
+  const ChordDefinition& chord = document->Derived<ChordDefinitions>().Of(result.ChordName);
+  const TuningDefinition& tuning = document->Derived<TuningDefinitions>().Of(result.TuningName);
 
-  result.StructureText = std::string(chord->text);
-  result.Intervals = chord->intervals;
+  result.StructureText = std::string(chord.text);
+  result.Intervals = chord.intervals;
   const int used = UsedIntervals(result.Intervals);
   ChordNotesOf(note, key, result.Intervals, used, result.ChordNotes);
   result.KeyNotes = result.ChordNotes;
 
-  result.TuningText = std::string(tuning->text);
-  result.Fretboard = tuning->fretboard.WithCapo(ctx.Settings.Capo);
+  result.TuningText = std::string(tuning.text);
+  result.Fretboard = tuning.fretboard.WithCapo(ctx.Settings.Capo);
   result.Spelling = ctx.Settings.Spelling;
   const int n = result.StringCount();
   result.RootStringCount = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(selection.RootStrings), 0, n));
