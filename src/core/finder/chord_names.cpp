@@ -35,7 +35,7 @@ PitchSet PitchesOf(const IntervalList& intervals) {
 // its first token of that pitch; 0 when none.
 int DegreeIn(std::string_view definition, int above) {
   const TNote notes;
-  for (const std::string_view token : SplitTokens(definition, kListTextChars)) {
+  for (const std::string_view token : TokenRange(definition, kListTextChars)) {
     const IntervalCode v = notes.ParseInterval(token);
     if (v >= 0 && v % 12 == above) return IntervalDegree(token);
   }

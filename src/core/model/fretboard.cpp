@@ -10,21 +10,21 @@ namespace fretwise {
 TFretboard::TFretboard() { open_.fill(-1); }
 
 TFretboard::TFretboard(std::string_view definition) : TFretboard() {
-  const auto tokens = SplitTokens(definition, kListTextChars);
-  if (tokens.empty()) return;
-  const int count = LeadingNumber(tokens[0]);
+  const TokenRange tokens(definition, kListTextChars);
+  auto token = tokens.begin();
+  if (token == tokens.end()) return;
+  const int count = LeadingNumber(*token++);
   strings_ = static_cast<std::int16_t>(std::min(count, kMaxStrings));
   // Notes are written from string count down to string 1; for a count above
   // 12 the surplus leading notes are dropped so that string 1 stays the last.
   const TNote note;
-  std::size_t next = 1;
-  for (int s = count; s > 0 && next < tokens.size(); --s, ++next) {
+  for (int s = count; s > 0 && token != tokens.end(); --s, ++token) {
     if (s > kMaxStrings) continue;
-    const NoteCode code = note.ParseNote(tokens[next]);
+    // A note text is a letter and its signs, then the octave digits.
+    const std::string_view text = *token;
+    const NoteCode code = note.ParseNote(text);
     if (code < 0) continue;
     open_[s - 1] = code;
-    // A note text is a letter and its signs, then the octave digits.
-    const std::string_view text = tokens[next];
     std::array<char, 4>& written = written_[s - 1];
     written[0] = static_cast<char>(text[0] >= 'a' && text[0] <= 'g' ? text[0] - 'a' + 'A' : text[0]);
     for (std::size_t i = 1; i < text.size() && i < 3 && (text[i] == 'b' || text[i] == '#'); ++i) written[i] = text[i];

@@ -162,16 +162,20 @@ IntervalCode TNote::IntervalDistance(NoteCode lower, NoteCode upper) const {
 
 void TNote::ChordNotes(NoteCode root, std::string_view text, NoteList& list) const {
   list.fill(-1);
-  const auto tokens = SplitTokens(text, kListTextChars);
-  const std::size_t count = std::min<std::size_t>(tokens.size(), list.size());
-  for (std::size_t i = 0; i < count; ++i) list[i] = Transpose(root, ParseInterval(tokens[i]), true);
+  std::size_t i = 0;
+  for (const std::string_view token : TokenRange(text, kListTextChars)) {
+    if (i == list.size()) break;
+    list[i++] = Transpose(root, ParseInterval(token), true);
+  }
 }
 
 void TNote::ParseIntervalList(std::string_view text, IntervalList& list) const {
   list.fill(-1);
-  const auto tokens = SplitTokens(text, kListTextChars);
-  const std::size_t count = std::min<std::size_t>(tokens.size(), list.size());
-  for (std::size_t i = 0; i < count; ++i) list[i] = ParseInterval(tokens[i]);
+  std::size_t i = 0;
+  for (const std::string_view token : TokenRange(text, kListTextChars)) {
+    if (i == list.size()) break;
+    list[i++] = ParseInterval(token);
+  }
 }
 
 int TNote::FindNote(NoteCode note, const NoteList& list, bool strict) const {

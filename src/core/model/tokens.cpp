@@ -1,5 +1,6 @@
 #include "core/model/tokens.h"
 
+#include <array>
 #include <limits>
 
 namespace fretwise {
@@ -7,6 +8,13 @@ namespace fretwise {
 namespace {
 
 constexpr int kInt16Max = std::numeric_limits<std::int16_t>::max();
+
+// A byte table: the tokeniser runs over every definition of a catalogue.
+constexpr std::array<bool, 256> kIsSeparator = [] {
+  std::array<bool, 256> table{};
+  for (const char c : kSeparators) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
 
 // Reads the digits at the start of text; stops adding once the value passes
 // limit so that long digit runs cannot overflow.
@@ -44,16 +52,16 @@ IntegerText ScanInteger(std::string_view text) {
   return found;
 }
 
+void TokenRange::Iterator::Seek(std::size_t from) {
+  begin_ = from;
+  while (begin_ < text_.size() && kIsSeparator[static_cast<unsigned char>(text_[begin_])]) ++begin_;
+  end_ = begin_;
+  while (end_ < text_.size() && !kIsSeparator[static_cast<unsigned char>(text_[end_])]) ++end_;
+}
+
 std::vector<std::string_view> SplitTokens(std::string_view text, std::size_t maxChars) {
-  text = text.substr(0, maxChars);
-  std::vector<std::string_view> tokens;
-  std::size_t pos = text.find_first_not_of(kSeparators);
-  while (pos != std::string_view::npos) {
-    const std::size_t end = text.find_first_of(kSeparators, pos);
-    tokens.push_back(text.substr(pos, end == std::string_view::npos ? end : end - pos));
-    pos = text.find_first_not_of(kSeparators, end);
-  }
-  return tokens;
+  const TokenRange tokens(text, maxChars);
+  return {tokens.begin(), tokens.end()};
 }
 
 std::int16_t LeadingNumber(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -26,7 +27,54 @@ IntegerText ScanInteger(std::string_view text);
 // The separators of every list text in the settings file.
 inline constexpr std::string_view kSeparators = " .,|\t";
 
-// Splits at runs of separators; only the first maxChars characters are used.
+// The tokens of a list text, read in place: split at runs of separators;
+// only the first maxChars characters are used. Allocates nothing, so that a
+// catalogue of hundreds of definitions parses without a vector each.
+class TokenRange {
+ public:
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = std::string_view;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const std::string_view*;
+    using reference = std::string_view;
+
+    Iterator() = default;
+    std::string_view operator*() const { return text_.substr(begin_, end_ - begin_); }
+    Iterator& operator++() {
+      Seek(end_);
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      Seek(end_);
+      return before;
+    }
+    bool operator==(const Iterator& other) const { return begin_ == other.begin_; }
+
+   private:
+    friend class TokenRange;
+    Iterator(std::string_view text, std::size_t from) : text_(text) { Seek(from); }
+    void Seek(std::size_t from);
+
+    std::string_view text_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+  };
+
+  explicit TokenRange(std::string_view text, std::size_t maxChars = std::string_view::npos)
+      : text_(text.substr(0, maxChars)) {}
+  Iterator begin() const { return {text_, 0}; }
+  Iterator end() const { return {text_, text_.size()}; }
+  bool empty() const { return begin() == end(); }
+  std::string_view front() const { return *begin(); }
+
+ private:
+  std::string_view text_;
+};
+
+// The same tokens as a list, for a caller that indexes them.
 std::vector<std::string_view> SplitTokens(std::string_view text, std::size_t maxChars = std::string_view::npos);
 
 // The decimal number at the start of text (digits only, no sign), 0 when

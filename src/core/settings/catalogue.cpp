@@ -20,13 +20,13 @@ constexpr int kListLines = 12;
 constexpr int kRootStringLines = 6;
 constexpr int kFretWindowLines = 6;
 
-bool IsValidChord(const TNote& note, const std::vector<std::string_view>& tokens) {
+bool IsValidChord(const TNote& note, const TokenRange& tokens) {
   return !tokens.empty() &&
          std::none_of(tokens.begin(), tokens.end(), [&](std::string_view t) { return note.ParseInterval(t) < 0; });
 }
 
 // The STRICT filter: the chord has a root interval.
-bool HasRoot(const std::vector<std::string_view>& tokens) {
+bool HasRoot(const TokenRange& tokens) {
   return std::any_of(tokens.begin(), tokens.end(), [](std::string_view t) { return LeadingNumber(t) == 1; });
 }
 
@@ -35,24 +35,25 @@ bool CheckTuning(Context& ctx, const TNote& note, const std::string& name) {
   const std::string definition = ctx.Profile.GetString(kTunings, name, "", kCatalogueDefinitionCapacity);
   // Checked on the part the fretboard reads, so that a listed tuning never
   // loses strings to a long definition.
-  const std::vector<std::string_view> tokens = SplitTokens(definition, kListTextChars);
-  if (tokens.empty()) {
+  const TokenRange tokens(definition, kListTextChars);
+  auto token = tokens.begin();
+  if (token == tokens.end()) {
     ReportEntryError(ctx, "invalid tuning def %s", name);
     return false;
   }
-  const std::int16_t strings = LeadingNumber(tokens[0]);
+  const std::int16_t strings = LeadingNumber(*token);
   if (strings < 4 || strings > 12) {
     ReportEntryError(ctx, "invalid string count in %s", name);
     return false;
   }
   bool good = true;
-  for (std::size_t i = 1; i <= static_cast<std::size_t>(strings); ++i) {
-    if (i >= tokens.size()) {
+  for (std::int16_t i = 1; i <= strings; ++i) {
+    if (++token == tokens.end()) {
       ReportEntryError(ctx, "unexpected EOL in %s", name);
       good = false;
       break;
     }
-    if (note.IsNote(tokens[i]) == 0) {
+    if (note.IsNote(*token) == 0) {
       ReportEntryError(ctx, "invalid note in %s", name);
       good = false;
       break;
@@ -125,7 +126,7 @@ void LoadChords(Context& ctx) {
   const TNote note;
   for (const std::string& name : ctx.Profile.KeyNames(kChords, kSectionKeysCapacity)) {
     const std::string definition = ctx.Profile.GetString(kChords, name, "", kCatalogueDefinitionCapacity);
-    const std::vector<std::string_view> tokens = SplitTokens(definition);
+    const TokenRange tokens(definition);
     if (!IsValidChord(note, tokens)) {
       ReportEntryError(ctx, "chord definition error in %s", name);
       continue;
@@ -182,8 +183,8 @@ void FillFretWindows(SelectionList& list) {
 void FillRootStringsForTuning(Context& ctx, std::string_view tuningName, std::size_t capacity) {
   const std::string definition = ctx.Profile.GetString(kTunings, tuningName, "", capacity);
   // The count is read from the first token, as the loader and TFretboard read it.
-  const std::vector<std::string_view> tokens = SplitTokens(definition);
-  FillRootStrings(ctx, tokens.empty() ? std::int16_t{0} : LeadingNumber(tokens[0]));
+  const TokenRange tokens(definition);
+  FillRootStrings(ctx, tokens.empty() ? std::int16_t{0} : LeadingNumber(tokens.front()));
 }
 
 void StrictChange(Context& ctx) {

@@ -1,6 +1,6 @@
 #include "core/settings/chord_definitions.h"
 
-#include "core/finder/chord_lookup.h"
+#include "core/finder/pick_state.h"
 #include "core/model/note.h"
 #include "core/settings/text_capacities.h"
 
@@ -11,7 +11,8 @@ ChordDefinition ParseChordDefinition(std::string_view text) {
   // Both the search and the finder read a definition into an 80-byte buffer.
   definition.text = text.substr(0, kDefinitionCapacity - 1);
   TNote().ParseIntervalList(definition.text, definition.intervals);
-  definition.set = DefinitionIntervals(definition.text);
+  definition.set = definition.intervals;
+  SortIntervals(definition.set);
   return definition;
 }
 

@@ -23,7 +23,7 @@ std::string_view HeaderName(std::string_view trimmed) {
 
 }  // namespace
 
-std::size_t NameHash::operator()(std::string_view name) const noexcept {
+std::size_t NameHash::operator()(std::string_view name) const {
   std::size_t hash = 14695981039346656037ull;
   for (char c : name) {
     hash ^= static_cast<unsigned char>(FoldCase(c));

@@ -14,7 +14,10 @@ namespace fretwise {
 // ASCII case-insensitive hashing and comparison of names; other bytes compare
 // as they are.
 struct NameHash {
-  std::size_t operator()(std::string_view name) const noexcept;
+  // Not noexcept on purpose: so the standard hash tables keep each entry's
+  // hash, and a lookup in a long bucket chain does not hash every name in it
+  // again to find where the chain ends.
+  std::size_t operator()(std::string_view name) const;
 };
 struct NameEqual {
   bool operator()(std::string_view a, std::string_view b) const noexcept;
