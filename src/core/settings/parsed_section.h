@@ -1,4 +1,6 @@
 #pragma once
+#include <mutex>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -7,25 +9,28 @@
 namespace fretwise {
 
 // The entries of one section of one state of the settings file, each parsed
-// once by Parse. Kept with its document (ProfileDocument::Derived), so that an
-// edited file, which gives a new document, is parsed anew.
+// by Parse once, when it is first asked for: a command that reads one chord
+// of a large catalogue parses that one. Kept with its document
+// (ProfileDocument::Derived), so that an edited file, which gives a new
+// document, is parsed anew.
 template <class Parsed, Parsed (*Parse)(std::string_view)>
 class ParsedSection {
  public:
   using Definition = Parsed;
 
-  ParsedSection(const ProfileDocument& document, std::string_view section) {
-    const auto* names = document.Keys(section);
-    if (names == nullptr) return;
-    byName_.reserve(names->size());
-    for (std::string_view name : *names) byName_.emplace(name, Parse(document.Find(section, name).value_or("")));
-  }
+  ParsedSection(const ProfileDocument& document, std::string_view section)
+      : document_(document), section_(section) {}
 
   // The definition of a name as the settings file matches names; a name the
   // section lacks reads as an empty definition, as a missing value does.
+  // The returned definition lives as long as the document.
   const Definition& Of(std::string_view name) const {
-    const auto found = byName_.find(name);
-    return found == byName_.end() ? Empty() : found->second;
+    // A document is shared by whichever threads read the file.
+    const std::lock_guard lock(mutex_);
+    if (const auto found = byName_.find(name); found != byName_.end()) return found->second;
+    const auto text = document_.Find(section_, name);
+    if (!text) return Empty();
+    return byName_.emplace(std::string(name), Parse(*text)).first->second;
   }
 
   static const Definition& Empty() {
@@ -34,7 +39,12 @@ class ParsedSection {
   }
 
  private:
-  std::unordered_map<std::string_view, Definition, NameHash, NameEqual> byName_;
+  const ProfileDocument& document_;
+  std::string section_;
+  mutable std::mutex mutex_;
+  // Keyed by the name as asked for; the table's nodes never move, so what Of
+  // returned stays where it is.
+  mutable std::unordered_map<std::string, Definition, NameHash, NameEqual> byName_;
 };
 
 }  // namespace fretwise

@@ -18,8 +18,10 @@ struct NameHash {
   // hash, and a lookup in a long bucket chain does not hash every name in it
   // again to find where the chain ends.
   std::size_t operator()(std::string_view name) const;
+  using is_transparent = void;  // a table keyed by strings is searched with views
 };
 struct NameEqual {
+  using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const noexcept;
 };
 
