@@ -4,6 +4,7 @@
 #include <array>
 #include <istream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "cli/cli_error.h"
 #include "cli/cli_session.h"
 #include "cli/identify_report.h"
+#include "cli/json_text.h"
 #include "cli/shape_report.h"
 #include "cli/voicing_text.h"
 
@@ -102,7 +104,12 @@ class Fields {
   std::vector<std::string> used_;
 };
 
-nlohmann::ordered_json VoicingsLine(CliSession& session, Fields fields) {
+// Names are bytes; what is not UTF-8 is shown replaced rather than refused.
+std::string Dumped(const nlohmann::ordered_json& answer) {
+  return answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string VoicingsLine(CliSession& session, Fields fields) {
   SelectionArgs selection;
   selection.key = fields.String("key");
   selection.chord = fields.String("chord");
@@ -117,7 +124,7 @@ nlohmann::ordered_json VoicingsLine(CliSession& session, Fields fields) {
   return VoicingJson(view.result, view.strict, view.playList);
 }
 
-nlohmann::ordered_json IdentifyLine(CliSession& session, Fields fields) {
+std::string IdentifyLine(CliSession& session, Fields fields) {
   const std::string tuning = fields.String("tuning");
   const std::vector<std::string> picks = fields.Strings("picks");
   const NoteArgs notes = fields.Notes();
@@ -125,10 +132,10 @@ nlohmann::ordered_json IdentifyLine(CliSession& session, Fields fields) {
   const NoteOverride override(session, notes);
   // The finder looks chords up in the list as the window shows it at start.
   session.SetStrict(false);
-  return IdentifyJson(Identify(session, tuning, picks));
+  return Dumped(IdentifyJson(Identify(session, tuning, picks)));
 }
 
-nlohmann::ordered_json ShapesLine(CliSession& session, Fields fields) {
+std::string ShapesLine(CliSession& session, Fields fields) {
   ShapeRequest request;
   request.key = fields.String("key");
   request.chord = fields.String("chord");
@@ -142,10 +149,10 @@ nlohmann::ordered_json ShapesLine(CliSession& session, Fields fields) {
   const NoteArgs notes = fields.Notes();
   fields.NothingElse();
   const NoteOverride override(session, notes);
-  return ShapeJson(CalculateShapes(session, request), static_cast<std::size_t>(limit));
+  return Dumped(ShapeJson(CalculateShapes(session, request), static_cast<std::size_t>(limit)));
 }
 
-using Request = nlohmann::ordered_json (*)(CliSession&, Fields);
+using Request = std::string (*)(CliSession&, Fields);
 
 // Every request a batch line can make, by the name of its command.
 constexpr std::array<std::pair<std::string_view, Request>, 3> kRequests{{
@@ -154,10 +161,10 @@ constexpr std::array<std::pair<std::string_view, Request>, 3> kRequests{{
     {"shapes", ShapesLine},
 }};
 
-nlohmann::ordered_json Error(const std::string& message) {
-  nlohmann::ordered_json error;
-  error["error"] = message;
-  return error;
+std::string Error(std::string_view message) {
+  JsonText error;
+  error.BeginObject().Key("error").String(message).EndObject();
+  return error.Text();
 }
 
 std::string RequestNames() {
@@ -168,7 +175,7 @@ std::string RequestNames() {
 
 }  // namespace
 
-nlohmann::ordered_json AnswerLine(CliSession& session, std::string_view line) {
+std::string AnswerLine(CliSession& session, std::string_view line) {
   try {
     const Json parsed = Json::parse(line.begin(), line.end(), nullptr, false);
     if (parsed.is_discarded()) return Error("not JSON");
@@ -190,15 +197,14 @@ nlohmann::ordered_json AnswerLine(CliSession& session, std::string_view line) {
 void RunBatch(CliSession& session, std::istream& in, std::ostream& out) {
   std::string line;
   while (std::getline(in, line)) {
-    nlohmann::ordered_json answer;
+    std::string answer;
     try {
       session.Refresh();
       answer = AnswerLine(session, line);
     } catch (const std::exception& e) {
       answer = Error(e.what());
     }
-    // Names are bytes; what is not UTF-8 is shown replaced rather than refused.
-    out << answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n' << std::flush;
+    out << answer << '\n' << std::flush;
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <iosfwd>
-#include <nlohmann/json.hpp>
+#include <string>
 #include <string_view>
 
 namespace fretwise::cli {
@@ -10,10 +10,10 @@ class CliSession;
 // Answers one batch line: {"voicings": {...}}, {"identify": {...}} or
 // {"shapes": {...}}, the fields named as the command's options without their
 // dashes (those the command may leave out may be left out here too). The answer is
-// the object the command prints with --json, or {"error": "message"} for a
+// the line the command prints with --json, or {"error":"message"} for a
 // line that is not JSON, names no known request, has a field missing, of the
 // wrong type or unknown, or that the command refuses. Never throws.
-nlohmann::ordered_json AnswerLine(CliSession& session, std::string_view line);
+std::string AnswerLine(CliSession& session, std::string_view line);
 
 // Answers every line of in on out, one line each, in order, flushed after
 // each; the session is refreshed before each line, so that an edit of the

@@ -34,9 +34,7 @@ void AddVoicingsCommand(CLI::App& app, const GlobalOptions& global) {
     const NoteOverride notes(session, args->notes);
     const CalculatedView view = CalculateView(session, args->selection, args->strict);
     if (args->json) {
-      std::cout << VoicingJson(view.result, view.strict, view.playList)
-                       .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-                << '\n';
+      std::cout << VoicingJson(view.result, view.strict, view.playList) << '\n';
     } else {
       std::cout << VoicingText(view.result, view.strict);
     }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "cli/json_object.h"
+#include "cli/json_text.h"
 #include "core/model/note.h"
 #include "core/view/voicing_table.h"
 
@@ -44,35 +44,32 @@ std::string VoicingText(const VoicingResult& result, bool strict) {
   return text;
 }
 
-nlohmann::ordered_json VoicingJson(const VoicingResult& result, bool strict, const NoteList& playList) {
-  nlohmann::ordered_json json = ObjectWithRoom(3);
-  json["header"] = nlohmann::ordered_json::array();
-  for (const std::string& line : HeaderLines(result, strict)) json["header"].push_back(line);
-  json["blocks"] = nlohmann::ordered_json::array();
+std::string VoicingJson(const VoicingResult& result, bool strict, const NoteList& playList) {
+  JsonText json;
+  json.BeginObject().Key("header").BeginArray();
+  for (const std::string& line : HeaderLines(result, strict)) json.String(line);
+  json.EndArray().Key("blocks").BeginArray();
   for (int s = result.StringCount(); s >= LastShownRootString(result); --s) {
-    nlohmann::ordered_json block = ObjectWithRoom(3);
-    block["root_string"] = s;
-    block["title"] = BlockTitle(result, s);
-    block["strings"] = nlohmann::ordered_json::array();
+    json.BeginObject().Key("root_string").Int(s).Key("title").String(BlockTitle(result, s));
+    json.Key("strings").BeginArray();
     for (int t = 1; t <= result.StringCount(); ++t) {
-      nlohmann::ordered_json row = ObjectWithRoom(3);
-      row["string"] = t;
-      row["label"] = RowLabel(result, s, t);
-      row["frets"] = nlohmann::ordered_json::array();
+      json.BeginObject().Key("string").Int(t).Key("label").String(RowLabel(result, s, t));
+      json.Key("frets").BeginArray();
       for (std::string_view cell : RowCells(result, s, t)) {
         if (cell.empty()) {
-          row["frets"].push_back(nullptr);
+          json.Null();
         } else {
-          row["frets"].push_back(std::string(cell));
+          json.String(cell);
         }
       }
-      block["strings"].push_back(std::move(row));
+      json.EndArray().EndObject();
     }
-    json["blocks"].push_back(std::move(block));
+    json.EndArray().EndObject();
   }
-  json["play_list"] = nlohmann::ordered_json::array();
-  for (const std::string& name : PlayListNames(result, playList)) json["play_list"].push_back(name);
-  return json;
+  json.EndArray().Key("play_list").BeginArray();
+  for (const std::string& name : PlayListNames(result, playList)) json.String(name);
+  json.EndArray().EndObject();
+  return json.Text();
 }
 
 }  // namespace fretwise::cli

@@ -1,5 +1,4 @@
 #pragma once
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/view/search_voicings.h"
@@ -11,6 +10,7 @@ namespace fretwise::cli {
 // label and the cells of frets 0..11 ("-" where nothing is marked, "|" after
 // the open string for the nut). playList is PlayList after FinishPlayList.
 std::string VoicingText(const VoicingResult& result, bool strict);
-nlohmann::ordered_json VoicingJson(const VoicingResult& result, bool strict, const NoteList& playList);
+// The same view as one compact JSON object (see the command's manual page).
+std::string VoicingJson(const VoicingResult& result, bool strict, const NoteList& playList);
 
 }  // namespace fretwise::cli

@@ -101,6 +101,29 @@ TEST_F(VoicingsAndPlay, JsonHoldsHeaderBlocksAndThePlayList) {
             nlohmann::json::parse(R"([null, null, null, null, null, null, null, "3", null, null, "5", null])"));
 }
 
+TEST_F(VoicingsAndPlay, JsonWritesNamesOfAnyBytesAsTheJsonLibraryDoes) {
+  // Names are bytes: quotes, backslashes and control bytes are escaped, UTF-8
+  // kept and what is not UTF-8 replaced, exactly as the library would dump them.
+  const std::vector<std::string> names = {"q\"uote", "back\\slash", "\x01a", "tab\there", "caf\xc3\xa9",
+                                          "\xff\xfe", "cut\xe2\x82", "\x7f"};
+  std::string ini = "[Chords]\n";
+  for (const std::string& name : names) ini += name + "=1 3 5\n";
+  ini += "[Tunings]\nStandard=6 E2 A2 D3 G3 B3 E4\n";
+  const fs::path file = dir_.Path() / "FRETWISE.INI";
+  fretwise::testing::WriteText(file, ini);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const CliRun run = fretwise::testing::RunProgram({FRETWISE_CLI, "--ini", file.string(), "voicings", "--key", "C",
+                                                      "--chord", name, "--tuning", "Standard", "--fd", "2", "--rs",
+                                                      "6", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string title = nlohmann::json("* Fretboard view for: C " + name)
+                                  .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    EXPECT_THAT(run.out, ::testing::StartsWith("{\"header\":[" + title + ","));
+    EXPECT_TRUE(nlohmann::json::accept(run.out));
+  }
+}
+
 TEST_F(VoicingsAndPlay, UnknownSelectionsAreRefusedByName) {
   struct Case {
     const char* arguments;

@@ -1,0 +1,84 @@
+#include "cli/json_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+namespace fretwise::cli {
+
+namespace {
+
+// Bytes the library writes as they are, whatever surrounds them.
+bool Plain(char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
+
+}  // namespace
+
+JsonText& JsonText::Key(std::string_view name) {
+  Separate();
+  Quoted(name);
+  text_ += ':';
+  afterKey_ = true;
+  return *this;
+}
+
+JsonText& JsonText::String(std::string_view text) {
+  Separate();
+  Quoted(text);
+  return *this;
+}
+
+JsonText& JsonText::Int(std::int64_t value) {
+  Separate();
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  text_.append(digits, end);
+  return *this;
+}
+
+JsonText& JsonText::Null() {
+  Separate();
+  text_ += "null";
+  return *this;
+}
+
+JsonText& JsonText::Raw(std::string_view json) {
+  Separate();
+  text_ += json;
+  return *this;
+}
+
+JsonText& JsonText::Open(char bracket) {
+  Separate();
+  text_ += bracket;
+  firstInLevel_.push_back(true);
+  return *this;
+}
+
+JsonText& JsonText::Close(char bracket) {
+  text_ += bracket;
+  firstInLevel_.pop_back();
+  return *this;
+}
+
+void JsonText::Separate() {
+  if (afterKey_) {
+    afterKey_ = false;
+    return;
+  }
+  if (firstInLevel_.empty()) return;
+  if (!firstInLevel_.back()) text_ += ',';
+  firstInLevel_.back() = false;
+}
+
+void JsonText::Quoted(std::string_view text) {
+  if (std::all_of(text.begin(), text.end(), Plain)) {
+    text_ += '"';
+    text_ += text;
+    text_ += '"';
+    return;
+  }
+  // Escapes and byte checks are the library's own, so the two never differ.
+  text_ += nlohmann::ordered_json(std::string(text)).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace fretwise::cli
