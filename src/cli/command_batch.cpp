@@ -15,6 +15,10 @@ void AddBatchCommand(CLI::App& app, const GlobalOptions& global) {
       "batch", "answer JSON requests, one a line on standard input, with one JSON line each");
   command->callback([&global] {
     CliSession session(global.ini, false);
+    // Nothing here writes through the C library, so the streams may keep
+    // their own buffers instead of passing each byte through it; every answer
+    // is still flushed as it is written.
+    std::ios::sync_with_stdio(false);
     RunBatch(session, std::cin, std::cout);
   });
 }

@@ -1,6 +1,8 @@
 #include "cli/json_text.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -9,7 +11,11 @@ namespace fretwise::cli {
 namespace {
 
 // Bytes the library writes as they are, whatever surrounds them.
-bool Plain(char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0x20; c < 0x7F; ++c) table[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return table;
+}();
 
 }  // namespace
 
@@ -35,12 +41,6 @@ JsonText& JsonText::Int(std::int64_t value) {
   return *this;
 }
 
-JsonText& JsonText::Null() {
-  Separate();
-  text_ += "null";
-  return *this;
-}
-
 JsonText& JsonText::Raw(std::string_view json) {
   Separate();
   text_ += json;
@@ -50,28 +50,20 @@ JsonText& JsonText::Raw(std::string_view json) {
 JsonText& JsonText::Open(char bracket) {
   Separate();
   text_ += bracket;
-  firstInLevel_.push_back(true);
+  ++depth_;
+  assert(depth_ < 64);
+  written_ &= ~(std::uint64_t{1} << (depth_ & 63));
   return *this;
 }
 
 JsonText& JsonText::Close(char bracket) {
   text_ += bracket;
-  firstInLevel_.pop_back();
+  --depth_;
   return *this;
 }
 
-void JsonText::Separate() {
-  if (afterKey_) {
-    afterKey_ = false;
-    return;
-  }
-  if (firstInLevel_.empty()) return;
-  if (!firstInLevel_.back()) text_ += ',';
-  firstInLevel_.back() = false;
-}
-
 void JsonText::Quoted(std::string_view text) {
-  if (std::all_of(text.begin(), text.end(), Plain)) {
+  if (std::all_of(text.begin(), text.end(), [](char c) { return kPlain[static_cast<unsigned char>(c)]; })) {
     text_ += '"';
     text_ += text;
     text_ += '"';

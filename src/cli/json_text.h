@@ -1,8 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace fretwise::cli {
 
@@ -12,6 +12,9 @@ namespace fretwise::cli {
 // of small values.
 class JsonText {
  public:
+  // room: the bytes the caller expects to write, reserved at once.
+  explicit JsonText(std::size_t room = 0) { text_.reserve(room); }
+
   JsonText& BeginObject() { return Open('{'); }
   JsonText& EndObject() { return Close('}'); }
   JsonText& BeginArray() { return Open('['); }
@@ -20,7 +23,11 @@ class JsonText {
   JsonText& Key(std::string_view name);
   JsonText& String(std::string_view text);
   JsonText& Int(std::int64_t value);
-  JsonText& Null();
+  JsonText& Null() {
+    Separate();
+    text_ += "null";
+    return *this;
+  }
   // A value already written as JSON.
   JsonText& Raw(std::string_view json);
 
@@ -29,11 +36,23 @@ class JsonText {
  private:
   JsonText& Open(char bracket);
   JsonText& Close(char bracket);
-  void Separate();
+  // Inline: it runs before each of the thousands of values of a view.
+  void Separate() {
+    if (afterKey_) {
+      afterKey_ = false;
+      return;
+    }
+    const std::uint64_t level = std::uint64_t{1} << (depth_ & 63);
+    if (depth_ > 0 && (written_ & level) != 0) text_ += ',';
+    written_ |= level;
+  }
   void Quoted(std::string_view text);
 
   std::string text_;
-  std::vector<bool> firstInLevel_;
+  // Bit d: level d has a value already; answers nest a few levels deep, the
+  // writer holds 63.
+  std::uint64_t written_ = 0;
+  int depth_ = 0;
   bool afterKey_ = false;
 };
 

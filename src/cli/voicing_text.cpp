@@ -1,5 +1,6 @@
 #include "cli/voicing_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "cli/json_text.h"
@@ -45,7 +46,9 @@ std::string VoicingText(const VoicingResult& result, bool strict) {
 }
 
 std::string VoicingJson(const VoicingResult& result, bool strict, const NoteList& playList) {
-  JsonText json;
+  // About a hundred bytes a string of each block.
+  const int blocks = result.StringCount() - LastShownRootString(result) + 1;
+  JsonText json(static_cast<std::size_t>(std::max(blocks, 0) * result.StringCount() * 112 + 512));
   json.BeginObject().Key("header").BeginArray();
   for (const std::string& line : HeaderLines(result, strict)) json.String(line);
   json.EndArray().Key("blocks").BeginArray();
