@@ -5,6 +5,7 @@
 
 #include "midi_out/device_module.h"
 #include "midi_out/device_outputs.h"
+#include "midi_out/port_choice.h"
 
 namespace fretwise {
 
@@ -35,7 +36,7 @@ LoadedModule Load() {
     if (handle == nullptr) return {nullptr, "cannot load the sound module: " + std::string(dlerror())};
     const auto* functions = static_cast<const DeviceModuleFunctions*>(dlsym(handle, kDeviceModuleSymbol));
     if (functions == nullptr || std::strcmp(functions->version, FRETWISE_VERSION) != 0)
-      return {nullptr, "the sound module " + candidate.string() + " is not the one of fretwise-cli " FRETWISE_VERSION};
+      return {nullptr, "the sound module " + candidate.string() + " is not the one of fretwise " FRETWISE_VERSION};
     return {functions, {}};
   }
   std::string places;
@@ -56,6 +57,8 @@ std::string DeviceModuleProblem() { return Module().problem; }
 
 std::unique_ptr<MidiOutput> OpenDeviceOutput(std::string_view midiDevice,
                                              const std::optional<std::filesystem::path>& soundFont) {
+  // No output asked for: nothing to load.
+  if (ReadMidiDeviceRequest(midiDevice) == MidiDeviceRequest::None) return nullptr;
   const DeviceModuleFunctions* functions = Module().functions;
   return functions != nullptr ? functions->openDeviceOutput(midiDevice, soundFont) : nullptr;
 }

@@ -8,6 +8,7 @@
 #include "core/settings/remembered_selection.h"
 #include "core/settings/starter_catalogue.h"
 #include "core/spelling/key_list.h"
+#include "gui/app/after_first_paint.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/first_start.h"
 #include "gui/view/chord_client.h"
@@ -81,12 +82,16 @@ void TChordApp::Start() {
 
   // Said last, so that no later message hides it.
   if (!firstStart.status.isEmpty()) frame_->ShowStatus(firstStart.status);
-  OpenMidiBesideTheWindow();
+  // Read now: the worker touches neither the settings file nor the
+  // environment. It starts once the view is on screen, so that loading the
+  // sound libraries neither delays the first paint nor adds to its memory.
+  MidiOutputRequest request = ReadMidiOutputRequest(ctx_.Profile);
+  AfterFirstPaint(client_->viewport(), [this, request = std::move(request)]() mutable {
+    OpenMidiBesideTheWindow(std::move(request));
+  });
 }
 
-void TChordApp::OpenMidiBesideTheWindow() {
-  // Read here: the worker touches neither the settings file nor the environment.
-  MidiOutputRequest request = ReadMidiOutputRequest(ctx_.Profile);
+void TChordApp::OpenMidiBesideTheWindow(MidiOutputRequest request) {
   opener_ = std::thread([this, request = std::move(request)] {
     OpenedMidiOutput opened = OpenMidiOutput(request);
     {

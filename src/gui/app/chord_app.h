@@ -8,12 +8,9 @@
 
 #include "core/context.h"
 #include "core/settings/last_error_sink.h"
+#include "midi_out/midi_output_factory.h"
 #include "gui/view/qt_message_boxes.h"
 #include "gui/view/qt_scheduler.h"
-
-namespace fretwise {
-class MidiOutput;
-}
 
 namespace fretwise::gui {
 
@@ -36,9 +33,10 @@ class TChordApp {
   // Start-up: the window tree, its set-up, the lists and the restored
   // selection; the window is shown maximized. Replace Ctx().Messages before
   // this to catch the message boxes. The MIDI output opens on a worker
-  // thread meanwhile, so that the first view does not wait for it; once it
-  // has been tried, the event loop puts it in place, says so in the status
-  // line and enables the MIDI buttons when there is one.
+  // thread once the view has first been painted, so that the first view
+  // does not wait for it; once it has been tried, the event loop puts it in
+  // place, says so in the status line and enables the MIDI buttons when
+  // there is one.
   void Start();
   // The MIDI output has been tried and is in place (MidiOut, when there is one).
   bool MidiTried() const { return midiTried_; }
@@ -49,7 +47,7 @@ class TChordApp {
 
  private:
   void FillFixedLists();
-  void OpenMidiBesideTheWindow();
+  void OpenMidiBesideTheWindow(MidiOutputRequest request);
   void AdoptMidi();
 
   Context ctx_;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -153,6 +154,31 @@ TEST(GuiStartup, TheWindowComesUpBeforeTheMidiOutputAndTheStatusLineSaysWhatWasF
     EXPECT_EQ(f->Action(CM_MIDIPLAY).isEnabled(), c.log);
     EXPECT_EQ(f->Action(CM_ARPEGGIO).isEnabled(), c.log);
   }
+}
+
+// The sound libraries come as a module beside the program (or in its library
+// folder); this test program has none, as a window installed without it.
+TEST(GuiStartup, WithoutItsSoundModuleTheWindowShowsItsViewAndHasNoMidiOutput) {
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+  ASSERT_FALSE(std::filesystem::exists(program.parent_path() / "libfretwise-devices.so"));
+  std::string text = FixtureText("gui/calculate_c_major.ini");
+  const std::string none = "MidiDevice=none";
+  ASSERT_NE(text.find(none), std::string::npos);
+  AppFixture f(text.replace(text.find(none), none.size(), "MidiDevice=synth\nSoundFont=font.sf2"));
+  WriteText(f.Dir() / "font.sf2", "RIFF");
+  f.Start();
+  QString status;
+  for (const QLabel* label : f.Frame().statusBar()->findChildren<QLabel*>()) {
+    if (label->text().startsWith(QStringLiteral("MIDI"))) status = label->text();
+  }
+  EXPECT_EQ(status, "MIDI: no output");
+  EXPECT_EQ(f.Ctx().Run.MidiOut, nullptr);
+  EXPECT_FALSE(f.Action(CM_MIDIPLAY).isEnabled());
+
+  QSignalSpy painted(&f.Client(), &TChordClient::CalculatedViewPainted);
+  f.Trigger(CM_CALCULATE);
+  f.Settle();
+  EXPECT_GE(painted.count(), 1);
 }
 
 // A settings file that cannot be made: the window runs on the built-in
