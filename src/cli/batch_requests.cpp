@@ -104,11 +104,6 @@ class Fields {
   std::vector<std::string> used_;
 };
 
-// Names are bytes; what is not UTF-8 is shown replaced rather than refused.
-std::string Dumped(const nlohmann::ordered_json& answer) {
-  return answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
 std::string VoicingsLine(CliSession& session, Fields fields) {
   SelectionArgs selection;
   selection.key = fields.String("key");
@@ -132,7 +127,7 @@ std::string IdentifyLine(CliSession& session, Fields fields) {
   const NoteOverride override(session, notes);
   // The finder looks chords up in the list as the window shows it at start.
   session.SetStrict(false);
-  return Dumped(IdentifyJson(Identify(session, tuning, picks)));
+  return IdentifyJson(Identify(session, tuning, picks));
 }
 
 std::string ShapesLine(CliSession& session, Fields fields) {
@@ -149,7 +144,7 @@ std::string ShapesLine(CliSession& session, Fields fields) {
   const NoteArgs notes = fields.Notes();
   fields.NothingElse();
   const NoteOverride override(session, notes);
-  return Dumped(ShapeJson(CalculateShapes(session, request), static_cast<std::size_t>(limit)));
+  return ShapeJson(CalculateShapes(session, request), static_cast<std::size_t>(limit));
 }
 
 using Request = std::string (*)(CliSession&, Fields);

@@ -35,9 +35,7 @@ void AddIdentifyCommand(CLI::App& app, const GlobalOptions& global) {
     const NoteOverride notes(session, args->notes);
     const Identification found = Identify(session, args->tuning, args->picks);
     if (args->json) {
-      // Names are bytes; what is not UTF-8 is shown replaced rather than refused.
-      std::cout << IdentifyJson(found).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-                << '\n';
+      std::cout << IdentifyJson(found, 2) << '\n';
     } else {
       std::cout << found.result.text << '\n';
     }

@@ -24,8 +24,7 @@ void Shapes(const GlobalOptions& global, const ShapesArgs& args) {
   const NoteOverride notes(session, args.notes);
   const ShapeResult result = CalculateShapes(session, args.request);
   if (args.json) {
-    std::cout << ShapeJson(result, args.limit).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-              << '\n';
+    std::cout << ShapeJson(result, args.limit) << '\n';
   } else {
     std::cout << ShapeText(result, args.limit);
   }

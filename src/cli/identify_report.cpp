@@ -5,7 +5,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/cli_session.h"
-#include "cli/json_object.h"
+#include "cli/json_text.h"
 #include "core/finder/finder_actions.h"
 #include "core/finder/finder_texts.h"
 #include "core/finder/finder_tuning.h"
@@ -75,37 +75,32 @@ Identification Identify(CliSession& session, std::string_view tuning, const std:
   return found;
 }
 
-nlohmann::ordered_json IdentifyJson(const Identification& identification) {
+std::string IdentifyJson(const Identification& identification, int indent) {
   const FinderPicks& picks = identification.picks;
   const FinderResult& result = identification.result;
   const TNote notes;
-  nlohmann::ordered_json intervals = nlohmann::ordered_json::array();
+  JsonText json(1024, indent);
+  json.BeginObject().Key("result").String(result.text).Key("intervals").BeginArray();
   for (const IntervalCode v : picks.Intervals()) {
     if (v < 0) break;
-    intervals.push_back(std::string(notes.IntervalName(v)));
+    json.String(notes.IntervalName(v));
   }
-  nlohmann::ordered_json labels = nlohmann::ordered_json::array();
+  json.EndArray().Key("chord").StringOrNull(result.chord).Key("labels").BeginArray();
   for (int s = 1; s <= picks.Rows(); ++s) {
     const auto pick = picks.PickOf(s);
     if (!pick) continue;
-    nlohmann::ordered_json label = ObjectWithRoom(4);
-    label["string"] = s;
-    label["fret"] = pick->position;
-    label["interval"] = PickLabelOf(picks, s, true).text;
-    label["note"] = PickLabelOf(picks, s, false, identification.spelling).text;
-    labels.push_back(std::move(label));
+    json.BeginObject().Key("string").Int(s).Key("fret").Int(pick->position);
+    json.Key("interval").String(PickLabelOf(picks, s, true).text);
+    json.Key("note").String(PickLabelOf(picks, s, false, identification.spelling).text);
+    json.EndObject();
   }
-  nlohmann::ordered_json report = ObjectWithRoom(5);
-  report["result"] = result.text;
-  report["intervals"] = std::move(intervals);
-  report["chord"] = result.chord.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(result.chord);
-  report["labels"] = std::move(labels);
-  nlohmann::ordered_json names = nlohmann::ordered_json::array();
+  json.EndArray().Key("names").BeginArray();
   for (const ChordReading& reading : identification.readings.names) {
-    names.push_back({{"name", reading.name}, {"root", reading.root}, {"chord", reading.chord}, {"bass", reading.bass}});
+    json.BeginObject().Key("name").String(reading.name).Key("root").String(reading.root);
+    json.Key("chord").String(reading.chord).Key("bass").String(reading.bass).EndObject();
   }
-  report["names"] = std::move(names);
-  return report;
+  json.EndArray().EndObject();
+  return json.Text();
 }
 
 }  // namespace fretwise::cli

@@ -1,5 +1,4 @@
 #pragma once
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +26,8 @@ struct Identification {
 // on one line) and when no pick was recorded.
 Identification Identify(CliSession& session, std::string_view tuning, const std::vector<std::string>& picks);
 
-// The object of identify --json.
-nlohmann::ordered_json IdentifyJson(const Identification& identification);
+// The object of identify --json, on one line or indented by indent spaces a
+// level (see JsonText).
+std::string IdentifyJson(const Identification& identification, int indent = -1);
 
 }  // namespace fretwise::cli

@@ -22,7 +22,7 @@ constexpr std::array<bool, 256> kPlain = [] {
 JsonText& JsonText::Key(std::string_view name) {
   Separate();
   Quoted(name);
-  text_ += ':';
+  text_ += indent_ >= 0 ? ": " : ":";
   afterKey_ = true;
   return *this;
 }
@@ -41,25 +41,26 @@ JsonText& JsonText::Int(std::int64_t value) {
   return *this;
 }
 
-JsonText& JsonText::Raw(std::string_view json) {
-  Separate();
-  text_ += json;
-  return *this;
-}
-
 JsonText& JsonText::Open(char bracket) {
   Separate();
   text_ += bracket;
   ++depth_;
   assert(depth_ < 64);
-  written_ &= ~(std::uint64_t{1} << (depth_ & 63));
+  written_ &= ~(std::uint64_t{1} << depth_);
   return *this;
 }
 
 JsonText& JsonText::Close(char bracket) {
+  // An empty object or array stays on its line, as the library writes it.
+  if (indent_ >= 0 && (written_ & (std::uint64_t{1} << depth_)) != 0) NewLine(depth_ - 1);
   text_ += bracket;
   --depth_;
   return *this;
+}
+
+void JsonText::NewLine(int depth) {
+  text_ += '\n';
+  text_.append(static_cast<std::size_t>(depth * indent_), ' ');
 }
 
 void JsonText::Quoted(std::string_view text) {

@@ -5,7 +5,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/cli_session.h"
-#include "cli/json_object.h"
+#include "cli/json_text.h"
 #include "core/context.h"
 #include "core/settings/named_selection.h"
 
@@ -28,10 +28,6 @@ int InRange(int value, const char* option) {
 
 std::size_t Shown(const ShapeResult& result, std::size_t limit) {
   return limit == 0 ? result.Shapes.size() : std::min(limit, result.Shapes.size());
-}
-
-nlohmann::ordered_json OrNull(std::string_view text) {
-  return text.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(std::string(text));
 }
 
 }  // namespace
@@ -73,41 +69,49 @@ std::string ShapeText(const ShapeResult& result, std::size_t limit) {
   return text;
 }
 
-nlohmann::ordered_json ShapeJson(const ShapeResult& result, std::size_t limit) {
+std::string ShapeJson(const ShapeResult& result, std::size_t limit) {
   TNote names;
-  nlohmann::ordered_json shapes = nlohmann::ordered_json::array();
+  JsonText json(1024);
+  json.BeginObject().Key("key").String(result.KeyText).Key("chord").String(result.ChordName);
+  json.Key("structure").String(result.StructureText).Key("tuning").String(result.TuningName);
+  json.Key("shapes").BeginArray();
   for (std::size_t i = 0; i < Shown(result, limit); ++i) {
     const Shape& shape = result.Shapes[i];
-    nlohmann::ordered_json notes = nlohmann::ordered_json::array();
-    nlohmann::ordered_json intervals = nlohmann::ordered_json::array();
-    for (std::size_t s = 0; s < shape.frets.size(); ++s) {
-      const bool sounds = shape.frets[s] >= 0;
-      notes.push_back(sounds ? OrNull(ShapeNoteName(result, shape.notes[s], shape.intervals[s])) : nullptr);
-      intervals.push_back(sounds ? OrNull(names.IntervalName(shape.intervals[s])) : nullptr);
+    json.BeginObject();
+    for (const auto& [key, values] : {std::pair("frets", &shape.frets), std::pair("fingers", &shape.fingers)}) {
+      json.Key(key).BeginArray();
+      for (const int v : *values) json.Int(v);
+      json.EndArray();
     }
-    nlohmann::ordered_json omitted = nlohmann::ordered_json::array();
-    for (const IntervalCode code : shape.omitted) omitted.push_back(std::string(names.IntervalName(code)));
-    nlohmann::ordered_json entry = ObjectWithRoom(8);
-    entry["frets"] = shape.frets;
-    entry["fingers"] = shape.fingers;
-    entry["barre"] = shape.barre ? nlohmann::ordered_json{{"fret", shape.barre->fret},
-                                                          {"from", shape.barre->from},
-                                                          {"to", shape.barre->to}}
-                                 : nlohmann::ordered_json(nullptr);
-    entry["notes"] = std::move(notes);
-    entry["intervals"] = std::move(intervals);
-    entry["omitted"] = std::move(omitted);
-    entry["lowest_fret"] = shape.lowestFret;
-    entry["span"] = shape.span;
-    shapes.push_back(std::move(entry));
+    json.Key("barre");
+    if (shape.barre) {
+      json.BeginObject().Key("fret").Int(shape.barre->fret).Key("from").Int(shape.barre->from);
+      json.Key("to").Int(shape.barre->to).EndObject();
+    } else {
+      json.Null();
+    }
+    json.Key("notes").BeginArray();
+    for (std::size_t s = 0; s < shape.frets.size(); ++s) {
+      if (shape.frets[s] < 0) {
+        json.Null();
+      } else {
+        json.StringOrNull(ShapeNoteName(result, shape.notes[s], shape.intervals[s]));
+      }
+    }
+    json.EndArray().Key("intervals").BeginArray();
+    for (std::size_t s = 0; s < shape.frets.size(); ++s) {
+      if (shape.frets[s] < 0) {
+        json.Null();
+      } else {
+        json.StringOrNull(names.IntervalName(shape.intervals[s]));
+      }
+    }
+    json.EndArray().Key("omitted").BeginArray();
+    for (const IntervalCode code : shape.omitted) json.String(names.IntervalName(code));
+    json.EndArray().Key("lowest_fret").Int(shape.lowestFret).Key("span").Int(shape.span).EndObject();
   }
-  nlohmann::ordered_json report = ObjectWithRoom(5);
-  report["key"] = result.KeyText;
-  report["chord"] = result.ChordName;
-  report["structure"] = result.StructureText;
-  report["tuning"] = result.TuningName;
-  report["shapes"] = std::move(shapes);
-  return report;
+  json.EndArray().EndObject();
+  return json.Text();
 }
 
 }  // namespace fretwise::cli

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/shapes/shape.h"
@@ -32,6 +31,6 @@ ShapeResult CalculateShapes(CliSession& session, const ShapeRequest& request);
 std::string ShapeText(const ShapeResult& result, std::size_t limit);
 // One JSON object: key, chord, structure, tuning and the shapes, each with its
 // per-string arrays in the order of the tuning definition.
-nlohmann::ordered_json ShapeJson(const ShapeResult& result, std::size_t limit);
+std::string ShapeJson(const ShapeResult& result, std::size_t limit);
 
 }  // namespace fretwise::cli
