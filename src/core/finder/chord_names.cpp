@@ -1,14 +1,19 @@
 #include "core/finder/chord_names.h"
 
 #include <bitset>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/finder/chord_lookup.h"
 #include "core/finder/pick_labels.h"
 #include "core/finder/pick_state.h"
 #include "core/model/note.h"
 #include "core/model/tokens.h"
+#include "core/platform/selection_list.h"
 #include "core/settings/chord_definitions.h"
 #include "core/settings/private_profile.h"
 #include "core/settings/profile_document.h"
@@ -50,6 +55,34 @@ PitchSet Above(const PitchSet& pitches, int root) {
   return above;
 }
 
+// The candidates of one state of the chord list and of the settings file,
+// grouped by pitch-class set in list order: a reading looks its set up
+// instead of comparing every chord on every pick.
+struct ReadingIndex {
+  std::uint64_t revision = 0;
+  std::shared_ptr<const ProfileDocument> document;
+  std::vector<std::string> names;
+  std::vector<const ChordDefinition*> definitions;
+  std::unordered_map<unsigned long, std::vector<std::size_t>> byPitches;
+};
+
+const ReadingIndex& IndexFor(const SelectionList& chords, const PrivateProfile& profile) {
+  thread_local ReadingIndex index;
+  std::shared_ptr<const ProfileDocument> document = profile.Document();
+  if (index.revision == chords.Revision() && index.document == document) return index;
+  index = ReadingIndex{};
+  index.revision = chords.Revision();
+  index.names = CandidateNames(chords);
+  const ChordDefinitions& parsed = document->Derived<ChordDefinitions>();
+  for (std::size_t i = 0; i < index.names.size(); ++i) {
+    index.definitions.push_back(&parsed.Of(index.names[i]));
+    index.byPitches[PitchesOf(index.definitions.back()->intervals).to_ulong()].push_back(i);
+  }
+  // Kept with the index: the definitions live as long as their document.
+  index.document = std::move(document);
+  return index;
+}
+
 }  // namespace
 
 ChordReadings ReadChords(const FinderPicks& picks, const SelectionList& chords, const PrivateProfile& profile,
@@ -71,15 +104,9 @@ ChordReadings ReadChords(const FinderPicks& picks, const SelectionList& chords, 
   if (roots.empty() || lowest < 0) return readings;
   const int bass = lowest % 16;
 
-  const std::vector<std::string> names = CandidateNames(chords);
-  const std::shared_ptr<const ProfileDocument> document = profile.Document();
-  const ChordDefinitions& parsed = document->Derived<ChordDefinitions>();
-  std::vector<const ChordDefinition*> definitions;
-  std::vector<PitchSet> pitches;
-  for (const std::string& name : names) {
-    definitions.push_back(&parsed.Of(name));
-    pitches.push_back(PitchesOf(definitions.back()->intervals));
-  }
+  const ReadingIndex& index = IndexFor(chords, profile);
+  const std::vector<std::string>& names = index.names;
+  const std::vector<const ChordDefinition*>& definitions = index.definitions;
 
   auto reading = [&](int root, std::size_t chord) {
     ChordReading r;
@@ -100,9 +127,9 @@ ChordReadings ReadChords(const FinderPicks& picks, const SelectionList& chords, 
     readings.firstIsOwn = true;
   }
   auto readingsOf = [&](int root) {
-    const PitchSet above = Above(picked, root);
-    for (std::size_t i = 0; i < definitions.size(); ++i) {
-      if (pitches[i] != above) continue;
+    const auto found = index.byPitches.find(Above(picked, root).to_ulong());
+    if (found == index.byPitches.end()) return;
+    for (const std::size_t i : found->second) {
       if (root == firstRoot && static_cast<int>(i) == own) continue;
       readings.names.push_back(reading(root, i));
     }

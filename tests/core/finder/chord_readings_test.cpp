@@ -9,6 +9,8 @@
 #include "core/finder/pick_state.h"
 #include "core/settings/text_capacities.h"
 #include "finder_test_support.h"
+#include "support/scratch_dir.h"
+#include "support/text_file.h"
 
 namespace fretwise {
 namespace {
@@ -70,6 +72,27 @@ TEST(ChordReadings, NameEveryCatalogueChordOfThePickedPitchClasses) {
     EXPECT_EQ(read.firstIsOwn, c.firstIsOwn);
     EXPECT_EQ(read.also, c.also);
   }
+}
+
+TEST(ChordReadings, FollowAnEditedFileAndAChangedList) {
+  fretwise::testing::ScratchDir dir;
+  const auto file = dir / "FRETWISE.INI";
+  const char* tuning = "[Tunings]\nStandard=6 E2 A2 D3 G3 B3 E4\n";
+  fretwise::testing::WriteText(file, std::string("[Chords]\nmaj=1 3 5\nm=1 b3 5\n") + tuning);
+  const PrivateProfile profile(file.string());
+  // C E G from the bass, then E G C: readings on C.
+  const FinderPicks picks = finder_test::Picked(finder_test::StandardTuning(profile), {{5, 3}, {4, 2}, {3, 0}});
+  auto names = [&](const SelectionList& chords) {
+    Names out;
+    for (const ChordReading& r : ReadChords(picks, chords, profile).names) out.push_back(r.name);
+    return out;
+  };
+  const auto chords = ChordList({"maj", "m"});
+  EXPECT_EQ(names(chords), (Names{"C"}));
+  // The same list over other definitions, then another list.
+  fretwise::testing::WriteText(file, std::string("[Chords]\nmaj=1 b3 5\nm=1 3 5\n") + tuning);
+  EXPECT_EQ(names(chords), (Names{"Cm"}));
+  EXPECT_EQ(names(ChordList({"maj"})), (Names{}));
 }
 
 TEST(ChordReadings, CarryRootChordAndBassInTheSpelling) {
