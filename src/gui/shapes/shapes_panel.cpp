@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -82,7 +83,7 @@ void ShapesPanel::resizeEvent(QResizeEvent* event) {
   UpdateScrollBar();
 }
 
-void ShapesPanel::paintEvent(QPaintEvent*) {
+void ShapesPanel::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
@@ -99,8 +100,15 @@ void ShapesPanel::paintEvent(QPaintEvent*) {
   }
   const DiagramGeometry at = Geometry();
   const DiagramFlow flow = Flow();
+  // Only the diagrams in the area to paint: a long list would otherwise lay
+  // out every label of the sheet at each paint. A line's height of slack
+  // keeps a frame or a label that reaches past its cell.
+  const int slack = settings.LineHeight;
+  const QRect area = event->rect().translated(0, verticalScrollBar()->value()).adjusted(-slack, -slack, slack, slack);
   for (std::size_t i = 0; i < result_->Shapes.size(); ++i) {
     const int index = static_cast<int>(i);
+    if (!area.intersects(QRect(kMargin + flow.X(index), Top() + flow.Y(index), flow.cellWidth, flow.cellHeight)))
+      continue;
     DrawShapeDiagram(canvas, settings, at, result_->Shapes[i], kMargin + flow.X(index), Top() + flow.Y(index),
                      labels_, hasFocus() && index == current_);
   }

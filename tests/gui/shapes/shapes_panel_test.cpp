@@ -4,6 +4,7 @@
 #include <QDockWidget>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/context.h"
@@ -87,6 +88,50 @@ TEST(ShapesPanel, EachCalculateShowsTheShapesOfTheSelectionInTheirColours) {
   ASSERT_TRUE(panel.Result().has_value());
   EXPECT_TRUE(panel.Result()->Shapes.empty());
   EXPECT_EQ(PixelsOf(PanelImage(panel, 1), root), 0);
+}
+
+// A paint draws only the diagrams in its area; what shows must be the very
+// pixels of the whole sheet there, wherever it is scrolled and whatever part
+// is painted.
+TEST(ShapesPanel, AScrolledOrPartPaintShowsThatPartOfTheWholeSheet) {
+  auto f = AppFixture::OnFixture("gui/shapes_panel_on.ini");
+  f->Start();
+  f->Trigger(CM_CALCULATE);
+  f->Settle();
+  const auto paint = [](ShapesPanel& panel, const QRect& area) {
+    QImage image(panel.viewport()->size(), QImage::Format_ARGB32);
+    image.fill(Qt::gray);
+    panel.viewport()->render(&image, area.topLeft(), QRegion(area));
+    return image;
+  };
+  const auto panelOf = [&](int height) {
+    auto panel = std::make_unique<ShapesPanel>(f->Ctx());
+    panel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    panel->setFocusPolicy(Qt::NoFocus);  // no frame around the current diagram
+    panel->resize(400, height);
+    panel->show();
+    panel->Calculate();
+    QApplication::processEvents();
+    return panel;
+  };
+  const auto window = panelOf(300);
+  const int height = window->viewport()->height();
+  const int bottom = window->verticalScrollBar()->maximum();
+  ASSERT_GT(bottom, 2 * height);
+  // The same width, tall enough for the whole sheet.
+  const auto sheet = panelOf(window->height() + bottom);
+  const int last = static_cast<int>(sheet->Result()->Shapes.size()) - 1;
+  ASSERT_LT(sheet->DiagramRect(last).bottom(), sheet->viewport()->height());
+  const QImage whole = paint(*sheet, sheet->viewport()->rect());
+  const QRect band(0, height / 3, window->viewport()->width(), height / 3);
+  for (const int scrolled : {0, bottom / 2 + 7, bottom}) {
+    window->verticalScrollBar()->setValue(scrolled);
+    for (const QRect& area : {window->viewport()->rect(), band}) {
+      SCOPED_TRACE(::testing::Message() << "scrolled " << scrolled << ", painted from " << area.top());
+      const QImage part = paint(*window, area);
+      EXPECT_EQ(part.copy(area), whole.copy(area.translated(0, scrolled)));
+    }
+  }
 }
 
 TEST(ShapesPanel, AClickStrumsTheShapeFromTheFirstStringAndFramesItOnTheView) {
