@@ -7,6 +7,7 @@
 #include "core/settings/catalogue.h"
 #include "core/settings/remembered_selection.h"
 #include "core/settings/starter_catalogue.h"
+#include "core/settings/text_capacities.h"
 #include "core/spelling/key_list.h"
 #include "gui/app/after_first_paint.h"
 #include "gui/app/chord_frame.h"
@@ -24,6 +25,9 @@ namespace fretwise::gui {
 namespace {
 
 constexpr std::string_view kParameter = "Parameter";
+constexpr std::string_view kErrorMsg = "ErrorMsg";
+constexpr std::string_view kLastError = "LastError";
+constexpr std::string_view kNoError = "None.";
 
 constexpr int kKeyListLines = 12;
 
@@ -67,7 +71,10 @@ void TChordApp::Start() {
   frame_->BuildToolbar(profile.GetInt(kParameter, "SortChordCombo", 0) != 0,
                        profile.GetInt(kParameter, "SortTuneCombo", 0) != 0);
   frame_->BuildStatusLine(QString());
-  frame_->WriteSetting("ErrorMsg", "LastError", "None.");
+  // A clean error record for the run. A file that holds one already is left
+  // alone: rewriting it costs a synced write at every start.
+  if (profile.GetString(kErrorMsg, kLastError, "", kErrorTextCapacity) != kNoError)
+    frame_->WriteSetting(kErrorMsg, kLastError, kNoError);
   frame_->BuildMenu();
   frame_->setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.svg")));
 

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -96,6 +97,27 @@ TEST(GuiStartup, FirstStartWritesTheStarterCatalogueAndSaysSo) {
   EXPECT_EQ(f.Combo(ID_TUNINGCOMBO).count(), tunings.Count());
   for (int i = 0; i < chords.Count(); ++i) {
     EXPECT_EQ(f.Combo(ID_CHORDCOMBO).itemData(i).toByteArray().toStdString(), chords.Text(i));
+  }
+}
+
+// Every run starts with a clean error record; a file that has one already is
+// not written at all (a write is a synced replace of the whole file).
+TEST(GuiStartup, TheErrorRecordIsCleanedAndAFileWithACleanOneIsLeftAlone) {
+  const auto inode = [](const std::filesystem::path& file) {
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+  };
+  struct Case {
+    const char* record;
+    bool written;
+  } const cases[] = {{"LastError=None.", false}, {"LastError=unexpected EOL in Short", true}, {"", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    AppFixture f(FixtureText("gui/calculate_c_major.ini") + "\n[ErrorMsg]\n" + c.record + "\n");
+    const auto before = inode(f.Ini());
+    f.Start();
+    EXPECT_EQ(f.Ctx().Profile.GetString("ErrorMsg", "LastError", "", 128), "None.");
+    EXPECT_EQ(inode(f.Ini()) != before, c.written);
   }
 }
 
