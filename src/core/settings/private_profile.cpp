@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/files/atomic_file.h"
+#include "core/files/file_change_watch.h"
 #include "core/files/file_descriptor.h"
 #include "core/settings/profile_document.h"
 
@@ -81,6 +82,10 @@ FileContent ReadWhole(const std::filesystem::path& path) {
   return content;
 }
 
+// A short-lived process (one command) looks at the file a few times; a watch
+// would cost it more to set up and close (about 0.1 ms) than those stat()s.
+constexpr int kLooksBeforeWatching = 16;
+
 std::shared_ptr<const ProfileDocument> EmptyDocument() {
   static const auto empty = std::make_shared<const ProfileDocument>(std::string());
   return empty;
@@ -99,12 +104,37 @@ struct PrivateProfile::Cache {
   // Open read scopes, and what they hold once the first read looked.
   int scopes = 0;
   std::shared_ptr<const ProfileDocument> held;
+  // Spares the stat() while nothing on the file's way changed; what the last
+  // look gave stands until then.
+  int looks = 0;
+  std::unique_ptr<FileChangeWatch> watch;
+  std::shared_ptr<const ProfileDocument> last;
 
   void Remember(const FileStamp& s, std::int64_t readStartNs,
                 std::shared_ptr<const ProfileDocument> parsed) {
     stamp = s;
     racy = s.modifiedNs >= readStartNs;
     document = std::move(parsed);
+    last = document;
+  }
+
+  enum class Answer { Quiet, Reported, None };
+
+  // A false answer of the watch has set it up again: the look that follows
+  // sees the file as it stands at or after that moment.
+  Answer Ask(const std::filesystem::path& path) {
+    if (!watch) {
+      if (++looks < kLooksBeforeWatching) return Answer::None;
+      watch = std::make_unique<FileChangeWatch>(path);
+    }
+    if (watch->Quiet() && last) return Answer::Quiet;
+    return watch->Active() ? Answer::Reported : Answer::None;
+  }
+
+  std::shared_ptr<const ProfileDocument> Gone() {
+    stamp.reset();
+    last = EmptyDocument();
+    return last;
   }
 
   // The parsed file, from the cache while the file is unchanged; inside a
@@ -119,22 +149,23 @@ struct PrivateProfile::Cache {
   }
 
   std::shared_ptr<const ProfileDocument> Look(const std::filesystem::path& path) {
+    const Answer watched = Ask(path);
+    if (watched == Answer::Quiet) return last;
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-      stamp.reset();
-      return EmptyDocument();
+    if (::stat(path.c_str(), &st) != 0) return Gone();
+    // A reported change is read even when the stamp stayed: the bytes can
+    // change under the same size and time.
+    if (stamp && *stamp == StampOf(st) && !racy && watched != Answer::Reported) {
+      last = document;
+      return document;
     }
-    if (stamp && *stamp == StampOf(st) && !racy) return document;
 
     const std::int64_t readStart = CoarseNowNs();
     FileContent content = ReadWhole(path);
-    if (content.status != ReadStatus::Read) {
-      stamp.reset();
-      return EmptyDocument();
-    }
+    if (content.status != ReadStatus::Read) return Gone();
     std::shared_ptr<const ProfileDocument> parsed;
     if (stamp && *stamp == content.stamp && document->Text() == content.bytes) {
-      parsed = document;  // a racy stamp, but nothing changed
+      parsed = document;  // a racy stamp or a reported change, but nothing changed
     } else {
       parsed = std::make_shared<const ProfileDocument>(std::move(content.bytes));
     }
@@ -154,6 +185,9 @@ PrivateProfile PrivateProfile::FromText(std::filesystem::path path, std::string 
 }
 
 bool PrivateProfile::InMemory() const { return cache_ && cache_->fixed; }
+
+bool PrivateProfile::Watching() const { return cache_ && cache_->watch && cache_->watch->Active(); }
+
 PrivateProfile::PrivateProfile(PrivateProfile&&) noexcept = default;
 PrivateProfile& PrivateProfile::operator=(PrivateProfile&&) noexcept = default;
 
