@@ -60,25 +60,48 @@ TEST_F(WatchedFile, ANewTimeOrModeOfTheFileIsAChange) {
   fs::permissions(dir_ / "conf", fs::perms::owner_all);
 }
 
+// The exit code of fn run in a child process (fn ends it with _Exit).
+template <class Fn>
+int InChild(Fn fn) {
+  const pid_t child = ::fork();
+  if (child == 0) fn();
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+constexpr int kCannotMount = 3;
+
 // Something mounted on a folder on the way hides what was there. Needs a
-// mount namespace of its own (so root, or a user namespace), else skipped.
-[[noreturn]] void MountOver(const fs::path& file, const fs::path& folder) {
-  if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-    std::_Exit(3);
-  }
-  FileChangeWatch watch(file);
-  watch.Quiet();
-  if (!watch.Quiet()) std::_Exit(4);
-  if (::mount("none", folder.c_str(), "tmpfs", 0, nullptr) != 0) std::_Exit(3);
-  std::_Exit(watch.Quiet() ? 1 : 0);
-}
-
-bool ChangedOrNoNamespace(int status) {
-  return WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3);
-}
-
+// mount namespace of its own (root, or a user namespace).
 TEST_F(WatchedFile, AMountOnTheWayIsAChange) {
-  EXPECT_EXIT(MountOver(File(), dir_ / "conf"), ChangedOrNoNamespace, "");
+  const int code = InChild([&] {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      std::_Exit(kCannotMount);
+    }
+    FileChangeWatch watch(File());
+    const bool armed = !watch.Quiet() && watch.Quiet();
+    if (::mount("none", (dir_ / "conf").c_str(), "tmpfs", 0, nullptr) != 0) std::_Exit(kCannotMount);
+    std::_Exit(armed && !watch.Quiet() ? 0 : 1);
+  });
+  if (code == kCannotMount) GTEST_SKIP() << "no mount namespace here";
+  EXPECT_EQ(code, 0);
+}
+
+// A relative path goes from the working folder, ".." included.
+TEST_F(WatchedFile, ARelativePathIsFollowedFromTheWorkingFolder) {
+  fs::create_directory(dir_ / "work");
+  const int code = InChild([&] {
+    if (::chdir((dir_ / "work").c_str()) != 0) std::_Exit(2);
+    FileChangeWatch watch("../conf/FRETWISE.INI");
+    if (watch.Quiet() || !watch.Quiet()) std::_Exit(3);
+    fs::rename(dir_ / "conf", dir_ / "old-conf");
+    fs::create_directory(dir_ / "conf");
+    if (watch.Quiet() || !watch.Quiet()) std::_Exit(4);
+    WriteText(dir_ / "conf" / "FRETWISE.INI", "[P]\n");
+    std::_Exit(watch.Quiet() ? 5 : 0);
+  });
+  EXPECT_EQ(code, 0);
 }
 
 // Where the kernel may not hear of every change, or the watch cannot be set,
@@ -90,21 +113,20 @@ TEST(FileChangeWatchFallback, AFileSystemThatMayNotReportIsNeverQuiet) {
   EXPECT_FALSE(watch.Active());
 }
 
-[[noreturn]] void WatchWithoutDescriptors(const fs::path& file) {
-  // Every descriptor number up to the limit taken: inotify cannot open.
-  const rlimit few{64, 64};
-  ::setrlimit(RLIMIT_NOFILE, &few);
-  while (::dup(0) >= 0) {
-  }
-  FileChangeWatch watch(file);
-  const bool quiet = watch.Quiet() || watch.Quiet();
-  std::_Exit(quiet || watch.Active() ? 1 : 0);
-}
-
 TEST(FileChangeWatchFallback, WithoutADescriptorToSpareItIsNeverQuiet) {
   const testing::ScratchDir dir;
   WriteText(dir / "FRETWISE.INI", "[P]\n");
-  EXPECT_EXIT(WatchWithoutDescriptors(dir / "FRETWISE.INI"), ::testing::ExitedWithCode(0), "");
+  const int code = InChild([&] {
+    // Every descriptor number up to the limit taken: inotify cannot open.
+    const rlimit few{64, 64};
+    ::setrlimit(RLIMIT_NOFILE, &few);
+    while (::dup(0) >= 0) {
+    }
+    FileChangeWatch watch(dir / "FRETWISE.INI");
+    const bool quiet = watch.Quiet() || watch.Quiet();
+    std::_Exit(quiet || watch.Active() ? 1 : 0);
+  });
+  EXPECT_EQ(code, 0);
 }
 
 TEST(FileChangeWatchFallback, TurnedOffByTheEnvironmentItIsNeverQuiet) {
