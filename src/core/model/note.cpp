@@ -32,8 +32,6 @@ constexpr std::array<DegreeCodes, 14> kDegreeCodes = {{
     {17, -1, 18},   {19, 18, 20},   {21, 20, 22},
 }};
 
-constexpr int kMaxOctave = 9;
-constexpr int kMaxInterval = 22;
 constexpr NoteCode kNoteCodeMax = 32767;  // pitch class 15: never a note
 
 
@@ -78,10 +76,6 @@ int TNote::SetText(std::string_view text) {
   return 1;
 }
 
-int TNote::IsValidNote(NoteCode code) const {
-  return code >= 0 && code <= kMaxOctave * 16 + 11 && PitchClass(code) <= 11 ? 1 : 0;
-}
-
 int TNote::IsNote(std::string_view text) const { return ParseNote(text) >= 0 ? 1 : 0; }
 
 NoteCode TNote::ParseNote(std::string_view text) const {
@@ -113,22 +107,6 @@ NoteCode TNote::ParseNote(std::string_view text) const {
 std::string_view TNote::NoteName(NoteCode code) {
   if (!IsValidNote(code)) return "??";
   return {name_, FormatNoteName(code, name_)};
-}
-
-NoteCode TNote::Transpose(NoteCode note, IntervalCode interval, bool carry) const {
-  if (!IsValidNote(note) || interval < 0 || interval > kMaxInterval) return -1;
-  int octave = Octave(note);
-  while (interval > 11) {
-    interval -= 12;
-    if (carry && ++octave > kMaxOctave) return -1;
-  }
-  int pitch = PitchClass(note) + interval;
-  if (pitch > 11) {
-    pitch -= 12;
-    if (carry) ++octave;
-  }
-  if (octave > kMaxOctave) return -1;
-  return static_cast<NoteCode>(octave * 16 + pitch);
 }
 
 IntervalCode TNote::ParseInterval(std::string_view text) const {

@@ -10,6 +10,9 @@ namespace fretwise {
 // next NoteName call on the same object).
 class TNote {
  public:
+  static constexpr int kMaxOctave = 9;
+  static constexpr int kMaxInterval = 22;
+
   TNote();
   explicit TNote(NoteCode code);
   explicit TNote(std::string_view text);
@@ -23,7 +26,7 @@ class TNote {
   std::string_view Text() const { return text_; }
 
   // 1 for 0..155 with pitch class <= 11, else 0.
-  int IsValidNote(NoteCode code) const;
+  int IsValidNote(NoteCode code) const { return code >= 0 && code <= kMaxOctave * 16 + 11 && code % 16 <= 11 ? 1 : 0; }
   // 1 when ParseNote gives a code >= 0 (which may still be above octave 9).
   int IsNote(std::string_view text) const;
   // "C" is 16, "Bb3" 58, "e2" 36; -1 when the text is not a note. Reads at
@@ -33,8 +36,14 @@ class TNote {
   // Pitch name and octave digit ("Bb3"), or "??" for an invalid code.
   std::string_view NoteName(NoteCode code);
   // note raised by interval 0..22; with carry the real note (-1 past octave
-  // 9), without it only the pitch class moves. -1 for invalid inputs.
-  NoteCode Transpose(NoteCode note, IntervalCode interval, bool carry) const;
+  // 9), without it only the pitch class moves. -1 for invalid inputs. Inline:
+  // the voicing search transposes the chord for every root string.
+  NoteCode Transpose(NoteCode note, IntervalCode interval, bool carry) const {
+    if (!IsValidNote(note) || interval < 0 || interval > kMaxInterval) return -1;
+    const int steps = note % 16 + interval;
+    const int octave = note / 16 + (carry ? steps / 12 : 0);
+    return octave > kMaxOctave ? NoteCode{-1} : static_cast<NoteCode>(octave * 16 + steps % 12);
+  }
   // "b9" 13, "#11" 18, "8" 12; -1 when the text is no interval name.
   IntervalCode ParseInterval(std::string_view text) const;
   // The one name of a code 0..22; empty for any other code.

@@ -15,51 +15,91 @@ namespace fretwise {
 
 namespace {
 
-// FindNote of every note against the chord notes of one root string, as a
-// table: the interval of the first chord note that matches, by note code when
-// strict, else by pitch class; -1 where none does. A note is looked up by its
-// slot, worked out once per search.
+// FindNote of every string's notes against the chord notes of one root
+// string, laid out so that the notes of a string at frets 0..11 read twelve
+// entries in a row from that string's offset: a window row is one copy.
+// Without strict, [0, 24) holds the first matching interval by pitch class,
+// twice over so that any open pitch class plus a fret lands inside; with
+// strict, entry 12 + d holds the interval d semitones above the root. The
+// rest is -1, where a string without an open note reads.
 class ChordTones {
  public:
-  static constexpr int kNoteCodes = 10 * 16;  // octaves 0..9
-  static constexpr int kNoSlot = kNoteCodes;  // never a chord tone
+  static constexpr int kBelow = 12;   // strict: semitones below the root kept
+  static constexpr int kEntries = 48;
+  static constexpr int kNoPitch = kEntries - kFrets;  // no open note, without strict
 
-  static std::uint8_t Slot(NoteCode note, bool strict) {
-    if (note < 0 || (strict && note >= kNoteCodes)) return kNoSlot;
-    return static_cast<std::uint8_t>(strict ? note : note % 16);
-  }
-
-  ChordTones(const NoteList& chordNotes, const IntervalList& intervals, int used, bool strict) {
-    byNote_.fill(-1);
+  ChordTones(NoteCode root, const NoteList& chordNotes, const IntervalList& intervals, int used, bool strict) {
+    byOffset_.fill(-1);
+    // Backwards, so that the first chord note of a pitch or a code wins.
     for (int i = used - 1; i >= 0; --i) {
       const NoteCode entry = chordNotes[i];
-      if (entry < 0 || entry >= kNoteCodes) continue;
-      byNote_[Slot(entry, strict)] = intervals[i];
+      if (entry < 0) continue;
+      if (strict) {
+        byOffset_[kBelow + Semitones(entry) - Semitones(root)] = intervals[i];
+      } else {
+        byOffset_[entry % 16] = intervals[i];
+        byOffset_[entry % 16 + 12] = intervals[i];
+      }
     }
   }
-  IntervalCode At(std::uint8_t slot) const { return byNote_[slot]; }
+
+  // Frets from..to of a string read from offset, -1 elsewhere.
+  FretRow Row(int offset, const FretRow& outside) const {
+    FretRow row;
+    for (int f = 0; f < kFrets; ++f) row[f] = static_cast<std::int16_t>(byOffset_[offset + f] | outside[f]);
+    return row;
+  }
+
+  static int Semitones(NoteCode note) { return note / 16 * 12 + note % 16; }
 
  private:
-  std::array<IntervalCode, kNoteCodes + 1> byNote_;
+  std::array<IntervalCode, kEntries> byOffset_;
 };
 
-// The slot of the note on every string 1..N and fret 0..11: the same for
-// every root string.
-using SlotGrid = std::array<std::array<std::uint8_t, kFrets>, kMaxStrings + 1>;
-
-SlotGrid SlotsOf(const TFretboard& fretboard, bool strict) {
-  SlotGrid grid{};
-  for (int t = 1; t <= fretboard.Strings(); ++t) {
-    for (int f = 0; f < kFrets; ++f) grid[t][f] = ChordTones::Slot(fretboard.NoteAt(t, f), strict);
+// Where each string's fret 0 reads in the chord tones: by pitch class, or by
+// semitones from the root held to the range that still reads -1 past every
+// chord tone. Worked out once a search.
+class StringOffsets {
+ public:
+  StringOffsets(const TFretboard& fretboard, bool strict) : strict_(strict) {
+    for (int t = 1; t <= fretboard.Strings(); ++t) {
+      const NoteCode open = fretboard.OpenNote(t);
+      const bool pitched = open >= 0 && open % 16 <= 11;
+      byString_[t - 1] = strict ? (pitched ? ChordTones::Semitones(open) : kUnpitched)
+                                : (pitched ? open % 16 : ChordTones::kNoPitch);
+    }
   }
-  return grid;
-}
+  int Of(int t, NoteCode root) const {
+    if (!strict_) return byString_[t - 1];
+    constexpr int kAbove = ChordTones::kEntries - ChordTones::kBelow - kFrets;
+    const int above = byString_[t - 1] - ChordTones::Semitones(root);
+    return ChordTones::kBelow + std::clamp(above, -ChordTones::kBelow, kAbove);
+  }
 
-// The chord tones string t sounds inside frets from..to; nothing outside.
-FretRow WindowRow(const ChordTones& tones, const SlotGrid& slots, int t, int from, int to) {
-  FretRow row = kEmptyRow;
-  for (int f = from; f <= to; ++f) row[f] = tones.At(slots[t][f]);
-  return row;
+ private:
+  static constexpr int kUnpitched = -1000;  // far enough below any root to read only -1
+  bool strict_;
+  std::array<int, kMaxStrings> byString_{};
+};
+
+// -1 outside frets from..to, 0 inside: or-ed into a row, it empties the
+// slots outside the window. Two slices of fixed masks, so no branch per fret.
+FretRow OutsideWindow(int from, int to) {
+  static constexpr std::array<std::int16_t, 2 * kFrets> kBelowFrom = [] {
+    std::array<std::int16_t, 2 * kFrets> mask{};
+    for (int i = 0; i < kFrets; ++i) mask[i] = -1;
+    return mask;
+  }();
+  static constexpr std::array<std::int16_t, 2 * kFrets> kAboveTo = [] {
+    std::array<std::int16_t, 2 * kFrets> mask{};
+    for (int i = kFrets; i < 2 * kFrets; ++i) mask[i] = -1;
+    return mask;
+  }();
+  const int below = kFrets - from;  // f < from reads below + f < kFrets
+  const int above = kFrets - 1 - to;  // f > to reads above + f >= kFrets
+  FretRow mask;
+  for (int f = 0; f < kFrets; ++f) mask[f] = static_cast<std::int16_t>(kBelowFrom[below + f] | kAboveTo[above + f]);
+  return mask;
 }
 
 // Intervals past the last valid one give no chord note whatever the root.
@@ -78,27 +118,27 @@ void ChordNotesOf(const TNote& note, NoteCode root, const IntervalList& interval
 // The voicing of root string s; the chord notes are rebuilt from the root
 // found there. A string where the root cannot be placed (no first chord note,
 // or no open note) keeps an empty voicing and leaves the chord notes alone.
-void SearchRootString(const TNote& note, VoicingResult& result, const SlotGrid& slots, int used, int s,
-                      bool strict) {
+void SearchRootString(const TNote& note, VoicingResult& result, const StringOffsets& offsets, int used, int s,
+                      bool strict, bool underscore) {
   const int n = result.StringCount();
+  FretRow* rows = result.Voicings.RowsOf(s);
   const int e = result.Fretboard.FretOf(s, result.ChordNotes[0]);
-  if (e < 0) return;
-  ChordNotesOf(note, result.Fretboard.NoteAt(s, e), result.Intervals, used, result.ChordNotes);
-  const ChordTones tones(result.ChordNotes, result.Intervals, used, strict);
-  const int from = std::max(e - result.FretHalfWidth, 0);
-  const int to = std::min(e + result.FretHalfWidth, kFrets - 1);
-  TVoicing& voicing = result.Voicings[s - 1];
+  if (e < 0) {
+    std::fill_n(rows, n, kEmptyRow);
+    return;
+  }
+  const NoteCode root = result.Fretboard.NoteAt(s, e);
+  ChordNotesOf(note, root, result.Intervals, used, result.ChordNotes);
+  const ChordTones tones(root, result.ChordNotes, result.Intervals, used, strict);
+  const int w = result.FretHalfWidth;
+  const FretRow outside = OutsideWindow(std::max(e - w, 0), std::min(e + w, kFrets - 1));
+  for (int t = 1; t <= n; ++t) rows[t - 1] = tones.Row(offsets.Of(t, root), outside);
 
   // The root string shows its root, and with an underscore the rest of its
   // window too; there the root's cell shows the chord tone it sounds, if any.
-  const bool underscore = result.ChordName.starts_with('_');
-  FretRow row = underscore ? WindowRow(tones, slots, s, from, to) : kEmptyRow;
+  FretRow& row = rows[s - 1];
+  if (!underscore) row = kEmptyRow;
   if (!underscore || row[e] < 0) row[e] = result.Intervals[0];
-  voicing.SetRow(s, row);
-
-  for (int t = 1; t <= n; ++t) {
-    if (t != s) voicing.SetRow(t, WindowRow(tones, slots, t, from, to));
-  }
 }
 
 }  // namespace
@@ -145,10 +185,11 @@ std::optional<VoicingResult> SearchVoicings(const Context& ctx, const SelectionT
   result.RootStringCount = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(selection.RootStrings), 0, n));
   result.FretHalfWidth = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(selection.FretWindow), 0, kFrets - 1));
 
-  for (int s = 1; s <= n; ++s) result.Voicings[s - 1] = TVoicing(n);
+  result.Voicings.Reset(n);
   const bool strict = ctx.Run.StrictMode;
-  const SlotGrid slots = SlotsOf(result.Fretboard, strict);
-  for (int s = n; s >= 1; --s) SearchRootString(note, result, slots, used, s, strict);
+  const bool underscore = result.ChordName.starts_with('_');
+  const StringOffsets offsets(result.Fretboard, strict);
+  for (int s = n; s >= 1; --s) SearchRootString(note, result, offsets, used, s, strict, underscore);
   return found;
 }
 

@@ -7,6 +7,7 @@
 #include "core/model/fretboard.h"
 #include "core/model/note_types.h"
 #include "core/model/voicing.h"
+#include "core/view/root_string_voicings.h"
 #include "core/spelling/spelling.h"
 
 namespace fretwise {
@@ -17,6 +18,9 @@ struct SelectionTexts;
 
 // The voicings of one calculation and what the drawing needs of it.
 struct VoicingResult {
+  // Not defaulted: built in place, it would zero its rows first.
+  VoicingResult() {}  // NOLINT(modernize-use-equals-default)
+
   std::string KeyText;
   std::string ChordName;
   std::string StructureText;
@@ -29,7 +33,7 @@ struct VoicingResult {
   std::int16_t FretHalfWidth = 0;    // frets marked either side of the root
   TFretboard Fretboard;  // raised by the capo: frets count from it
   NoteSpelling Spelling = NoteSpelling::Classic;
-  std::array<TVoicing, 12> Voicings;  // index s - 1 belongs to root string s
+  RootStringVoicings Voicings;  // index s - 1 belongs to root string s
   std::int16_t StringCount() const { return Fretboard.Strings(); }
 };
 

@@ -24,8 +24,7 @@ std::string_view OpenNotesText(std::string_view definition) {
 
 FretRow RowOf(const VoicingResult& result, int rootString, int t) {
   FretRow row;
-  row.fill(-1);
-  if (rootString >= 1 && rootString <= kMaxStrings) result.Voicings[rootString - 1].GetRow(t, row);
+  result.Voicings[rootString - 1].GetRow(t, row);
   return row;
 }
 

@@ -65,6 +65,35 @@ TEST(SearchVoicings, MarksTheChordTonesInsideTheWindowAroundTheRoot) {
   }
 }
 
+// Chord notes past octave 9 do not exist, so they mark nothing; with strict,
+// strings far above or below the root mark nothing; a string without a note
+// marks nothing.
+TEST(SearchVoicings, MarksEndWithTheLastOctaveAndTheNotesOfTheStrings) {
+  struct Case {
+    const char* what;
+    bool strict;
+    int rootString;
+    Rows marks;
+  } const cases[] = {
+      {"the 9 above C9 is no note", false, 1, {"0:1", "", "0:5 3:b7 5:1 9:3", "0:1 4:3 7:5 10:b7"}},
+      {"strict: every other string lies far below the root", true, 1, {"0:1", "", "", ""}},
+      {"strict: every other string lies far above the root", true, 4, {"", "", "", "0:1"}},
+      {"on a low root the 9 is found", false, 4, {"0:1 2:9 4:3 7:5 10:b7", "", "0:5 3:b7 5:1 7:9 9:3", "0:1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ViewContext view("view_top_octave.ini");
+    view.Select("C", "ninth", "Top", "11", "4");
+    view.ctx.Run.StrictMode = c.strict;
+    const auto result = view.Search();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(Marks(*result, c.rootString), c.marks);
+    // A copy, as the command line keeps it, reads the same.
+    const VoicingResult copy = *result;
+    EXPECT_EQ(Marks(copy, c.rootString), c.marks);
+  }
+}
+
 TEST(SearchVoicings, ReadsTheSelectionAndTheDefinitions) {
   ViewContext view;
   view.Select("C", "broken", "Standard", "3", "4");
