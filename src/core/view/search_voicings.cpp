@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <optional>
 
 #include "core/context.h"
 #include "core/model/note.h"
@@ -24,29 +26,43 @@ namespace {
 // rest is -1, where a string without an open note reads.
 class ChordTones {
  public:
-  static constexpr int kBelow = 12;   // strict: semitones below the root kept
+  static constexpr int kBelow = 12;  // strict: semitones below the root kept
   static constexpr int kEntries = 48;
   static constexpr int kNoPitch = kEntries - kFrets;  // no open note, without strict
 
-  ChordTones(NoteCode root, const NoteList& chordNotes, const IntervalList& intervals, int used, bool strict) {
+  // The chord notes are the root raised by each interval; one past octave 9
+  // does not exist. Only a root high enough to lose some asks for each.
+  ChordTones(const TNote& note, NoteCode root, const IntervalList& intervals, int used, bool strict) {
     byOffset_.fill(-1);
+    const bool allExist = note.Transpose(root, TNote::kMaxInterval, true) >= 0;
+    const int pitch = root % 16;
     // Backwards, so that the first chord note of a pitch or a code wins.
     for (int i = used - 1; i >= 0; --i) {
-      const NoteCode entry = chordNotes[i];
-      if (entry < 0) continue;
+      const IntervalCode interval = intervals[i];
+      if (interval < 0 || interval > TNote::kMaxInterval) continue;
+      if (!allExist && note.Transpose(root, interval, true) < 0) continue;
       if (strict) {
-        byOffset_[kBelow + Semitones(entry) - Semitones(root)] = intervals[i];
+        byOffset_[kBelow + interval] = interval;
       } else {
-        byOffset_[entry % 16] = intervals[i];
-        byOffset_[entry % 16 + 12] = intervals[i];
+        const int sum = pitch + (interval >= 12 ? interval - 12 : interval);
+        const int p = sum >= 12 ? sum - 12 : sum;
+        byOffset_[p] = interval;
+        byOffset_[p + 12] = interval;
       }
     }
   }
 
-  // Frets from..to of a string read from offset, -1 elsewhere.
+  // Frets from..to of a string read from offset, -1 elsewhere: 24 bytes as
+  // three words, so that no loop is left to the compiler.
   FretRow Row(int offset, const FretRow& outside) const {
+    std::array<std::uint64_t, 3> words;
+    std::array<std::uint64_t, 3> mask;
+    static_assert(sizeof words == sizeof(FretRow));
+    std::memcpy(words.data(), &byOffset_[offset], sizeof words);
+    std::memcpy(mask.data(), outside.data(), sizeof mask);
+    for (int k = 0; k < 3; ++k) words[k] |= mask[k];
     FretRow row;
-    for (int f = 0; f < kFrets; ++f) row[f] = static_cast<std::int16_t>(byOffset_[offset + f] | outside[f]);
+    std::memcpy(row.data(), words.data(), sizeof row);
     return row;
   }
 
@@ -115,21 +131,21 @@ void ChordNotesOf(const TNote& note, NoteCode root, const IntervalList& interval
   for (int i = 0; i < used; ++i) list[i] = note.Transpose(root, intervals[i], true);
 }
 
-// The voicing of root string s; the chord notes are rebuilt from the root
-// found there. A string where the root cannot be placed (no first chord note,
-// or no open note) keeps an empty voicing and leaves the chord notes alone.
-void SearchRootString(const TNote& note, VoicingResult& result, const StringOffsets& offsets, int used, int s,
-                      bool strict, bool underscore) {
+// The voicing of root string s, its root the lowest fret that sounds the
+// pitch of first (the first chord note of the root string before). A string
+// where the root cannot be placed (no such note, or no open note) keeps an
+// empty voicing; the root placed otherwise.
+std::optional<NoteCode> SearchRootString(const TNote& note, VoicingResult& result, const StringOffsets& offsets,
+                                         NoteCode first, int used, int s, bool strict, bool underscore) {
   const int n = result.StringCount();
   FretRow* rows = result.Voicings.RowsOf(s);
-  const int e = result.Fretboard.FretOf(s, result.ChordNotes[0]);
+  const int e = result.Fretboard.FretOf(s, first);
   if (e < 0) {
     std::fill_n(rows, n, kEmptyRow);
-    return;
+    return std::nullopt;
   }
   const NoteCode root = result.Fretboard.NoteAt(s, e);
-  ChordNotesOf(note, root, result.Intervals, used, result.ChordNotes);
-  const ChordTones tones(root, result.ChordNotes, result.Intervals, used, strict);
+  const ChordTones tones(note, root, result.Intervals, used, strict);
   const int w = result.FretHalfWidth;
   const FretRow outside = OutsideWindow(std::max(e - w, 0), std::min(e + w, kFrets - 1));
   for (int t = 1; t <= n; ++t) rows[t - 1] = tones.Row(offsets.Of(t, root), outside);
@@ -139,6 +155,7 @@ void SearchRootString(const TNote& note, VoicingResult& result, const StringOffs
   FretRow& row = rows[s - 1];
   if (!underscore) row = kEmptyRow;
   if (!underscore || row[e] < 0) row[e] = result.Intervals[0];
+  return root;
 }
 
 }  // namespace
@@ -189,7 +206,17 @@ std::optional<VoicingResult> SearchVoicings(const Context& ctx, const SelectionT
   const bool strict = ctx.Run.StrictMode;
   const bool underscore = result.ChordName.starts_with('_');
   const StringOffsets offsets(result.Fretboard, strict);
-  for (int s = n; s >= 1; --s) SearchRootString(note, result, offsets, used, s, strict, underscore);
+  // Each root string starts from the chord as the one before built it; the
+  // chord notes are left as the last one placed built them.
+  NoteCode first = result.ChordNotes[0];
+  std::optional<NoteCode> lastRoot;
+  for (int s = n; s >= 1; --s) {
+    const std::optional<NoteCode> root = SearchRootString(note, result, offsets, first, used, s, strict, underscore);
+    if (!root) continue;
+    lastRoot = root;
+    first = note.Transpose(*root, result.Intervals[0], true);
+  }
+  if (lastRoot) ChordNotesOf(note, *lastRoot, result.Intervals, used, result.ChordNotes);
   return found;
 }
 
