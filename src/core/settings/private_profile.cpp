@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <limits>
+#include <chrono>
+#include <future>
 #include <optional>
 
 #include "core/files/atomic_file.h"
@@ -108,6 +110,10 @@ struct PrivateProfile::Cache {
   // look gave stands until then.
   int looks = 0;
   std::unique_ptr<FileChangeWatch> watch;
+  // The watch being set up on a thread of its own: the first watch on a
+  // folder with many cached names (a busy /tmp) takes the kernel tens of
+  // milliseconds, which no read should wait for.
+  std::future<std::unique_ptr<FileChangeWatch>> arming;
   std::shared_ptr<const ProfileDocument> last;
 
   void Remember(const FileStamp& s, std::int64_t readStartNs,
@@ -125,7 +131,18 @@ struct PrivateProfile::Cache {
   Answer Ask(const std::filesystem::path& path) {
     if (!watch) {
       if (++looks < kLooksBeforeWatching) return Answer::None;
-      watch = std::make_unique<FileChangeWatch>(path);
+      if (!arming.valid()) {
+        arming = std::async(std::launch::async, [path] {
+          auto armed = std::make_unique<FileChangeWatch>(path);
+          armed->Quiet();  // the first answer sets the watch up
+          return armed;
+        });
+      }
+      if (arming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return Answer::None;
+      watch = arming.get();
+      // It reports what changed since it was set up, somewhere after the last
+      // look began: this look asks the file itself.
+      return Answer::None;
     }
     if (watch->Quiet() && last) return Answer::Quiet;
     return watch->Active() ? Answer::Reported : Answer::None;

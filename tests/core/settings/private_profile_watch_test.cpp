@@ -165,7 +165,11 @@ class EditedFromOutside : public ::testing::TestWithParam<bool> {
 
   // Reads as a long run does until the watch (if any) answers.
   void Settle(const PrivateProfile& profile, const char* expected) {
-    for (int i = 0; i < 32; ++i) ASSERT_EQ(profile.GetString("P", "A", kDefault, 128), expected);
+    // The watch is set up beside the reads; reads take it over once it is.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (int i = 0; i < 32 || (Watched() && !profile.Watching() && std::chrono::steady_clock::now() < giveUp); ++i) {
+      ASSERT_EQ(profile.GetString("P", "A", kDefault, 128), expected);
+    }
     ASSERT_EQ(profile.Watching(), Watched()) << "no inotify on the temp folder's file system?";
   }
 };
