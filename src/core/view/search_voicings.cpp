@@ -185,17 +185,17 @@ std::optional<VoicingResult> SearchVoicings(const Context& ctx, const SelectionT
   result.TuningName = selection.Tuning;
   // One look at the file for both definitions, each parsed since the file's last change.
   const PrivateProfile::ReadScope oneLook(ctx.Profile);
-  const std::shared_ptr<const ProfileDocument> document = ctx.Profile.Document();
-  const ChordDefinition& chord = document->Derived<ChordDefinitions>().Of(result.ChordName);
-  const TuningDefinition& tuning = document->Derived<TuningDefinitions>().Of(result.TuningName);
+  result.Definitions = ctx.Profile.Document();
+  const ChordDefinition& chord = result.Definitions->Derived<ChordDefinitions>().Of(result.ChordName);
+  const TuningDefinition& tuning = result.Definitions->Derived<TuningDefinitions>().Of(result.TuningName);
 
-  result.StructureText = std::string(chord.text);
+  result.StructureText = chord.text;
   result.Intervals = chord.intervals;
   const int used = UsedIntervals(result.Intervals);
   ChordNotesOf(note, key, result.Intervals, used, result.ChordNotes);
   result.KeyNotes = result.ChordNotes;
 
-  result.TuningText = std::string(tuning.text);
+  result.TuningText = tuning.text;
   result.Fretboard = tuning.fretboard.WithCapo(ctx.Settings.Capo);
   result.Spelling = ctx.Settings.Spelling;
   const int n = result.StringCount();
@@ -204,7 +204,7 @@ std::optional<VoicingResult> SearchVoicings(const Context& ctx, const SelectionT
 
   result.Voicings.Reset(n);
   const bool strict = ctx.Run.StrictMode;
-  const bool underscore = result.ChordName.starts_with('_');
+  const bool underscore = result.ChordName.View().starts_with('_');
   const StringOffsets offsets(result.Fretboard, strict);
   // Each root string starts from the chord as the one before built it; the
   // chord notes are left as the last one placed built them.

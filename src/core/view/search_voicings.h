@@ -2,17 +2,21 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <memory>
+#include <string_view>
 
 #include "core/model/fretboard.h"
 #include "core/model/note_types.h"
 #include "core/model/voicing.h"
 #include "core/view/root_string_voicings.h"
+#include "core/settings/text_capacities.h"
 #include "core/spelling/spelling.h"
+#include "core/view/text_buffer.h"
 
 namespace fretwise {
 
 struct Context;
+class ProfileDocument;
 struct Selection;
 struct SelectionTexts;
 
@@ -21,11 +25,14 @@ struct VoicingResult {
   // Not defaulted: built in place, it would zero its rows first.
   VoicingResult() {}  // NOLINT(modernize-use-equals-default)
 
-  std::string KeyText;
-  std::string ChordName;
-  std::string StructureText;
-  std::string TuningName;
-  std::string TuningText;
+  // The selection's texts, cut as ReadSelection cuts them.
+  TextBuffer<kKeyTextCapacity> KeyText;
+  TextBuffer<kChordNameCapacity> ChordName;
+  TextBuffer<kSelectionTextCapacity> TuningName;
+  // The two definitions, as the settings file held them when the search read it.
+  std::string_view StructureText;
+  std::string_view TuningText;
+  std::shared_ptr<const ProfileDocument> Definitions;  // holds StructureText and TuningText
   NoteList KeyNotes = EmptyList();    // the chord's notes built on the key: what is played
   NoteList ChordNotes = EmptyList();  // as left by the last root string
   IntervalList Intervals = EmptyList();

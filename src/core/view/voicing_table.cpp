@@ -30,16 +30,17 @@ FretRow RowOf(const VoicingResult& result, int rootString, int t) {
 
 std::array<std::string, 4> HeaderLines(const VoicingResult& result, bool strict) {
   std::array<std::string, 4> lines;
-  lines[0] = "* Fretboard view for: " + result.KeyText + " " + result.ChordName;
+  lines[0].append("* Fretboard view for: ").append(result.KeyText).append(" ").append(result.ChordName);
   if (strict) lines[0] += " (strict)";
-  lines[1] = "Interval structure: " + result.StructureText;
-  lines[2] = "For key " + result.KeyText + ": ";
+  lines[1].append("Interval structure: ").append(result.StructureText);
+  lines[2].append("For key ").append(result.KeyText).append(": ");
   for (const std::string& name : ChordToneNames(result)) lines[2] += name + ' ';
   const int capo = result.Fretboard.Capo();
   if (capo == 0) {
-    lines[3] = "Tuning = " + result.TuningName + " (" + std::string(OpenNotesText(result.TuningText)) + ")";
+    lines[3].append("Tuning = ").append(result.TuningName).append(" (");
+    lines[3].append(OpenNotesText(result.TuningText)).append(")");
   } else {
-    lines[3] = "Tuning = " + result.TuningName + ", capo " + std::to_string(capo) + " (";
+    lines[3].append("Tuning = ").append(result.TuningName).append(", capo ").append(std::to_string(capo)).append(" (");
     for (int s = result.StringCount(); s >= 1; --s) {
       lines[3] += OpenNoteName(result.Fretboard, s, result.Spelling);
       if (s > 1) lines[3] += ' ';
