@@ -1,6 +1,7 @@
 #include "core/files/file_change_watch.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/epoll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -115,6 +117,18 @@ std::string LinkTarget(const std::string& link) {
 // watch already holds the event that says so.
 bool Raced(int error) { return error == ENOENT || error == ENOTDIR; }
 
+// A child process shares its parent's inotify queue, and reading it there
+// would take the parent's events: a watch used after a fork starts over on a
+// queue of its own.
+std::atomic<unsigned> forks{0};
+
+unsigned ForksSoFar() {
+  static const bool counting = ::pthread_atfork(nullptr, nullptr, [] {
+    forks.fetch_add(1, std::memory_order_relaxed);
+  }) == 0;
+  return counting ? forks.load(std::memory_order_relaxed) : 0;
+}
+
 constexpr int kFailed = -1;
 constexpr int kRaced = -2;
 
@@ -133,6 +147,10 @@ bool FileChangeWatch::Quiet() {
     case State::Unarmed:
       break;
     case State::Armed: {
+      if (forks.load(std::memory_order_relaxed) != forksAtOpen_) {
+        Close();
+        break;
+      }
       std::array<epoll_event, 2> ready{};
       const int count = ::epoll_wait(ready_.Get(), ready.data(), static_cast<int>(ready.size()), 0);
       if (count == 0) return true;
@@ -150,6 +168,7 @@ bool FileChangeWatch::Quiet() {
 }
 
 bool FileChangeWatch::Open() {
+  forksAtOpen_ = ForksSoFar();
   notify_ = FileDescriptor(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
   // Polling the mount table reports each change once, with no need to read it.
   mounts_ = FileDescriptor(::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC));
@@ -180,12 +199,16 @@ bool FileChangeWatch::Arm() {
   return true;
 }
 
-void FileChangeWatch::GiveUp() {
-  state_ = State::Unavailable;
+void FileChangeWatch::Close() {
   watched_.clear();
   ready_.Close();
   mounts_.Close();
   notify_.Close();
+}
+
+void FileChangeWatch::GiveUp() {
+  state_ = State::Unavailable;
+  Close();
 }
 
 int FileChangeWatch::Watch(const std::string& path, std::uint32_t events, std::vector<Interest>& into) {

@@ -57,6 +57,7 @@ class FileChangeWatch {
   // Reads every queued event; true when one of them matters.
   bool Drain();
   bool Matters(int wd, const char* name) const;
+  void Close();
   void GiveUp();
 
   std::filesystem::path path_;
@@ -65,6 +66,7 @@ class FileChangeWatch {
   FileDescriptor mounts_;
   FileDescriptor ready_;  // epoll over both: one call asks them together
   std::vector<Interest> watched_;
+  unsigned forksAtOpen_ = 0;
 };
 
 }  // namespace fretwise

@@ -88,6 +88,19 @@ TEST_F(WatchedFile, AMountOnTheWayIsAChange) {
   EXPECT_EQ(code, 0);
 }
 
+// A child that asks its copy of the watch must not take the parent's events.
+TEST_F(WatchedFile, AChildProcessLeavesTheParentsEventsAlone) {
+  WriteText(File(), "[P]\nA=2\n");
+  const int code = InChild([&] {
+    const bool quiet = watch_.Quiet();  // the child starts over: no answer yet
+    WriteText(dir_ / "conf" / "FRETWISE.INI", "[P]\nA=3\n");
+    std::_Exit(!quiet && !watch_.Quiet() ? 0 : 1);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(watch_.Quiet());
+  EXPECT_TRUE(watch_.Quiet());
+}
+
 // A relative path goes from the working folder, ".." included.
 TEST_F(WatchedFile, ARelativePathIsFollowedFromTheWorkingFolder) {
   fs::create_directory(dir_ / "work");
