@@ -95,6 +95,30 @@ void BM_FileChangeWatchQuiet(benchmark::State& state) {
 }
 BENCHMARK(BM_FileChangeWatchQuiet);
 
+// What a change costs the next check: reading the queue and walking the path
+// again (a watch per folder on the way, here /, the temp folder and ours).
+void BM_FileChangeWatchAfterAChange(benchmark::State& state) {
+  fretwise::FileChangeWatch watch(Watched().File());
+  benchmark::DoNotOptimize(watch.Quiet());
+  const auto time = fs::last_write_time(Watched().File());
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::last_write_time(Watched().File(), time);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(watch.Quiet());
+  }
+}
+BENCHMARK(BM_FileChangeWatchAfterAChange)->Unit(benchmark::kMicrosecond);
+
+// A watch from nothing: its descriptors, the walk, and closing it all again.
+void BM_FileChangeWatchSetUpAndClose(benchmark::State& state) {
+  for (auto _ : state) {
+    fretwise::FileChangeWatch watch(Watched().File());
+    benchmark::DoNotOptimize(watch.Quiet());
+  }
+}
+BENCHMARK(BM_FileChangeWatchSetUpAndClose)->Unit(benchmark::kMicrosecond);
+
 // Setting a watch up and closing it again: what a short-lived process that
 // armed one would pay once.
 void BM_InotifyOpenWatchClose(benchmark::State& state) {
