@@ -17,13 +17,24 @@ namespace fretwise {
 
 namespace {
 
-// FindNote of every string's notes against the chord notes of one root
-// string, laid out so that the notes of a string at frets 0..11 read twelve
-// entries in a row from that string's offset: a window row is one copy.
-// Without strict, [0, 24) holds the first matching interval by pitch class,
-// twice over so that any open pitch class plus a fret lands inside; with
-// strict, entry 12 + d holds the interval d semitones above the root. The
-// rest is -1, where a string without an open note reads.
+// The structure's valid intervals, last written first, each with its step
+// in pitch class: the order in which a chord-tone table is written, so that
+// the first interval written wins. Worked out once a search.
+struct ChordSteps {
+  explicit ChordSteps(const IntervalList& intervals, int used) {
+    for (int i = used - 1; i >= 0; --i) {
+      const IntervalCode value = intervals[i];
+      if (value < 0 || value > TNote::kMaxInterval) continue;
+      interval[count] = value;
+      pitchStep[count] = static_cast<std::int8_t>(value >= 12 ? value - 12 : value);
+      ++count;
+    }
+  }
+  int count = 0;
+  std::array<IntervalCode, kListSize> interval{};
+  std::array<std::int8_t, kListSize> pitchStep{};
+};
+
 class ChordTones {
  public:
   static constexpr int kBelow = 12;  // strict: semitones below the root kept
@@ -32,19 +43,17 @@ class ChordTones {
 
   // The chord notes are the root raised by each interval; one past octave 9
   // does not exist. Only a root high enough to lose some asks for each.
-  ChordTones(const TNote& note, NoteCode root, const IntervalList& intervals, int used, bool strict) {
+  ChordTones(const TNote& note, NoteCode root, const ChordSteps& steps, bool strict) {
     byOffset_.fill(-1);
     const bool allExist = note.Transpose(root, TNote::kMaxInterval, true) >= 0;
     const int pitch = root % 16;
-    // Backwards, so that the first chord note of a pitch or a code wins.
-    for (int i = used - 1; i >= 0; --i) {
-      const IntervalCode interval = intervals[i];
-      if (interval < 0 || interval > TNote::kMaxInterval) continue;
+    for (int k = 0; k < steps.count; ++k) {
+      const IntervalCode interval = steps.interval[k];
       if (!allExist && note.Transpose(root, interval, true) < 0) continue;
       if (strict) {
         byOffset_[kBelow + interval] = interval;
       } else {
-        const int sum = pitch + (interval >= 12 ? interval - 12 : interval);
+        const int sum = pitch + steps.pitchStep[k];
         const int p = sum >= 12 ? sum - 12 : sum;
         byOffset_[p] = interval;
         byOffset_[p + 12] = interval;
@@ -136,7 +145,7 @@ void ChordNotesOf(const TNote& note, NoteCode root, const IntervalList& interval
 // where the root cannot be placed (no such note, or no open note) keeps an
 // empty voicing; the root placed otherwise.
 std::optional<NoteCode> SearchRootString(const TNote& note, VoicingResult& result, const StringOffsets& offsets,
-                                         NoteCode first, int used, int s, bool strict, bool underscore) {
+                                         const ChordSteps& steps, NoteCode first, int s, bool strict, bool underscore) {
   const int n = result.StringCount();
   FretRow* rows = result.Voicings.RowsOf(s);
   const int e = result.Fretboard.FretOf(s, first);
@@ -145,7 +154,7 @@ std::optional<NoteCode> SearchRootString(const TNote& note, VoicingResult& resul
     return std::nullopt;
   }
   const NoteCode root = result.Fretboard.NoteAt(s, e);
-  const ChordTones tones(note, root, result.Intervals, used, strict);
+  const ChordTones tones(note, root, steps, strict);
   const int w = result.FretHalfWidth;
   const FretRow outside = OutsideWindow(std::max(e - w, 0), std::min(e + w, kFrets - 1));
   for (int t = 1; t <= n; ++t) rows[t - 1] = tones.Row(offsets.Of(t, root), outside);
@@ -161,13 +170,10 @@ std::optional<NoteCode> SearchRootString(const TNote& note, VoicingResult& resul
 }  // namespace
 
 SelectionTexts ReadSelection(const Selection& lists) {
-  SelectionTexts texts;
-  texts.Key = SelectedText(lists.KeyCombo, kKeyTextCapacity);
-  texts.Chord = SelectedText(lists.ChordCombo, kChordNameCapacity);
-  texts.FretWindow = SelectedText(lists.FretCombo, kNumberTextCapacity);
-  texts.RootStrings = SelectedText(lists.RootStringCombo, kNumberTextCapacity);
-  texts.Tuning = SelectedText(lists.TuningCombo, kSelectionTextCapacity);
-  return texts;
+  // Each text made in its place, not assigned.
+  return {SelectedText(lists.KeyCombo, kKeyTextCapacity), SelectedText(lists.ChordCombo, kChordNameCapacity),
+          SelectedText(lists.FretCombo, kNumberTextCapacity), SelectedText(lists.RootStringCombo, kNumberTextCapacity),
+          SelectedText(lists.TuningCombo, kSelectionTextCapacity)};
 }
 
 std::optional<VoicingResult> SearchVoicings(const Context& ctx, const SelectionTexts& selection) {
@@ -206,12 +212,13 @@ std::optional<VoicingResult> SearchVoicings(const Context& ctx, const SelectionT
   const bool strict = ctx.Run.StrictMode;
   const bool underscore = result.ChordName.View().starts_with('_');
   const StringOffsets offsets(result.Fretboard, strict);
+  const ChordSteps steps(result.Intervals, used);
   // Each root string starts from the chord as the one before built it; the
   // chord notes are left as the last one placed built them.
   NoteCode first = result.ChordNotes[0];
   std::optional<NoteCode> lastRoot;
   for (int s = n; s >= 1; --s) {
-    const std::optional<NoteCode> root = SearchRootString(note, result, offsets, first, used, s, strict, underscore);
+    const std::optional<NoteCode> root = SearchRootString(note, result, offsets, steps, first, s, strict, underscore);
     if (!root) continue;
     lastRoot = root;
     first = note.Transpose(*root, result.Intervals[0], true);
