@@ -11,9 +11,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <limits>
-#include <chrono>
-#include <future>
+#include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #include "core/files/atomic_file.h"
 #include "core/files/file_change_watch.h"
@@ -112,8 +113,14 @@ struct PrivateProfile::Cache {
   std::unique_ptr<FileChangeWatch> watch;
   // The watch being set up on a thread of its own: the first watch on a
   // folder with many cached names (a busy /tmp) takes the kernel tens of
-  // milliseconds, which no read should wait for.
-  std::future<std::unique_ptr<FileChangeWatch>> arming;
+  // milliseconds, which no read should wait for. The thread is not joined:
+  // neither a profile closed meanwhile nor a forked copy of it, where the
+  // thread does not exist, waits for it.
+  struct Arming {
+    std::mutex mutex;
+    std::unique_ptr<FileChangeWatch> ready;
+  };
+  std::shared_ptr<Arming> arming;
   std::shared_ptr<const ProfileDocument> last;
 
   void Remember(const FileStamp& s, std::int64_t readStartNs,
@@ -131,15 +138,24 @@ struct PrivateProfile::Cache {
   Answer Ask(const std::filesystem::path& path) {
     if (!watch) {
       if (++looks < kLooksBeforeWatching) return Answer::None;
-      if (!arming.valid()) {
-        arming = std::async(std::launch::async, [path] {
-          auto armed = std::make_unique<FileChangeWatch>(path);
-          armed->Quiet();  // the first answer sets the watch up
-          return armed;
-        });
+      if (!arming) {
+        arming = std::make_shared<Arming>();
+        try {
+          std::thread([state = arming, path] {
+            auto armed = std::make_unique<FileChangeWatch>(path);
+            armed->Quiet();  // the first answer sets the watch up
+            const std::lock_guard lock(state->mutex);
+            state->ready = std::move(armed);
+          }).detach();
+        } catch (const std::system_error&) {
+          return Answer::None;  // no thread to spare: the look stays what it was
+        }
       }
-      if (arming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return Answer::None;
-      watch = arming.get();
+      {
+        const std::lock_guard lock(arming->mutex);
+        if (!arming->ready) return Answer::None;
+        watch = std::move(arming->ready);
+      }
       // It reports what changed since it was set up, somewhere after the last
       // look began: this look asks the file itself.
       return Answer::None;

@@ -2,12 +2,17 @@
 // by the next read: once with the change watch answering for the file, once
 // with it turned off (FRETWISE_FILE_WATCH=0), where every read looks.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "core/settings/private_profile.h"
 #include "support/scratch_dir.h"
@@ -205,6 +210,35 @@ TEST_P(EditedFromOutside, OwnWritesShowAndSoDoesAnEditRightAfterThem) {
   Settle(profile, "2");
   WriteText(dir / "store" / "real.ini", Ini("3"));  // same size, likely the same clock tick
   EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), "3");
+}
+
+TEST_P(EditedFromOutside, AChildForkedWhileTheWatchIsSetUpReadsAndClosesItsProfile) {
+  const testing::ScratchDir dir;
+  Lay(dir.Path());
+  const fs::path path = ProfilePath(dir.Path(), Through::Folders);
+  std::optional<PrivateProfile> profile(std::in_place, path);
+  // Enough reads to start setting the watch up, not to wait for it.
+  for (int i = 0; i < 17; ++i) ASSERT_EQ(profile->GetString("P", "A", kDefault, 128), "1");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The setting-up thread does not exist here; nothing may wait for it.
+    const bool read = profile->GetString("P", "A", kDefault, 128) == "1";
+    profile.reset();
+    ::_exit(read ? 0 : 1);
+  }
+  int status = 0;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  pid_t done = 0;
+  while ((done = ::waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::yield();
+  }
+  if (done == 0) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+  }
+  EXPECT_EQ(done, child) << "the child hung closing its profile";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Watch, EditedFromOutside, ::testing::Bool(),
