@@ -86,6 +86,31 @@ void BM_VoicingSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_VoicingSearch)->Unit(benchmark::kMillisecond);
 
+// The search alone, on the selections the walk above reads (read once
+// beforehand): what is left of a round without the list reads and the
+// root-string list rebuilt on a tuning change.
+void BM_VoicingSearchOfReadSelections(benchmark::State& state) {
+  StarterRun run;
+  std::vector<SelectionTexts> selections;
+  for (int round = 0; round < kRounds; ++round) {
+    run.Keys().Select(round % run.Keys().Count());
+    run.Chords().Select((round * 7) % run.Chords().Count());
+    const int tuning = (round / 3) % run.Tunings().Count();
+    if (run.Tunings().SelectedIndex() != tuning) {
+      run.Tunings().Select(tuning);
+      FillRootStringsForTuning(run.Ctx(), run.Tunings().Text(tuning), 36);
+    }
+    run.Frets().Select(round % 11);
+    run.RootStrings().Select(round % run.RootStrings().Count());
+    selections.push_back(ReadSelection(run.Ctx().Lists));
+  }
+  for (auto _ : state) {
+    for (const SelectionTexts& selection : selections) benchmark::DoNotOptimize(SearchVoicings(run.Ctx(), selection));
+  }
+  state.SetItemsProcessed(state.iterations() * kRounds);
+}
+BENCHMARK(BM_VoicingSearchOfReadSelections)->Unit(benchmark::kMillisecond);
+
 struct PickSet {
   std::vector<std::pair<int, int>> picks;  // string, fret position; the first is the root
 };
