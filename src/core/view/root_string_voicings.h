@@ -32,12 +32,13 @@ class RootStringVoicings {
   RootStringVoicings() {}  // NOLINT(modernize-use-equals-default)
   RootStringVoicings(const RootStringVoicings& other) : n_(other.n_) { CopyRows(other); }
   RootStringVoicings& operator=(const RootStringVoicings& other) {
+    if (this == &other) return *this;
     n_ = other.n_;
     CopyRows(other);
     return *this;
   }
 
-  // Index 0..11; one past the strings has 0 strings.
+  // Index s - 1 for root string s; any index outside 0..N-1 has 0 strings.
   Voicing operator[](int index) const {
     const bool used = index >= 0 && index < n_;
     return {used ? &rows_[index * n_] : nullptr, used ? n_ : 0};

@@ -54,7 +54,8 @@ SelectionTexts ReadSelection(const Selection& lists);
 // texts (0 when there is none), held to 0..StringCount and 0..11. A root
 // string on which the first chord note cannot be placed (no such note, no
 // open note) keeps an empty voicing. The settings' Capo raises every open
-// string and Spelling names the notes.
+// string and Spelling names the notes. The key, chord and tuning texts are
+// read as far as ReadSelection reads them.
 std::optional<VoicingResult> SearchVoicings(const Context& ctx, const SelectionTexts& selection);
 
 // The play list of a chord's notes: the same pitch classes up to the first
