@@ -11,7 +11,8 @@ bool SameIgnoringCase(char x, char y) { return FoldCase(x) == FoldCase(y); }
 }  // namespace
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SameIgnoringCase);
+  // Names are mostly asked for as the file spells them: bytes first.
+  return a.size() == b.size() && (a == b || std::equal(a.begin(), a.end(), b.begin(), SameIgnoringCase));
 }
 
 bool LessIgnoringCase(std::string_view a, std::string_view b) {
