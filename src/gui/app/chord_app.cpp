@@ -10,6 +10,7 @@
 #include "core/settings/text_capacities.h"
 #include "core/spelling/key_list.h"
 #include "gui/app/after_first_paint.h"
+#include "gui/app/extension_icon_style.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/first_start.h"
 #include "gui/view/chord_client.h"
@@ -36,6 +37,7 @@ constexpr int kKeyListLines = 12;
 TChordApp::TChordApp(std::filesystem::path iniFile, bool makeSettingsFolder)
     : ctx_(std::move(iniFile)), makeSettingsFolder_(makeSettingsFolder), errors_(ctx_.Profile) {
   InitFretwiseResources();
+  UseExtensionIconsWithoutPlugins();
   ctx_.Errors = &errors_;
   ctx_.Messages = &messages_;
   ctx_.Timer = &scheduler_;

@@ -7,6 +7,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
@@ -44,6 +48,36 @@ TEST(GuiToolbar, TheWindowsPopupMenuOffersNothingThatHidesTheToolbar) {
 
 QToolButton* Overflow(QToolBar& toolbar) {
   return toolbar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+}
+
+// The overflow button's arrow is the look's own, in both directions and for
+// a vertical toolbar too, however the window comes by it.
+TEST(GuiToolbar, TheOverflowArrowIsTheLooksOwn) {
+  auto f = AppFixture::OnFixture("gui/restore_prefix_rule.ini");
+  f->Start();
+  const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+  const QStyle& current = proxy ? *proxy->baseStyle() : *QApplication::style();
+  const std::unique_ptr<QStyle> look(QStyleFactory::create(current.name()));
+  ASSERT_NE(look, nullptr);
+  const auto pixels = [](const QIcon& icon, int size, QIcon::Mode mode) {
+    return icon.pixmap(QSize(size, size), 1.0, mode).toImage();
+  };
+  const QIcon shown = Overflow(*f->Frame().Toolbar())->icon();
+  const QIcon expected = look->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  for (const int size : {8, 16, 20, 32}) {
+    EXPECT_EQ(pixels(shown, size, QIcon::Normal), pixels(expected, size, QIcon::Normal)) << size;
+    EXPECT_EQ(pixels(shown, size, QIcon::Disabled), pixels(expected, size, QIcon::Disabled)) << size;
+  }
+  for (const auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+      QStyleOption option;
+      option.direction = direction;
+      const QIcon window = QApplication::style()->standardIcon(which, &option, nullptr);
+      const QIcon own = look->standardIcon(which, &option, nullptr);
+      ASSERT_FALSE(window.isNull());
+      EXPECT_EQ(pixels(window, 20, QIcon::Normal), pixels(own, 20, QIcon::Normal)) << which << " " << direction;
+    }
+  }
 }
 
 // The widgets of the toolbar's items, separators left out.
