@@ -72,7 +72,10 @@ QComboBox* TChordFrame::AddCombo(int id, int width, int textLength, bool sorted,
                                  std::unique_ptr<ComboSelectionList>& list, const char* label) {
   auto* combo = new QComboBox(toolbar_);
   combo->setObjectName(ComboName(id));
-  combo->setEditable(true);
+  // Editable through its own line edit: setEditable(true) would first build the
+  // drop-down for a box that is not editable yet, a cost paid at every start,
+  // where this builds it when it is first opened, looking the same.
+  combo->setLineEdit(new QLineEdit(combo));
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setFixedWidth(width);
   // The text length counts the terminator: one character less can be typed.
