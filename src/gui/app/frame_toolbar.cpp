@@ -9,7 +9,9 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QWidgetAction>
 #include <algorithm>
+#include <utility>
 
 #include "core/context.h"
 #include "core/settings/note_parameters.h"
@@ -54,6 +56,23 @@ QWidget* LabelledBox(const char* text, QWidget* field, QWidget* parent) {
   return box;
 }
 
+// Puts an item built as a child of the toolbar into it as it is. QToolBar's
+// addWidget would first take the item out of the window and then put it back,
+// and the font change of that move makes each box build its drop-down at once
+// instead of when it is first opened.
+class ToolbarItem final : public QWidgetAction {
+ public:
+  ToolbarItem(QWidget* item, QToolBar* toolbar) : QWidgetAction(toolbar), item_(item) {}
+
+ protected:
+  QWidget* createWidget(QWidget* parent) override {
+    return item_ && item_->parentWidget() == parent ? std::exchange(item_, nullptr) : nullptr;
+  }
+
+ private:
+  QWidget* item_;
+};
+
 // The object name of each toolbar box, for its role.
 QString ComboName(int id) {
   switch (id) {
@@ -80,7 +99,7 @@ QComboBox* TChordFrame::AddCombo(int id, int width, int textLength, bool sorted,
   combo->setFixedWidth(width);
   // The text length counts the terminator: one character less can be typed.
   combo->lineEdit()->setValidator(new TextLengthValidator(textLength - 1, combo));
-  toolbar_->addWidget(label ? LabelledBox(label, combo, toolbar_) : combo);
+  toolbar_->addAction(new ToolbarItem(label ? LabelledBox(label, combo, toolbar_) : combo, toolbar_));
   list = std::make_unique<ComboSelectionList>(*combo, sorted);
   return combo;
 }
@@ -118,7 +137,7 @@ void TChordFrame::BuildToolbar(bool sortChords, bool sortTunings) {
   capoBox_->setObjectName(QStringLiteral("capoBox"));
   capoBox_->setRange(0, kMaxCapo);
   capoBox_->setToolTip(QStringLiteral("Capo: the fret the capo sits at; frets count from it"));
-  toolbar_->addWidget(LabelledBox("Capo:", capoBox_, toolbar_));
+  toolbar_->addAction(new ToolbarItem(LabelledBox("Capo:", capoBox_, toolbar_), toolbar_));
   connect(capoBox_, &QSpinBox::valueChanged, this, &TChordFrame::CapoChanged);
   toolbar_->addSeparator();
   toolbar_->addAction(Action(CM_CALCULATE));

@@ -2,6 +2,8 @@
 // and at any width every item can be reached without the view being covered.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QAbstractItemView>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "gui/app/command_ids.h"
 #include "gui/support/app_fixture.h"
 #include "support/run_program.h"
 
@@ -77,6 +80,23 @@ TEST(GuiToolbar, TheOverflowArrowIsTheLooksOwn) {
       ASSERT_FALSE(window.isNull());
       EXPECT_EQ(pixels(window, 20, QIcon::Normal), pixels(own, 20, QIcon::Normal)) << which << " " << direction;
     }
+  }
+}
+
+// A box's drop-down lists its entries in the box's own font.
+TEST(GuiToolbar, TheDropDownsShowTheToolbarsFont) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  f->Settle();
+  for (const int id : {ID_KEYCOMBO, ID_CHORDCOMBO, ID_FRETCOMBO, ID_ROOTSTRINGCOMBO, ID_TUNINGCOMBO}) {
+    QComboBox& box = f->Combo(id);
+    ASSERT_EQ(box.font(), f->Frame().Toolbar()->font()) << id;
+    box.showPopup();
+    f->Settle();
+    ASSERT_TRUE(box.view()->isVisible()) << id;
+    EXPECT_EQ(box.view()->font(), box.font()) << id;
+    EXPECT_EQ(box.view()->window()->font(), box.font()) << id;
+    box.hidePopup();
   }
 }
 
