@@ -37,6 +37,8 @@ class StarterRun {
     LoadChords(ctx_);
     LoadTunings(ctx_);
     ctx_.Run.Calculated = true;
+    // A long run's steady state: the settings file's watch from the start.
+    ctx_.Profile.SetWatchDelay({});
   }
   ~StarterRun() {
     std::error_code ignored;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <mutex>
@@ -88,6 +89,9 @@ FileContent ReadWhole(const std::filesystem::path& path) {
 // A short-lived process (one command) looks at the file a few times; a watch
 // would cost it more to set up and close (about 0.1 ms) than those stat()s.
 constexpr int kLooksBeforeWatching = 16;
+// Nor does a start share its time with it: setting a watch up on a crowded
+// folder keeps the kernel busy for tens of milliseconds.
+constexpr std::chrono::milliseconds kReadingBeforeWatching{1000};
 
 std::shared_ptr<const ProfileDocument> EmptyDocument() {
   static const auto empty = std::make_shared<const ProfileDocument>(std::string());
@@ -110,6 +114,8 @@ struct PrivateProfile::Cache {
   // Spares the stat() while nothing on the file's way changed; what the last
   // look gave stands until then.
   int looks = 0;
+  std::chrono::steady_clock::time_point firstLook;
+  std::chrono::steady_clock::duration watchDelay = kReadingBeforeWatching;
   std::unique_ptr<FileChangeWatch> watch;
   // The watch being set up on a thread of its own: the first watch on a
   // folder with many cached names (a busy /tmp) takes the kernel tens of
@@ -137,7 +143,10 @@ struct PrivateProfile::Cache {
   // sees the file as it stands at or after that moment.
   Answer Ask(const std::filesystem::path& path) {
     if (!watch) {
-      if (++looks < kLooksBeforeWatching) return Answer::None;
+      const auto now = std::chrono::steady_clock::now();
+      if (looks == 0) firstLook = now;
+      if (looks < kLooksBeforeWatching) ++looks;
+      if (looks < kLooksBeforeWatching || now - firstLook < watchDelay) return Answer::None;
       if (!arming) {
         arming = std::make_shared<Arming>();
         try {
@@ -218,6 +227,10 @@ PrivateProfile PrivateProfile::FromText(std::filesystem::path path, std::string 
 }
 
 bool PrivateProfile::InMemory() const { return cache_ && cache_->fixed; }
+
+void PrivateProfile::SetWatchDelay(std::chrono::milliseconds delay) {
+  if (cache_) cache_->watchDelay = delay;
+}
 
 bool PrivateProfile::Watching() const { return cache_ && cache_->watch && cache_->watch->Active(); }
 

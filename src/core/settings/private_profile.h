@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -84,6 +85,10 @@ class PrivateProfile {
   // instead of a stat() each (a long run, a file system that reports
   // changes). For tests and benchmarks.
   bool Watching() const;
+  // How long a profile is read before a watch is set up: a second, so that a
+  // start never shares its time with it. Tests and benchmarks of a long
+  // run's steady state set it to nothing.
+  void SetWatchDelay(std::chrono::milliseconds delay);
 
   // Tests only: runs between writing the temporary file and the rename; a
   // throw there stands for an interrupted write.

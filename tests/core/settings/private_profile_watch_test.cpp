@@ -186,7 +186,8 @@ TEST_P(EditedFromOutside, EachEditIsSeenByTheNextReadAndSoIsTheOneAfterIt) {
     const testing::ScratchDir dir;
     Lay(dir.Path());
     const fs::path path = ProfilePath(dir.Path(), edit.through);
-    const PrivateProfile profile(path);
+    PrivateProfile profile(path);
+    profile.SetWatchDelay({});
     Settle(profile, edit.through == Through::MissingFolder ? kDefault : "1");
 
     edit.make(dir.Path());
@@ -204,6 +205,7 @@ TEST_P(EditedFromOutside, OwnWritesShowAndSoDoesAnEditRightAfterThem) {
   Lay(dir.Path());
   const fs::path path = ProfilePath(dir.Path(), Through::FileLink);
   PrivateProfile profile(path);
+  profile.SetWatchDelay({});
   Settle(profile, "1");
   ASSERT_TRUE(profile.WriteString("P", "A", "2"));
   EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), "2");
@@ -212,11 +214,25 @@ TEST_P(EditedFromOutside, OwnWritesShowAndSoDoesAnEditRightAfterThem) {
   EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), "3");
 }
 
+TEST(ChangeWatch, IsNotSetUpInAProfilesFirstSecond) {
+  ::unsetenv("FRETWISE_FILE_WATCH");
+  const testing::ScratchDir dir;
+  Lay(dir.Path());
+  const PrivateProfile profile(ProfilePath(dir.Path(), Through::Folders));
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(profile.GetString("P", "A", kDefault, 128), "1");
+  // Only a machine too slow for 200 reads in a second could see a watch here.
+  if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(900)) {
+    EXPECT_FALSE(profile.Watching());
+  }
+}
+
 TEST_P(EditedFromOutside, AChildForkedWhileTheWatchIsSetUpReadsAndClosesItsProfile) {
   const testing::ScratchDir dir;
   Lay(dir.Path());
   const fs::path path = ProfilePath(dir.Path(), Through::Folders);
   std::optional<PrivateProfile> profile(std::in_place, path);
+  profile->SetWatchDelay({});
   // Enough reads to start setting the watch up, not to wait for it.
   for (int i = 0; i < 17; ++i) ASSERT_EQ(profile->GetString("P", "A", kDefault, 128), "1");
   const pid_t child = ::fork();
