@@ -67,20 +67,26 @@ constexpr int kRounds = 10'000;
 
 // One search per selection: key, chord and tuning walk their lists at
 // different paces, so that consecutive searches share little.
+// Selects the round's key, chord, tuning (refilling the root strings when it
+// changes), fret window and root strings.
+void SelectRound(StarterRun& run, int round) {
+  run.Keys().Select(round % run.Keys().Count());
+  run.Chords().Select((round * 7) % run.Chords().Count());
+  const int tuning = (round / 3) % run.Tunings().Count();
+  if (run.Tunings().SelectedIndex() != tuning) {
+    run.Tunings().Select(tuning);
+    FillRootStringsForTuning(run.Ctx(), run.Tunings().Text(tuning), 36);
+  }
+  run.Frets().Select(round % 11);
+  run.RootStrings().Select(round % run.RootStrings().Count());
+}
+
 void BM_VoicingSearch(benchmark::State& state) {
   StarterRun run;
   int round = 0;
   for (auto _ : state) {
     for (int i = 0; i < kRounds; ++i, ++round) {
-      run.Keys().Select(round % run.Keys().Count());
-      run.Chords().Select((round * 7) % run.Chords().Count());
-      const int tuning = (round / 3) % run.Tunings().Count();
-      if (run.Tunings().SelectedIndex() != tuning) {
-        run.Tunings().Select(tuning);
-        FillRootStringsForTuning(run.Ctx(), run.Tunings().Text(tuning), 36);
-      }
-      run.Frets().Select(round % 11);
-      run.RootStrings().Select(round % run.RootStrings().Count());
+      SelectRound(run, round);
       benchmark::DoNotOptimize(SearchVoicings(run.Ctx(), ReadSelection(run.Ctx().Lists)));
     }
   }
@@ -95,15 +101,7 @@ void BM_VoicingSearchOfReadSelections(benchmark::State& state) {
   StarterRun run;
   std::vector<SelectionTexts> selections;
   for (int round = 0; round < kRounds; ++round) {
-    run.Keys().Select(round % run.Keys().Count());
-    run.Chords().Select((round * 7) % run.Chords().Count());
-    const int tuning = (round / 3) % run.Tunings().Count();
-    if (run.Tunings().SelectedIndex() != tuning) {
-      run.Tunings().Select(tuning);
-      FillRootStringsForTuning(run.Ctx(), run.Tunings().Text(tuning), 36);
-    }
-    run.Frets().Select(round % 11);
-    run.RootStrings().Select(round % run.RootStrings().Count());
+    SelectRound(run, round);
     selections.push_back(ReadSelection(run.Ctx().Lists));
   }
   for (auto _ : state) {
