@@ -52,17 +52,9 @@ LookupIndex BuildIndex(const SelectionList& chords, std::shared_ptr<const Profil
   index.revision = chords.Revision();
   const ChordDefinitions& definitions = document->Derived<ChordDefinitions>();
   index.document = std::move(document);
-  // As in the shared name-list buffer: each name and its zero, then a final zero.
-  std::size_t used = 1;
-  const int count = chords.Count();
-  index.first.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const std::string name = chords.Text(i);
-    if (name.empty()) break;  // an empty name ends the name list
-    used += name.size() + 1;
-    if (used > kSectionKeysCapacity) break;
-    index.first.emplace(definitions.Of(name).set, i);
-  }
+  const std::vector<std::string> names = CandidateNames(chords);
+  index.first.reserve(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) index.first.emplace(definitions.Of(names[i]).set, static_cast<int>(i));
   return index;
 }
 
