@@ -127,15 +127,16 @@ struct PrivateProfile::Cache {
     std::unique_ptr<FileChangeWatch> ready;
   };
   std::shared_ptr<Arming> arming;
-  std::shared_ptr<const ProfileDocument> last;
 
   void Remember(const FileStamp& s, std::int64_t readStartNs,
                 std::shared_ptr<const ProfileDocument> parsed) {
     stamp = s;
     racy = s.modifiedNs >= readStartNs;
     document = std::move(parsed);
-    last = document;
   }
+
+  // What the last look gave.
+  std::shared_ptr<const ProfileDocument> Last() const { return stamp ? document : EmptyDocument(); }
 
   enum class Answer { Quiet, Reported, None };
 
@@ -169,14 +170,14 @@ struct PrivateProfile::Cache {
       // look began: this look asks the file itself.
       return Answer::None;
     }
-    if (watch->Quiet() && last) return Answer::Quiet;
+    // A watch stands only after looks, so there is a last look to stand by.
+    if (watch->Quiet()) return Answer::Quiet;
     return watch->Active() ? Answer::Reported : Answer::None;
   }
 
   std::shared_ptr<const ProfileDocument> Gone() {
     stamp.reset();
-    last = EmptyDocument();
-    return last;
+    return EmptyDocument();
   }
 
   // The parsed file, from the cache while the file is unchanged; inside a
@@ -192,15 +193,12 @@ struct PrivateProfile::Cache {
 
   std::shared_ptr<const ProfileDocument> Look(const std::filesystem::path& path) {
     const Answer watched = Ask(path);
-    if (watched == Answer::Quiet) return last;
+    if (watched == Answer::Quiet) return Last();
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return Gone();
     // A reported change is read even when the stamp stayed: the bytes can
     // change under the same size and time.
-    if (stamp && *stamp == StampOf(st) && !racy && watched != Answer::Reported) {
-      last = document;
-      return document;
-    }
+    if (stamp && *stamp == StampOf(st) && !racy && watched != Answer::Reported) return document;
 
     const std::int64_t readStart = CoarseNowNs();
     FileContent content = ReadWhole(path);
