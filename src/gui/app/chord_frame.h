@@ -12,6 +12,7 @@
 
 class QAction;
 class QComboBox;
+class QCompleter;
 class QDockWidget;
 class QMenu;
 class QLabel;
@@ -167,6 +168,7 @@ class TChordFrame : public QMainWindow {
   mutable std::unique_ptr<QPrinter> printer_;
   std::map<int, QAction*> actions_;
   QToolBar* toolbar_ = nullptr;
+  QCompleter* completerPlaceholder_ = nullptr;  // the toolbar boxes' until each is first used
   QSpinBox* capoBox_ = nullptr;
   QLabel* midiStatus_ = nullptr;
   std::unique_ptr<ComboSelectionList> keyList_, chordList_, fretList_, rootStringList_, tuningList_;

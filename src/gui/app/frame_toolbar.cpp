@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "gui/app/command_ids.h"
 #include "gui/app/toolbar_clearance.h"
 #include "gui/view/combo_selection_list.h"
+#include "gui/view/first_use_completer.h"
 #include "gui/view/text_length_validator.h"
 
 namespace fretwise::gui {
@@ -93,8 +95,10 @@ QComboBox* TChordFrame::AddCombo(int id, int width, int textLength, bool sorted,
   combo->setObjectName(ComboName(id));
   // Editable through its own line edit: setEditable(true) would first build the
   // drop-down for a box that is not editable yet, a cost paid at every start,
-  // where this builds it when it is first opened, looking the same.
-  combo->setLineEdit(new QLineEdit(combo));
+  // where this builds it when it is first opened, looking the same; so with
+  // the completer, when the box is first used.
+  if (!completerPlaceholder_) completerPlaceholder_ = new QCompleter(toolbar_);
+  MakeEditableCompletingOnFirstUse(*combo, *completerPlaceholder_);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setFixedWidth(width);
   // The text length counts the terminator: one character less can be typed.

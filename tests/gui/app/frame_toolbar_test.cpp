@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QAbstractItemView>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +16,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolBar>
+#include <QTest>
 #include <QToolButton>
 #include <algorithm>
 #include <memory>
@@ -97,6 +100,35 @@ TEST(GuiToolbar, TheDropDownsShowTheToolbarsFont) {
     EXPECT_EQ(box.view()->font(), box.font()) << id;
     EXPECT_EQ(box.view()->window()->font(), box.font()) << id;
     box.hidePopup();
+  }
+}
+
+// Typing into a box completes the entry in place, whatever case is typed,
+// from the first key after the box is focused.
+TEST(GuiToolbar, TypingCompletesAnEntryFromTheFirstKey) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  f->Settle();
+  const struct {
+    int box;
+    const char* typed;
+    const char* entry;
+  } cases[] = {{ID_CHORDCOMBO, "MA", "maj"}, {ID_TUNINGCOMBO, "st", "Standard"}, {ID_CHORDCOMBO, "maJ7", "maj7"}};
+  for (const auto& c : cases) {
+    QComboBox& box = f->Combo(c.box);
+    QLineEdit& line = *box.lineEdit();
+    line.clear();
+    f->Frame().activateWindow();
+    box.setFocus();
+    f->Settle();
+    ASSERT_TRUE(box.hasFocus());
+    const QString typed = QString::fromLatin1(c.typed);
+    const QString entry = QString::fromLatin1(c.entry);
+    QTest::keyClicks(&box, typed);
+    EXPECT_EQ(line.text(), typed + entry.mid(typed.size())) << c.typed;
+    EXPECT_EQ(line.selectedText(), entry.mid(typed.size())) << c.typed;
+    ASSERT_NE(box.completer(), nullptr);
+    EXPECT_EQ(box.completer()->model(), box.model());
   }
 }
 

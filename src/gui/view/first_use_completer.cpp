@@ -1,0 +1,65 @@
+#include "gui/view/first_use_completer.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QEvent>
+#include <QLineEdit>
+
+namespace fretwise::gui {
+
+namespace {
+
+// Watches the box and its line edit; at the first event that may ask for a
+// completion it puts the real completer in place, before the event is handled.
+class CompleterOnFirstUse final : public QObject {
+ public:
+  explicit CompleterOnFirstUse(QComboBox& combo) : QObject(&combo), combo_(&combo) {
+    combo.installEventFilter(this);
+    combo.lineEdit()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::FocusIn:
+      case QEvent::KeyPress:
+      case QEvent::InputMethod:
+      case QEvent::ShortcutOverride:
+        Build();
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Build() {
+    QLineEdit* edit = combo_->lineEdit();
+    combo_->removeEventFilter(this);
+    if (edit) edit->removeEventFilter(this);
+    if (edit) {
+      // What QComboBox::setLineEdit would have made.
+      auto* completer = new QCompleter(combo_->model(), edit);
+      completer->setCaseSensitivity(Qt::CaseInsensitive);
+      completer->setCompletionMode(QCompleter::InlineCompletion);
+      completer->setCompletionColumn(combo_->modelColumn());
+      combo_->setCompleter(completer);
+    }
+    deleteLater();
+  }
+
+  QComboBox* combo_;
+};
+
+}  // namespace
+
+void MakeEditableCompletingOnFirstUse(QComboBox& combo, QCompleter& placeholder) {
+  auto* edit = new QLineEdit(&combo);
+  // A line edit that has a completer keeps it: the box builds none of its own.
+  edit->setCompleter(&placeholder);
+  combo.setLineEdit(edit);
+  new CompleterOnFirstUse(combo);
+}
+
+}  // namespace fretwise::gui
