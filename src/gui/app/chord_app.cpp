@@ -13,6 +13,7 @@
 #include "gui/app/extension_icon_style.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/first_start.h"
+#include "gui/app/svg_icon.h"
 #include "gui/view/chord_client.h"
 #include "gui/view/display_text.h"
 #include "midi_out/midi_output_factory.h"
@@ -78,7 +79,7 @@ void TChordApp::Start() {
   if (profile.GetString(kErrorMsg, kLastError, "", kErrorTextCapacity) != kNoError)
     frame_->WriteSetting(kErrorMsg, kLastError, kNoError);
   frame_->BuildMenu();
-  frame_->setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.svg")));
+  frame_->setWindowIcon(SvgIcon(QStringLiteral(":/icons/mainicon.svg")));
 
   frame_->SetupWindow();
   frame_->showMaximized();

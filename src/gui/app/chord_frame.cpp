@@ -18,6 +18,7 @@
 #include "core/settings/tuning_watch.h"
 #include "gui/app/chord_app.h"
 #include "gui/app/command_ids.h"
+#include "gui/app/svg_icon.h"
 #include "gui/finder/chord_find_window.h"
 #include "gui/shapes/shapes_panel.h"
 #include "gui/view/chord_client.h"
@@ -107,7 +108,7 @@ void TChordFrame::CreateActions() {
     action->setStatusTip(hint);
     action->setToolTip(hint.isEmpty() ? action->iconText() : hint);
     if (entry.icon) {
-      action->setIcon(QIcon(QString::fromLatin1(entry.icon)));
+      action->setIcon(SvgIcon(QString::fromLatin1(entry.icon)));
       action->setIconVisibleInMenu(false);
     }
     // Every command starts disabled; the enabler switches them on at the first idle moment.
