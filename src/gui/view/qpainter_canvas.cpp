@@ -105,8 +105,15 @@ void QPainterCanvas::DeletePen(PenId pen) {
 void QPainterCanvas::Line(int x1, int y1, int x2, int y2) {
   if (!painter_) return;
   const auto pen = pens_.find(selectedPen_);
-  painter_->setPen(pen != pens_.end() ? pen->second : QPen(Qt::black));
+  const QPen drawn = pen != pens_.end() ? pen->second : QPen(Qt::black);
+  painter_->setPen(drawn);
+  // A one-pixel line along a row or a column lies on whole pixels: antialiased,
+  // it would be smeared over two pixels at half strength, at ten times the cost.
+  const bool crisp =
+      drawn.width() <= 1 && (x1 == x2 || y1 == y2) && painter_->testRenderHint(QPainter::Antialiasing);
+  if (crisp) painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->drawLine(x1, y1, x2, y2);
+  if (crisp) painter_->setRenderHint(QPainter::Antialiasing, true);
 }
 
 }  // namespace fretwise::gui

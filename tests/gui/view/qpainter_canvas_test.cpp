@@ -113,6 +113,37 @@ TEST(GuiCanvas, LinesUseTheSelectedPenUntilItIsDeleted) {
   EXPECT_EQ(image.pixelColor(100, 54), QColor(Qt::white));
 }
 
+// On an antialiased painter (the shapes panel) a one-pixel line along a row
+// or a column is one whole pixel wide in its colour, as on a plain one; wide
+// lines and slanted ones keep their soft edges.
+TEST(GuiCanvas, OnePixelLinesAlongARowOrAColumnStayCrispWhenAntialiased) {
+  const QColor green(0, 200, 0);
+  auto draw = [&](bool antialiased, int width, QLine line) {
+    QImage image = WhiteImage();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    QPainterCanvas canvas(painter);
+    const Canvas::PenId pen = canvas.CreatePen(width, MakeColour(0, 200, 0));
+    canvas.SelectPen(pen);
+    canvas.Line(line.x1(), line.y1(), line.x2(), line.y2());
+    EXPECT_EQ(painter.testRenderHint(QPainter::Antialiasing), antialiased);
+    painter.end();
+    return image;
+  };
+  for (const QLine line : {QLine(50, 10, 50, 90), QLine(20, 40, 180, 40)}) {
+    const QImage soft = draw(true, 1, line);
+    EXPECT_EQ(soft, draw(false, 1, line));
+    const QPoint middle = (line.p1() + line.p2()) / 2;
+    EXPECT_EQ(soft.pixelColor(middle), green);
+    const QPoint beside = line.x1() == line.x2() ? middle + QPoint(1, 0) : middle + QPoint(0, 1);
+    const QPoint before = line.x1() == line.x2() ? middle - QPoint(1, 0) : middle - QPoint(0, 1);
+    EXPECT_EQ(soft.pixelColor(beside), QColor(Qt::white));
+    EXPECT_EQ(soft.pixelColor(before), QColor(Qt::white));
+  }
+  EXPECT_NE(draw(true, 1, QLine(10, 10, 150, 80)), draw(false, 1, QLine(10, 10, 150, 80)));
+  EXPECT_NE(draw(true, 4, QLine(20, 40, 180, 40)), draw(false, 4, QLine(20, 40, 180, 40)));
+}
+
 TEST(GuiCanvas, ACanvasOnADeviceAloneMeasuresAndDrawsNothing) {
   QImage image = WhiteImage();
   QPainterCanvas canvas(image);
