@@ -1,5 +1,6 @@
 #include "gui/view/chord_client.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -21,16 +22,18 @@ TChordClient::TChordClient(Context& ctx, QWidget* parent) : QAbstractScrollArea(
   viewport()->setAutoFillBackground(true);
 }
 
-PaintOutcome TChordClient::PaintOn(QPainter& painter) {
+PaintOutcome TChordClient::PaintOn(QPainter& painter, std::optional<QRect> area) {
   QPainterCanvas canvas(painter);
+  if (area) canvas.DrawOnly(*area);
   return PaintFretboardView(ctx_, canvas, viewport()->width());
 }
 
-void TChordClient::paintEvent(QPaintEvent*) {
+void TChordClient::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-  const PaintOutcome outcome = PaintOn(painter);
+  const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  painter.translate(-scrolled);
+  const PaintOutcome outcome = PaintOn(painter, event->rect().translated(scrolled));
   if (!outcome.drawn || !outcome.complete || ctx_.Run.Printing) return;
   // Showing or hiding a bar re-lays the viewport out: not inside its own paint.
   QMetaObject::invokeMethod(this, [this, outcome] { UpdateScrollBars(outcome); }, Qt::QueuedConnection);

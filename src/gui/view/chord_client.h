@@ -1,6 +1,8 @@
 #pragma once
 #include <QAbstractScrollArea>
+#include <QRect>
 #include <cstdint>
+#include <optional>
 
 #include "core/view/fretboard_paint.h"
 
@@ -25,8 +27,9 @@ class TChordClient : public QAbstractScrollArea {
 
   // One paint of the view on painter (the screen, a printer page, an image),
   // with the painter's transformation as the caller set it, laid out for
-  // the window's width.
-  PaintOutcome PaintOn(QPainter& painter);
+  // the window's width; with area (in the painter's coordinates), only what
+  // shows there need be drawn.
+  PaintOutcome PaintOn(QPainter& painter, std::optional<QRect> area = std::nullopt);
 
   // 1 while the scroll bar is shown for content taller than the window.
   std::int16_t ScrollBarShown() const { return scrollBarShown_; }

@@ -79,6 +79,15 @@ void QPainterCanvas::SetTextColour(Colour colour) { textColour_ = ToQColor(colou
 void QPainterCanvas::TextOut(int x, int y, std::string_view text) {
   if (!painter_) return;
   const QFontMetrics metrics(font_, device_);
+  if (area_) {
+    // Generous bounds: no character is wider than the font's widest (a byte is
+    // at most one character) by more than a character's overhang, and none
+    // reaches a line's height beyond its cell.
+    const int widest = std::max(1, metrics.maxWidth());
+    const int height = std::max(1, metrics.height());
+    const QRect bounds(x - widest, y - height, (static_cast<int>(text.size()) + 2) * widest, 3 * height);
+    if (!bounds.intersects(*area_)) return;
+  }
   painter_->setPen(textColour_);
   painter_->drawText(x, y + metrics.ascent(), DisplayText(text));
 }

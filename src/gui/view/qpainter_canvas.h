@@ -1,7 +1,9 @@
 #pragma once
 #include <QFont>
 #include <QPen>
+#include <QRect>
 #include <map>
+#include <optional>
 
 #include "core/platform/canvas.h"
 
@@ -36,6 +38,11 @@ class QPainterCanvas : public Canvas {
 
   const QFont& Font() const { return font_; }
 
+  // Leaves out the texts that lie wholly outside area (in the painter's
+  // coordinates): drawn, they would be shaped and their glyphs rasterised,
+  // only to be clipped away.
+  void DrawOnly(const QRect& area) { area_ = area; }
+
  private:
   QPainter* painter_ = nullptr;
   QPaintDevice* device_ = nullptr;
@@ -44,6 +51,7 @@ class QPainterCanvas : public Canvas {
   std::map<PenId, QPen> pens_;
   PenId nextPen_ = 1;
   PenId selectedPen_ = 0;
+  std::optional<QRect> area_;
 };
 
 QColor ToQColor(Colour colour);

@@ -190,6 +190,46 @@ TEST(GuiView, TheScrollBarAppearsAndGoesWithTheWindowsSize) {
   EXPECT_EQ(view.verticalScrollBar()->value(), 0);
 }
 
+// A paint of part of the view leaves out the texts beyond it; what shows there
+// must be the very pixels of a whole paint, wherever the view is scrolled and
+// however the part cuts through its texts.
+TEST(GuiView, APartPaintShowsThatPartOfTheWholeView) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  f->Frame().showNormal();
+  f->Frame().resize(520, 420);
+  f->Trigger(CM_CALCULATE);
+  f->Settle();
+  QWidget& viewport = *f->Client().viewport();
+  const auto paint = [&](const QRect& area) {
+    QImage image(viewport.size(), QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    viewport.render(&image, area.topLeft(), QRegion(area));
+    return image;
+  };
+  const TSettings& s = f->Ctx().Settings;
+  const int w = viewport.width();
+  const int h = viewport.height();
+  const QRect parts[] = {
+      QRect(0, s.LineHeight / 2 + 1, w, s.LineHeight),       // through the header's text
+      QRect(0, h / 3 + 3, w, h / 4),                          // a band of the blocks
+      QRect(20 + 2 * s.CharWidth + 1, 0, 3 * s.CharWidth, h),  // through texts begun left of it
+      QRect(20 + 5 * s.CharWidth + 1, 0, 4 * s.CharWidth, h),
+      QRect(w / 2 + 1, h / 2 + 1, w / 3, h / 3),
+  };
+  QScrollBar& bar = *f->Client().verticalScrollBar();
+  ASSERT_GT(bar.maximum(), 0);
+  for (const int scrolled : {0, bar.maximum() / 2 + 5}) {
+    bar.setValue(scrolled);
+    f->Settle();
+    const QImage whole = paint(viewport.rect());
+    for (const QRect& part : parts) {
+      SCOPED_TRACE(::testing::Message() << "scrolled " << scrolled << ", part at " << part.x() << "," << part.y());
+      EXPECT_EQ(paint(part).copy(part), whole.copy(part));
+    }
+  }
+}
+
 TEST(GuiView, BeforeCalculateTheViewHasNoScrollBarWhateverTheSize) {
   auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
   f->Start();
