@@ -97,7 +97,6 @@ QComboBox* TChordFrame::AddCombo(int id, int width, int textLength, bool sorted,
   // drop-down for a box that is not editable yet, a cost paid at every start,
   // where this builds it when it is first opened, looking the same; so with
   // the completer, when the box is first used.
-  if (!completerPlaceholder_) completerPlaceholder_ = new QCompleter(toolbar_);
   MakeEditableCompletingOnFirstUse(*combo, *completerPlaceholder_);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setFixedWidth(width);
@@ -111,6 +110,8 @@ QComboBox* TChordFrame::AddCombo(int id, int width, int textLength, bool sorted,
 void TChordFrame::BuildToolbar(bool sortChords, bool sortTunings) {
   toolbar_ = new QToolBar(QStringLiteral("Toolbar"), this);
   toolbar_->setObjectName(QStringLiteral("toolbar"));
+  // Made after the toolbar, as a child of the window: it outlives every box that holds it.
+  completerPlaceholder_ = new QCompleter(this);
   toolbar_->setFont(GadgetFont());
   toolbar_->setMovable(false);
   toolbar_->setFloatable(false);
