@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QScrollBar>
 #include <functional>
+#include <vector>
 
 #include "gui/support/app_fixture.h"
 
@@ -191,8 +192,8 @@ TEST(GuiView, TheScrollBarAppearsAndGoesWithTheWindowsSize) {
 }
 
 // A paint of part of the view leaves out the texts beyond it; what shows there
-// must be the very pixels of a whole paint, wherever the view is scrolled and
-// however the part cuts through its texts.
+// must be the very pixels of a whole paint, wherever the view is scrolled,
+// however the part cuts through its texts, and left-handed too.
 TEST(GuiView, APartPaintShowsThatPartOfTheWholeView) {
   auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
   f->Start();
@@ -210,22 +211,34 @@ TEST(GuiView, APartPaintShowsThatPartOfTheWholeView) {
   const TSettings& s = f->Ctx().Settings;
   const int w = viewport.width();
   const int h = viewport.height();
-  const QRect parts[] = {
-      QRect(0, s.LineHeight / 2 + 1, w, s.LineHeight),       // through the header's text
-      QRect(0, h / 3 + 3, w, h / 4),                          // a band of the blocks
-      QRect(20 + 2 * s.CharWidth + 1, 0, 3 * s.CharWidth, h),  // through texts begun left of it
-      QRect(20 + 5 * s.CharWidth + 1, 0, 4 * s.CharWidth, h),
+  std::vector<QRect> parts = {
+      QRect(0, s.LineHeight / 2 + 1, w, s.LineHeight),  // through the header's text
+      QRect(0, h / 3 + 3, w, h / 4),                     // a band of the blocks
       QRect(w / 2 + 1, h / 2 + 1, w / 3, h / 3),
   };
+  // Strips through texts begun beside them, on either side.
+  for (const QRect strip : {QRect(20 + 2 * s.CharWidth + 1, 0, 3 * s.CharWidth, h),
+                            QRect(20 + 5 * s.CharWidth + 1, 0, 4 * s.CharWidth, h)}) {
+    parts.push_back(strip);
+    parts.push_back(QRect(w - 1 - strip.right(), 0, strip.width(), h));
+  }
   QScrollBar& bar = *f->Client().verticalScrollBar();
-  ASSERT_GT(bar.maximum(), 0);
-  for (const int scrolled : {0, bar.maximum() / 2 + 5}) {
-    bar.setValue(scrolled);
-    f->Settle();
-    const QImage whole = paint(viewport.rect());
-    for (const QRect& part : parts) {
-      SCOPED_TRACE(::testing::Message() << "scrolled " << scrolled << ", part at " << part.x() << "," << part.y());
-      EXPECT_EQ(paint(part).copy(part), whole.copy(part));
+  for (const bool leftHanded : {false, true}) {
+    if (leftHanded) {
+      f->Trigger(CM_LEFTHANDED);
+      f->Settle();
+      ASSERT_EQ(f->Ctx().Settings.LeftHanded, 1);
+    }
+    ASSERT_GT(bar.maximum(), 0);
+    for (const int scrolled : {0, bar.maximum() / 2 + 5}) {
+      bar.setValue(scrolled);
+      f->Settle();
+      const QImage whole = paint(viewport.rect());
+      for (const QRect& part : parts) {
+        SCOPED_TRACE(::testing::Message() << (leftHanded ? "left-handed, " : "") << "scrolled " << scrolled
+                                          << ", part at " << part.x() << "," << part.y());
+        EXPECT_EQ(paint(part).copy(part), whole.copy(part));
+      }
     }
   }
 }
