@@ -107,10 +107,10 @@ void ShapesPanel::paintEvent(QPaintEvent* event) {
   const QRect area = event->rect().translated(0, verticalScrollBar()->value()).adjusted(-slack, -slack, slack, slack);
   for (std::size_t i = 0; i < result_->Shapes.size(); ++i) {
     const int index = static_cast<int>(i);
-    if (!area.intersects(QRect(kMargin + flow.X(index), Top() + flow.Y(index), flow.cellWidth, flow.cellHeight)))
-      continue;
-    DrawShapeDiagram(canvas, settings, at, result_->Shapes[i], kMargin + flow.X(index), Top() + flow.Y(index),
-                     labels_, hasFocus() && index == current_);
+    const QRect cell(kMargin + flow.X(index), Top() + flow.Y(index), flow.cellWidth, flow.cellHeight);
+    if (!area.intersects(cell)) continue;
+    DrawShapeDiagram(canvas, settings, at, result_->Shapes[i], cell.x(), cell.y(), labels_,
+                     hasFocus() && index == current_);
   }
 }
 

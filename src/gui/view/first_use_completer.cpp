@@ -37,8 +37,8 @@ class CompleterOnFirstUse final : public QObject {
   void Build() {
     QLineEdit* edit = combo_->lineEdit();
     combo_->removeEventFilter(this);
-    if (edit) edit->removeEventFilter(this);
     if (edit) {
+      edit->removeEventFilter(this);
       // What QComboBox::setLineEdit would have made.
       auto* completer = new QCompleter(combo_->model(), edit);
       completer->setCaseSensitivity(Qt::CaseInsensitive);
