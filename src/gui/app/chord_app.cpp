@@ -10,9 +10,9 @@
 #include "core/settings/text_capacities.h"
 #include "core/spelling/key_list.h"
 #include "gui/app/after_first_paint.h"
-#include "gui/app/extension_icon_style.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/first_start.h"
+#include "gui/app/lean_fusion_style.h"
 #include "gui/app/svg_icon.h"
 #include "gui/view/chord_client.h"
 #include "gui/view/display_text.h"
@@ -38,7 +38,7 @@ constexpr int kKeyListLines = 12;
 TChordApp::TChordApp(std::filesystem::path iniFile, bool makeSettingsFolder)
     : ctx_(std::move(iniFile)), makeSettingsFolder_(makeSettingsFolder), errors_(ctx_.Profile) {
   InitFretwiseResources();
-  UseExtensionIconsWithoutPlugins();
+  UseLeanFusionStyle();
   ctx_.Errors = &errors_;
   ctx_.Messages = &messages_;
   ctx_.Timer = &scheduler_;
