@@ -3,14 +3,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QImageReader>
-#include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <array>
-#include <cmath>
 #include <optional>
+
+#include "gui/app/tiled_paint.h"
 
 namespace fretwise::gui {
 
@@ -35,36 +35,6 @@ QIcon PngIcon(QLatin1StringView stem) {
   return icon;
 }
 
-// Qt's raster engine hands a fill of 96 spans or more to its thread pool, 64
-// spans a task, and waits for the tasks. A translucent one-pixel line, as
-// Fusion draws along each toolbar, is one span per pixel: every paint of the
-// main toolbar made 36 hand-offs, each waiting for a pool thread to wake
-// (2-3 ms at the window's first paint). Drawn in tiles under 96 pixels a side,
-// no fill reaches that length. Only at a scale of 1: scaled, the lines are
-// filled shapes of one span a row, and tile edges could fall between pixels.
-// Only for elements that set no clip of their own: one that replaces the clip
-// would be drawn whole in every tile.
-constexpr int kTile = 95;
-
-template <typename Draw>
-void DrawInTiles(QPainter& painter, const QRect& rect, const Draw& draw) {
-  const QTransform device = painter.deviceTransform();
-  const bool onePixelOne = device.type() <= QTransform::TxTranslate && std::floor(device.dx()) == device.dx() &&
-                           std::floor(device.dy()) == device.dy();
-  if (!onePixelOne || (rect.width() <= kTile && rect.height() <= kTile)) {
-    draw();
-    return;
-  }
-  for (int y = rect.top(); y <= rect.bottom(); y += kTile) {
-    for (int x = rect.left(); x <= rect.right(); x += kTile) {
-      painter.save();
-      painter.setClipRect(QRect(x, y, kTile, kTile), Qt::IntersectClip);
-      draw();
-      painter.restore();
-    }
-  }
-}
-
 class LeanFusionStyle final : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
@@ -72,7 +42,8 @@ class LeanFusionStyle final : public QProxyStyle {
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
     if (element != CE_ToolBar || !painter) return QProxyStyle::drawControl(element, option, painter, widget);
-    DrawInTiles(*painter, option->rect, [&] { QProxyStyle::drawControl(element, option, painter, widget); });
+    PaintInClippedTiles(*painter, option->rect,
+                        [&](QPainter& tile) { QProxyStyle::drawControl(element, option, &tile, widget); });
   }
 
   QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {

@@ -10,7 +10,7 @@ namespace fretwise::gui {
 //   load every image format plugin to find one for PNG, at the start of each
 //   window;
 // - toolbars are painted in tiles, so that their fills stay on the GUI thread
-//   (see the source). The pixels are Fusion's own.
+//   (see tiled_paint.h). The pixels are Fusion's own.
 QStyle* NewLeanFusionStyle();
 
 // Puts that look in the place of Fusion when Fusion is the application's.

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "gui/view/display_text.h"
+#include "gui/view/whole_pixels.h"
 
 namespace fretwise::gui {
 
@@ -115,11 +116,18 @@ void QPainterCanvas::Line(int x1, int y1, int x2, int y2) {
   if (!painter_) return;
   const auto pen = pens_.find(selectedPen_);
   const QPen drawn = pen != pens_.end() ? pen->second : QPen(Qt::black);
-  painter_->setPen(drawn);
   // A one-pixel line along a row or a column lies on whole pixels: antialiased,
   // it would be smeared over two pixels at half strength, at ten times the cost.
-  const bool crisp =
-      drawn.width() <= 1 && (x1 == x2 || y1 == y2) && painter_->testRenderHint(QPainter::Antialiasing);
+  const bool alongTheGrid = drawn.width() <= 1 && (x1 == x2 || y1 == y2);
+  if (alongTheGrid && PaintsOnWholePixels(*painter_)) {
+    // Unscaled, it is the row of pixels from end to end: filled as such, not
+    // stroked pixel by pixel, at a tenth of the cost.
+    painter_->fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
+                       drawn.color());
+    return;
+  }
+  painter_->setPen(drawn);
+  const bool crisp = alongTheGrid && painter_->testRenderHint(QPainter::Antialiasing);
   if (crisp) painter_->setRenderHint(QPainter::Antialiasing, false);
   painter_->drawLine(x1, y1, x2, y2);
   if (crisp) painter_->setRenderHint(QPainter::Antialiasing, true);

@@ -144,6 +144,43 @@ TEST(GuiCanvas, OnePixelLinesAlongARowOrAColumnStayCrispWhenAntialiased) {
   EXPECT_NE(draw(true, 4, QLine(20, 40, 180, 40)), draw(false, 4, QLine(20, 40, 180, 40)));
 }
 
+// However they are drawn, such lines cover the very pixels the pen strokes
+// without antialiasing: either way round, a line of no length, at a scale
+// of 1 and 2, shifted by the painter, and over what is already there.
+TEST(GuiCanvas, OnePixelLinesAlongARowOrAColumnCoverThePixelsThePenStrokes) {
+  const QColor green(0, 200, 0);
+  const auto paint = [&](qreal scale, bool antialiased, QLine line, bool throughTheCanvas) {
+    QImage image(QSize(200, 100) * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(QRect(60, 0, 20, 100), Qt::blue);
+    painter.translate(3, 2);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    if (throughTheCanvas) {
+      QPainterCanvas canvas(painter);
+      canvas.SelectPen(canvas.CreatePen(1, MakeColour(0, 200, 0)));
+      canvas.Line(line.x1(), line.y1(), line.x2(), line.y2());
+    } else {
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.setPen(QPen(green, 1, Qt::SolidLine, Qt::RoundCap));
+      painter.drawLine(line);
+    }
+    return image;
+  };
+  const QLine lines[] = {QLine(50, 10, 50, 90), QLine(50, 90, 50, 10), QLine(20, 40, 180, 40),
+                         QLine(180, 40, 20, 40), QLine(70, 30, 70, 30), QLine(-5, 0, 5, 0)};
+  for (const qreal scale : {1.0, 2.0}) {
+    for (const bool antialiased : {false, true}) {
+      for (const QLine& line : lines) {
+        EXPECT_EQ(paint(scale, antialiased, line, true), paint(scale, antialiased, line, false))
+            << "scale " << scale << (antialiased ? " antialiased " : " ") << line.x1() << "," << line.y1() << " to "
+            << line.x2() << "," << line.y2();
+      }
+    }
+  }
+}
+
 TEST(GuiCanvas, ACanvasOnADeviceAloneMeasuresAndDrawsNothing) {
   QImage image = WhiteImage();
   QPainterCanvas canvas(image);
