@@ -181,6 +181,50 @@ TEST(GuiCanvas, OnePixelLinesAlongARowOrAColumnCoverThePixelsThePenStrokes) {
   }
 }
 
+// Wide antialiased lines, the shape sheet's dots, nuts and barres, have the
+// pixels of the pen's own stroke over whatever lies below them, drawn the
+// first time or again elsewhere.
+TEST(GuiCanvas, WideAntialiasedLinesHaveThePixelsOfThePensStroke) {
+  struct Wide {
+    QLine line;
+    int width;
+    Colour colour;
+  };
+  const Wide lines[] = {
+      {QLine(40, 30, 41, 30), 13, MakeColour(200, 0, 0)},  {QLine(90, 52, 91, 52), 13, MakeColour(200, 0, 0)},
+      {QLine(20, 70, 21, 70), 6, MakeColour(0, 0, 220)},   {QLine(60, 20, 160, 20), 13, MakeColour(20, 20, 20)},
+      {QLine(30, 85, 130, 85), 13, MakeColour(20, 20, 20)}, {QLine(150, 10, 150, 90), 4, MakeColour(0, 150, 0)},
+      {QLine(10, 10, 70, 60), 5, MakeColour(120, 60, 30)},  {QLine(120, 50, 120, 50), 9, MakeColour(255, 255, 0)},
+      {QLine(195, 95, 230, 120), 8, MakeColour(0, 90, 90)},
+  };
+  const auto paint = [&](qreal scale, bool throughTheCanvas) {
+    QImage image(QSize(200, 100) * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRect(80, 0, 30, 100), QColor(220, 230, 240));
+    painter.setPen(QColor(0, 0, 0));
+    for (int x = 5; x < 200; x += 17) painter.drawLine(x, 0, x, 99);
+    QPainterCanvas canvas(painter);
+    for (const Wide& wide : lines) {
+      if (throughTheCanvas) {
+        const Canvas::PenId pen = canvas.CreatePen(wide.width, wide.colour);
+        canvas.SelectPen(pen);
+        canvas.Line(wide.line.x1(), wide.line.y1(), wide.line.x2(), wide.line.y2());
+        canvas.DeletePen(pen);
+      } else {
+        painter.setPen(QPen(ToQColor(wide.colour), wide.width, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(wide.line);
+      }
+    }
+    return image;
+  };
+  for (const qreal scale : {1.0, 2.0}) {
+    EXPECT_EQ(paint(scale, true), paint(scale, false)) << "scale " << scale;
+  }
+}
+
 TEST(GuiCanvas, ACanvasOnADeviceAloneMeasuresAndDrawsNothing) {
   QImage image = WhiteImage();
   QPainterCanvas canvas(image);
