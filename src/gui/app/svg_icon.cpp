@@ -12,6 +12,9 @@
 #include <memory>
 #include <tuple>
 
+#include "gui/app/prerendered_icons.h"
+#include "gui/app/svg_render.h"
+
 namespace fretwise::gui {
 
 namespace {
@@ -22,7 +25,7 @@ class SvgIconEngine final : public QIconEngine {
 
   QIconEngine* clone() const override { return new SvgIconEngine(file_); }
   QString key() const override { return QStringLiteral("svg"); }
-  bool isNull() override { return !Renderer().isValid(); }
+  bool isNull() override { return !IsPrerendered(file_) && !Renderer().isValid(); }
 
   QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     const QPixmap drawn = pixmap(size, mode, state);
@@ -40,16 +43,9 @@ class SvgIconEngine final : public QIconEngine {
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     const auto key = std::make_tuple(size.width(), size.height(), static_cast<int>(mode), static_cast<int>(state));
     if (const auto kept = drawn_.find(key); kept != drawn_.end()) return kept->second;
-    QSvgRenderer& renderer = Renderer();
-    if (!renderer.isValid()) return {};
-    QSize fitted = renderer.defaultSize();
-    if (!fitted.isNull()) fitted.scale(size, Qt::KeepAspectRatio);
-    if (fitted.isEmpty()) return {};
-    QImage image(fitted, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0x00000000);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
+    QImage image = PrerenderedDrawing(file_, size);
+    if (image.isNull()) image = RenderSvg(Renderer(), size);
+    if (image.isNull()) return {};
     QPixmap result = QPixmap::fromImage(image);
     if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
       QStyleOption option(0);

@@ -1,6 +1,7 @@
 // The toolbar's and the window's icons look exactly as Qt's own SVG icons of
 // the same files, at every size, scale, mode and state, and a file that is
-// no SVG gives a null icon as it does there.
+// no SVG gives a null icon as it does there. The build has drawn them at the
+// sizes the window asks for, as they draw at run time.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,9 +9,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QSvgRenderer>
 #include <fstream>
 
+#include "gui/app/prerendered_icons.h"
 #include "gui/app/svg_icon.h"
+#include "gui/app/svg_render.h"
 #include "support/scratch_dir.h"
 
 namespace fretwise::gui::testing {
@@ -57,6 +61,23 @@ TEST(SvgIcon, LooksAsQtsOwnSvgIconsAtEverySizeScaleModeAndState) {
     EXPECT_EQ(Drawn(ours, QSize(20, 20), 1.0, QIcon::Disabled, QIcon::Off),
               Drawn(qts, QSize(20, 20), 1.0, QIcon::Disabled, QIcon::Off));
   }
+}
+
+TEST(SvgIcon, TheBuildHasDrawnEachIconAsItDrawsAtRunTime) {
+  const QStringList files = QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("*.svg")});
+  ASSERT_GE(files.size(), 7);
+  for (const QString& name : files) {
+    const QString file = QStringLiteral(":/icons/") + name;
+    EXPECT_TRUE(IsPrerendered(file)) << name.toStdString();
+    QSvgRenderer renderer(file);
+    for (const int side : {16, 20, 40}) {
+      const QImage built = PrerenderedDrawing(file, QSize(side, side));
+      ASSERT_FALSE(built.isNull()) << name.toStdString() << " " << side;
+      EXPECT_EQ(built, RenderSvg(renderer, QSize(side, side))) << name.toStdString() << " " << side;
+    }
+  }
+  EXPECT_TRUE(PrerenderedDrawing(QStringLiteral(":/icons/print.svg"), QSize(21, 21)).isNull());
+  EXPECT_FALSE(IsPrerendered(QStringLiteral(":/icons/none.svg")));
 }
 
 TEST(SvgIcon, AFileThatIsNoSvgGivesANullIconAsQtsDoes) {
