@@ -81,7 +81,17 @@ TEST(GuiToolbar, TheOverflowArrowIsTheLooksOwn) {
       const QIcon window = QApplication::style()->standardIcon(which, &option, nullptr);
       const QIcon own = look->standardIcon(which, &option, nullptr);
       ASSERT_FALSE(window.isNull());
-      EXPECT_EQ(pixels(window, 20, QIcon::Normal), pixels(own, 20, QIcon::Normal)) << which << " " << direction;
+      EXPECT_EQ(window.availableSizes(), own.availableSizes()) << which << " " << direction;
+      // Every size, between the files' sizes and past them, drawn or measured first.
+      for (int size = 1; size <= 70; ++size) {
+        const QSize square(size, size);
+        EXPECT_EQ(window.actualSize(square), own.actualSize(square)) << which << " " << direction << " " << size;
+        for (const qreal scale : {1.0, 2.0}) {
+          EXPECT_EQ(window.pixmap(square, scale).toImage(), own.pixmap(square, scale).toImage())
+              << which << " " << direction << " " << size << " x" << scale;
+        }
+        EXPECT_EQ(pixels(window, size, QIcon::Disabled), pixels(own, size, QIcon::Disabled)) << size;
+      }
     }
   }
 }
