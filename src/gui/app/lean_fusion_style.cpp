@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <algorithm>
@@ -128,6 +129,20 @@ class PngSetIconEngine final : public QIconEngine {
 
 QIcon PngIcon(QLatin1StringView stem) { return QIcon(new PngSetIconEngine(stem)); }
 
+// Takes a vertical scroll bar's paint event before the bar does, and hands it
+// to the bar once for each band of rows (see tiled_paint.h).
+class ScrollBarBands final : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    auto* bar = qobject_cast<QScrollBar*>(watched);
+    if (!bar || bar->orientation() != Qt::Vertical) return false;
+    // Straight to the bar: the event has been through the filters once.
+    QObject* target = bar;
+    return PaintInRowBands(*bar, [&] { target->event(event); });
+  }
+};
+
 class LeanFusionStyle final : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
@@ -137,6 +152,19 @@ class LeanFusionStyle final : public QProxyStyle {
     if (element != CE_ToolBar || !painter) return QProxyStyle::drawControl(element, option, painter, widget);
     PaintInClippedTiles(*painter, option->rect,
                         [&](QPainter& tile) { QProxyStyle::drawControl(element, option, &tile, widget); });
+  }
+
+  using QProxyStyle::polish;
+  using QProxyStyle::unpolish;
+
+  void polish(QWidget* widget) override {
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QScrollBar*>(widget)) widget->installEventFilter(&scrollBarBands_);
+  }
+
+  void unpolish(QWidget* widget) override {
+    if (qobject_cast<QScrollBar*>(widget)) widget->removeEventFilter(&scrollBarBands_);
+    QProxyStyle::unpolish(widget);
   }
 
   QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
@@ -160,6 +188,7 @@ class LeanFusionStyle final : public QProxyStyle {
   mutable std::optional<QIcon> horizontal_;
   mutable std::optional<QIcon> horizontalRtl_;
   mutable std::optional<QIcon> vertical_;
+  ScrollBarBands scrollBarBands_;
 };
 
 }  // namespace

@@ -9,8 +9,9 @@ namespace fretwise::gui {
 //   Qt's PNG files, only the file a drawing needs. Asked for the usual way,
 //   that icon makes the image reader load every image format plugin to find
 //   one for PNG, and reads every file, at the start of each window;
-// - toolbars are painted in tiles, so that their fills stay on the GUI thread
-//   (see tiled_paint.h). The pixels are Fusion's own.
+// - toolbars are painted in tiles, and vertical scroll bars in bands of rows,
+//   so that their fills stay on the GUI thread (see tiled_paint.h). The
+//   pixels are Fusion's own.
 QStyle* NewLeanFusionStyle();
 
 // Puts that look in the place of Fusion when Fusion is the application's.

@@ -4,6 +4,7 @@
 #include <functional>
 
 class QPainter;
+class QWidget;
 
 namespace fretwise::gui {
 
@@ -18,5 +19,16 @@ namespace fretwise::gui {
 // that set no clip of their own: one that replaced the clip would be drawn
 // whole in every tile.
 void PaintInClippedTiles(QPainter& painter, const QRect& area, const std::function<void(QPainter&)>& paint);
+
+// For a widget's paint event whose drawing sets clips of its own (Fusion's
+// scroll bars do): calls paint, which opens its own painters on the widget,
+// once for each band of fewer than 96 rows of the area being repainted. The
+// band is the system clip of those painters, and a clip the drawing sets,
+// even one that replaces the clip, stays inside it. A fill is then at most a
+// band's rows high. Returns false, having painted nothing, where bands cannot
+// be cut: scaled, not on a raster device, or with the widget drawn into a
+// painter already open (QWidget::render onto a painter), whose clip a band
+// cannot narrow. The caller then paints once, whole.
+bool PaintInRowBands(QWidget& widget, const std::function<void()>& paint);
 
 }  // namespace fretwise::gui
