@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEvent>
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
@@ -10,6 +11,22 @@
 #include "gui/app/chord_frame.h"
 #include "gui/print/pdf_export.h"
 #include "gui/view/chord_client.h"
+
+namespace {
+
+// Ends the process when its event arrives.
+class LeaveWhenPosted final : public QObject {
+ public:
+  static constexpr QEvent::Type kLeave = QEvent::User;
+
+  bool event(QEvent* event) override {
+    if (event->type() != kLeave) return QObject::event(event);
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // No JACK client of this process, nor of the libraries it loads, starts a server.
@@ -45,16 +62,14 @@ int main(int argc, char** argv) {
   fretwise::gui::TChordApp app(iniFile, inConfigFolder);
   app.Start();
   // For timing start-up from outside (bench/gui_startup.sh): calculate as soon
-  // as start-up is done and leave once that view has been painted. Leaving at
-  // once, output flushed, keeps the MIDI opener's join at exit out of the figure.
+  // as start-up is done and leave once that view has been painted and flushed,
+  // before any work queued behind it (the MIDI opener starts there). Leaving at
+  // once, output flushed, keeps the opener out of the figure.
+  LeaveWhenPosted leave;
   if (qEnvironmentVariableIntValue("FRETWISE_EXIT_AFTER_FIRST_VIEW") == 1) {
-    QObject::connect(
-        app.Client(), &fretwise::gui::TChordClient::CalculatedViewPainted, &qapp,
-        [] {
-          std::fflush(nullptr);
-          std::_Exit(0);
-        },
-        Qt::QueuedConnection);
+    QObject::connect(app.Client(), &fretwise::gui::TChordClient::CalculatedViewPainted, &leave, [&leave] {
+      QCoreApplication::postEvent(&leave, new QEvent(LeaveWhenPosted::kLeave), Qt::HighEventPriority);
+    });
     QTimer::singleShot(0, app.Frame(), [&app] { app.Frame()->CmCalculate(); });
   }
   return QApplication::exec();
