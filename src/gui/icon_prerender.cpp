@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "gui/app/svg_render.h"
+#include "gui/print_module/svg_render.h"
 
 namespace {
 

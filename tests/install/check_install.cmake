@@ -2,7 +2,7 @@
 # of it would hold: exactly the expected files, programs that run from there,
 # and desktop files that name each other correctly and pass the validators.
 #   cmake -DBUILD_DIR=<build tree> -DWITH_GUI=ON|OFF [-DDEVICE_MODULE=<lib>/fretwise/<module>]
-#         -P check_install.cmake
+#         [-DPRINT_MODULE=<lib>/fretwise/<module>] -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(app_id io.github.fretwise.Fretwise)
@@ -43,6 +43,7 @@ if(DEVICE_MODULE)
 endif()
 if(WITH_GUI)
   list(APPEND expected
+    ${PRINT_MODULE}
     bin/fretwise
     share/man/man1/fretwise.1
     share/applications/${app_id}.desktop
@@ -115,6 +116,15 @@ execute_process(COMMAND ${root}/bin/fretwise --ini ${ini} --export ${pdf}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 60)
 if(NOT rc EQUAL 0 OR NOT EXISTS ${pdf})
   fail("installed fretwise did not export a view (${rc}):\n${out}")
+endif()
+
+# The installed SVG export finds its print module.
+set(svg ${destdir}/view.svg)
+execute_process(COMMAND ${root}/bin/fretwise --ini ${ini} --export ${svg}
+                        --key A --chord m7 --tuning Standard --fd 3 --rs 1
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 60)
+if(NOT rc EQUAL 0 OR NOT EXISTS ${svg})
+  fail("installed fretwise did not export a view as SVG with its print module (${rc}):\n${out}")
 endif()
 
 # The names the desktop files use for one another must be the installed ones.

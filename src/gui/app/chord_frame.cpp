@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QMoveEvent>
-#include <QPrinter>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -89,7 +88,7 @@ TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
 }
 
 QPrinter* TChordFrame::Printer() const {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!printer_) printer_.reset(MakePrinter());
   return printer_.get();
 }
 

@@ -1,8 +1,6 @@
 // About, Printer Setup, Edit INI file and Rescan.
 #include <QFile>
 #include <QFileInfo>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QProcess>
 
 #include "core/context.h"
@@ -23,8 +21,12 @@ void TChordFrame::CmAbout() {
 
 void TChordFrame::CmPrinterSetup() {
   RedrawClient();
-  QPageSetupDialog dialog(Printer(), client_);
-  dialog.exec();
+  if (QPrinter* printer = Printer()) {
+    RunPageSetupDialog(*printer, client_);
+  } else if (Ctx().Messages) {
+    const std::string text = "The printer cannot be set up: " + PrintModuleProblem() + ".";
+    Ctx().Messages->Show(text, "Printer Setup", MessageIcon::Stop);
+  }
 }
 
 namespace {

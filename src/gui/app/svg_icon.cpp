@@ -7,13 +7,12 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 #include <map>
 #include <memory>
 #include <tuple>
 
 #include "gui/app/prerendered_icons.h"
-#include "gui/app/svg_render.h"
+#include "gui/print_module/print_module.h"
 
 namespace fretwise::gui {
 
@@ -25,7 +24,7 @@ class SvgIconEngine final : public QIconEngine {
 
   QIconEngine* clone() const override { return new SvgIconEngine(file_); }
   QString key() const override { return QStringLiteral("svg"); }
-  bool isNull() override { return !IsPrerendered(file_) && !Renderer().isValid(); }
+  bool isNull() override { return !IsPrerendered(file_) && Parsed() == nullptr; }
 
   QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
     const QPixmap drawn = pixmap(size, mode, state);
@@ -44,7 +43,9 @@ class SvgIconEngine final : public QIconEngine {
     const auto key = std::make_tuple(size.width(), size.height(), static_cast<int>(mode), static_cast<int>(state));
     if (const auto kept = drawn_.find(key); kept != drawn_.end()) return kept->second;
     QImage image = PrerenderedDrawing(file_, size);
-    if (image.isNull()) image = RenderSvg(Renderer(), size);
+    if (image.isNull()) {
+      if (QObject* parsed = Parsed()) image = DrawParsedSvg(*parsed, size);
+    }
     if (image.isNull()) return {};
     QPixmap result = QPixmap::fromImage(image);
     if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -58,13 +59,16 @@ class SvgIconEngine final : public QIconEngine {
   }
 
  private:
-  QSvgRenderer& Renderer() {
-    if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(file_);
-    return *renderer_;
+  // Null when the file is no valid SVG (or the print module is missing).
+  QObject* Parsed() {
+    if (!parseTried_) parsed_ = ParseSvg(file_);
+    parseTried_ = true;
+    return parsed_.get();
   }
 
   QString file_;
-  std::unique_ptr<QSvgRenderer> renderer_;
+  bool parseTried_ = false;
+  std::unique_ptr<QObject> parsed_;
   std::map<std::tuple<int, int, int, int>, QPixmap> drawn_;
 };
 

@@ -1,8 +1,6 @@
 // Print (CM_PRINT), Print preview (CM_PRINTPREVIEW) and Export (CM_EXPORT).
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 
 #include "core/context.h"
 #include "core/view/search_voicings.h"
@@ -11,6 +9,7 @@
 #include "gui/print/chord_printout.h"
 #include "gui/print/page_export.h"
 #include "gui/print/print_dialog.h"
+#include "gui/print_module/print_module.h"
 #include "gui/view/chord_client.h"
 #include "gui/view/display_text.h"
 
@@ -20,13 +19,23 @@ namespace {
 
 constexpr std::string_view kPrintFailed = "The document could not be printed.";
 
-// The steps both commands begin with: the finder closes, the view repaints,
+// The steps the commands begin with: the finder closes, the view repaints,
 // and while the view shows no calculation nothing is printed, silently.
 bool ReadyToPrint(TChordFrame& frame) {
   if (frame.ChordFinder) frame.CloseChordFinder();
   frame.RedrawClient();
   const Context& ctx = frame.Ctx();
-  return ctx.Run.Calculated && SearchVoicings(ctx, ctx.CalculatedSelection) && frame.Printer() != nullptr;
+  return ctx.Run.Calculated && SearchVoicings(ctx, ctx.CalculatedSelection);
+}
+
+// The printer, or null when there is none, said in a message.
+QPrinter* PrinterToUse(TChordFrame& frame) {
+  QPrinter* printer = frame.Printer();
+  if (printer == nullptr && frame.Ctx().Messages) {
+    const std::string text = "The document could not be printed: " + PrintModuleProblem() + ".";
+    frame.Ctx().Messages->Show(text, "Print", MessageIcon::Stop);
+  }
+  return printer;
 }
 
 QString AskForExportFile(QWidget* parent, const QString& suggested) {
@@ -51,25 +60,26 @@ void TChordFrame::AddShownShapes(TChordPrintout& printout) const {
 // dialog is open: the view repaints on screen meanwhile and must look as usual.
 void TChordFrame::CmPrint() {
   if (!ReadyToPrint(*this)) return;
+  QPrinter* printer = PrinterToUse(*this);
+  if (printer == nullptr) return;
   TChordPrintout printout(PrintTitle(Ctx()), *Client(), Ctx());
   AddShownShapes(printout);
-  Printer()->setDocName(printout.Title());
-  if (AskToPrint(*Printer(), Client()) && !RunPrintout(printout, *Printer())) ReportFailure(Ctx());
+  SetDocumentName(*printer, printout.Title());
+  if (AskToPrint(*printer, Client()) && !RunPrintout(printout, PagedDevice(*printer))) ReportFailure(Ctx());
   RedrawClient();
 }
 
 void TChordFrame::CmPrintPreview() {
   if (!ReadyToPrint(*this)) return;
+  QPrinter* printer = PrinterToUse(*this);
+  if (printer == nullptr) return;
   TChordPrintout printout(PrintTitle(Ctx()), *Client(), Ctx());
   AddShownShapes(printout);
-  Printer()->setDocName(printout.Title());
-  QPrintPreviewDialog preview(Printer(), this);
-  preview.setWindowTitle(printout.Title());
+  SetDocumentName(*printer, printout.Title());
   // Asked again for every change of the page set-up, and by its Print button.
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &printout](QPrinter* target) {
-    if (!RunPrintout(printout, *target)) ReportFailure(Ctx());
+  RunPrintPreview(*printer, this, printout.Title(), [this, &printout](QPagedPaintDevice& target) {
+    if (!RunPrintout(printout, target)) ReportFailure(Ctx());
   });
-  preview.exec();
   RedrawClient();
 }
 

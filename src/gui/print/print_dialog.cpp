@@ -1,24 +1,15 @@
 #include "gui/print/print_dialog.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
 #include <string>
 
 #include "core/context.h"
 #include "core/settings/text_capacities.h"
+#include "gui/print_module/print_module.h"
 #include "gui/view/display_text.h"
 
 namespace fretwise::gui {
 
 namespace {
-
-bool PlatformPrintDialog(QPrinter& printer, QWidget* parent) {
-  QPrintDialog dialog(&printer, parent);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-  return dialog.exec() == QDialog::Accepted;
-}
 
 PrintDialog& Installed() {
   static PrintDialog dialog;
@@ -30,9 +21,9 @@ PrintDialog& Installed() {
 void SetPrintDialog(PrintDialog dialog) { Installed() = std::move(dialog); }
 
 bool AskToPrint(QPrinter& printer, QWidget* parent) {
-  printer.setPrintRange(QPrinter::AllPages);
+  PrintAllPages(printer);
   const PrintDialog& dialog = Installed();
-  return dialog ? dialog(printer, parent) : PlatformPrintDialog(printer, parent);
+  return dialog ? dialog(printer, parent) : RunPrintDialog(printer, parent);
 }
 
 QString PrintTitle(const Context& ctx) {

@@ -14,7 +14,7 @@
 
 #include "gui/app/prerendered_icons.h"
 #include "gui/app/svg_icon.h"
-#include "gui/app/svg_render.h"
+#include "gui/print_module/svg_render.h"
 #include "support/scratch_dir.h"
 
 namespace fretwise::gui::testing {

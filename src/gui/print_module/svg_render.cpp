@@ -1,4 +1,4 @@
-#include "gui/app/svg_render.h"
+#include "gui/print_module/svg_render.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
