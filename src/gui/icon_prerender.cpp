@@ -9,15 +9,24 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "gui/print_module/svg_render.h"
 
 namespace {
 
-// The toolbar's 20, the menus' 16, Qt's usual 24, 32 and 48, and twice the
-// toolbar's for a doubled screen.
-constexpr int kSides[] = {16, 20, 24, 32, 40, 48};
+// The toolbar's 20, the menus' 16, Qt's usual 24, 32 and 48, and the
+// toolbar's on screens scaled by 1.25, 1.5, 1.75 and 2.
+constexpr int kSides[] = {16, 20, 24, 25, 30, 32, 35, 40, 48};
+
+// The window's icon (chord_app.cpp) as X11 asks for it, 16, 32, 64 and 128
+// pixels on an unscaled screen and twice that on a doubled one: a start on
+// X11 then renders no SVG, and loads no SVG library for it.
+constexpr std::string_view kWindowIcon = ":/icons/mainicon.svg";
+constexpr int kWindowIconSides[] = {64, 128, 256};
 
 }  // namespace
 
@@ -44,7 +53,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "fretwise-icon-prerender: %s is no valid SVG\n", argv[i]);
       return 1;
     }
-    for (const int side : kSides) {
+    std::vector<int> sides(std::begin(kSides), std::end(kSides));
+    if (resource == kWindowIcon) sides.insert(sides.end(), std::begin(kWindowIconSides), std::end(kWindowIconSides));
+    for (const int side : sides) {
       const QImage image = fretwise::gui::RenderSvg(renderer, QSize(side, side));
       if (image.isNull()) continue;
       pixels << "const std::uint32_t kPixels" << count << "[] = {";

@@ -80,6 +80,26 @@ TEST(SvgIcon, TheBuildHasDrawnEachIconAsItDrawsAtRunTime) {
   EXPECT_FALSE(IsPrerendered(QStringLiteral(":/icons/none.svg")));
 }
 
+// A start draws its icons from the table, without the SVG library: the
+// toolbar's on screens scaled by 1 to 2 in quarters, and the window's icon as
+// X11 asks for it on an unscaled or doubled screen.
+TEST(SvgIcon, TheBuildHasDrawnWhatAStartAsksFor) {
+  const QStringList files = QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("*.svg")});
+  for (const QString& name : files) {
+    for (const int side : {20, 25, 30, 35, 40}) {
+      EXPECT_FALSE(PrerenderedDrawing(QStringLiteral(":/icons/") + name, QSize(side, side)).isNull())
+          << name.toStdString() << " " << side;
+    }
+  }
+  const QString window = QStringLiteral(":/icons/mainicon.svg");
+  QSvgRenderer renderer(window);
+  for (const int side : {16, 32, 64, 128, 256}) {
+    const QImage built = PrerenderedDrawing(window, QSize(side, side));
+    ASSERT_FALSE(built.isNull()) << side;
+    EXPECT_EQ(built, RenderSvg(renderer, QSize(side, side))) << side;
+  }
+}
+
 TEST(SvgIcon, AFileThatIsNoSvgGivesANullIconAsQtsDoes) {
   const fretwise::testing::ScratchDir dir;
   const std::string broken = (dir.Path() / "broken.svg").string();
