@@ -1,14 +1,9 @@
 // The window's print functions: each opens the module on first use and
 // calls its own there. Without the module a printer cannot be made, so the
 // printer's functions are reached only once it is open.
-#include <dlfcn.h>
-
 #include <QImage>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
-#include <vector>
 
+#include "core/files/program_module.h"
 #include "gui/print_module/print_module.h"
 
 namespace fretwise::gui {
@@ -20,34 +15,10 @@ struct LoadedModule {
   std::string problem;
 };
 
-// Beside the program (the build tree), then in its library folder (an install).
-std::vector<std::filesystem::path> ModuleCandidates() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  const std::filesystem::path folder = program.parent_path();
-  return {folder / kPrintModuleFile, (folder / FRETWISE_PRINT_MODULE_FROM_BIN / kPrintModuleFile).lexically_normal()};
-}
-
 LoadedModule Load() {
-  const std::vector<std::filesystem::path> candidates = ModuleCandidates();
-  for (const std::filesystem::path& candidate : candidates) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(candidate, error)) continue;
-    // Never closed: the printer, the dialogs' classes and parsed drawings
-    // live until the program ends.
-    void* handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) return {nullptr, "cannot load the print module: " + std::string(dlerror())};
-    const auto* functions = static_cast<const PrintModuleFunctions*>(dlsym(handle, kPrintModuleSymbol));
-    if (functions == nullptr || std::strcmp(functions->version, FRETWISE_VERSION) != 0)
-      return {nullptr, "the print module " + candidate.string() + " is not the one of fretwise " FRETWISE_VERSION};
-    return {functions, {}};
-  }
-  std::string places;
-  for (const std::filesystem::path& candidate : candidates)
-    places += (places.empty() ? "" : " or ") + candidate.parent_path().string();
-  return {nullptr, "cannot find the print module " + std::string(kPrintModuleFile) + " in " +
-                       (places.empty() ? std::string("the program's folder") : places)};
+  const ProgramModule opened = OpenProgramModule(kPrintModuleFile, FRETWISE_PRINT_MODULE_FROM_BIN,
+                                                 kPrintModuleSymbol, "print module", FRETWISE_VERSION);
+  return {static_cast<const PrintModuleFunctions*>(opened.table), opened.problem};
 }
 
 const LoadedModule& Module() {
