@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -18,6 +17,7 @@
 #include "gui/print_module/print_module.h"
 #include "gui/print_module/svg_render.h"
 #include "gui/support/app_fixture.h"
+#include "gui/support/page_setup_check.h"
 
 namespace fretwise::gui::testing {
 namespace {
@@ -89,14 +89,7 @@ TEST(PrintModule, TheWindowPrintsPreviewsSetsUpThePageAndExportsSvgThroughIt) {
   EXPECT_EQ(previewTitle, "Fretwise [Cmaj]");
   EXPECT_EQ(previewPages, 1);
 
-  bool pageSetupShown = false;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
-    pageSetupShown = dialog != nullptr && dialog->printer() == f->Frame().Printer();
-    if (QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
-  });
-  f->Trigger(CM_PRINTERSETUP);
-  EXPECT_TRUE(pageSetupShown);
+  EXPECT_TRUE(PrinterSetupShowsTheWindowsPrinter(*f));
 
   const std::filesystem::path svg = f->Dir() / "view.svg";
   f->Frame().SetExportFileChooser([&](QWidget*, const QString&) { return QString::fromStdString(svg.string()); });

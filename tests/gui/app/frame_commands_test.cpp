@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <map>
-#include <QPageSetupDialog>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
@@ -18,6 +17,7 @@
 
 #include "gui/finder/chord_find_window.h"
 #include "gui/support/app_fixture.h"
+#include "gui/support/page_setup_check.h"
 #include "gui/support/desktop_handler.h"
 #include "core/settings/private_profile.h"
 #include "core/settings/text_capacities.h"
@@ -315,14 +315,7 @@ TEST(GuiFrame, AboutAndPrinterSetupRunTheirDialogsModally) {
   ASSERT_EQ(aboutLines.size(), 4);
   EXPECT_TRUE(aboutLines.last().contains(FRETWISE_VERSION));
 
-  bool pageSetupShown = false;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
-    pageSetupShown = dialog != nullptr && dialog->printer() == f->Frame().Printer();
-    if (QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
-  });
-  f->Trigger(CM_PRINTERSETUP);
-  EXPECT_TRUE(pageSetupShown);
+  EXPECT_TRUE(PrinterSetupShowsTheWindowsPrinter(*f));
 }
 
 // "menu/submenu/item" for every item; "-" for a separator.
