@@ -83,6 +83,7 @@ void TChordApp::Start() {
 
   frame_->SetupWindow();
   frame_->showMaximized();
+  frame_->SizeBoxesWhileEmpty();
 
   FillFixedLists();
   ctx_.Run.StrictMode = false;

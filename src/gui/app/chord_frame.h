@@ -55,6 +55,8 @@ class TChordFrame : public QMainWindow {
   // Reads every [Parameter] setting, records the tuning selection and starts
   // the tuning watch.
   void SetupWindow();
+  // Once the window is shown, before the lists are filled (frame_toolbar.cpp).
+  void SizeBoxesWhileEmpty();
 
   Context& Ctx() const;
   TChordApp& App() const { return app_; }

@@ -175,6 +175,20 @@ void TChordFrame::KeepWidestItemWhole() {
   toolbar_->setMinimumWidth(widest + spacing + extension + 2 * border);
 }
 
+// The boxes have fixed widths, so the widths their entries would give them
+// are never used; but a box measures every entry for its first size hint
+// after it is first shown (81 entries at a start, 1.3M instructions). Asked
+// now, while the lists are empty, it measures none. Its height does not
+// depend on its entries.
+void TChordFrame::SizeBoxesWhileEmpty() {
+  for (const int id : {ID_KEYCOMBO, ID_CHORDCOMBO, ID_FRETCOMBO, ID_ROOTSTRINGCOMBO, ID_TUNINGCOMBO}) {
+    if (const QComboBox* box = Combo(id)) {
+      box->sizeHint();
+      box->minimumSizeHint();
+    }
+  }
+}
+
 void TChordFrame::BuildStatusLine(const QString& midiStatus) {
   QStatusBar* line = statusBar();
   line->setFont(GadgetFont());

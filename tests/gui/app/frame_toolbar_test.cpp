@@ -113,6 +113,28 @@ TEST(GuiToolbar, TheDropDownsShowTheToolbarsFont) {
   }
 }
 
+// Each box asks for the height a box of its font and entries asks for, and
+// is as wide as it was made, though its size hint was taken before its
+// entries came.
+TEST(GuiToolbar, TheBoxesHaveTheSizesOfTheirFontAndWidth) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  f->Settle();
+  for (const int id : {ID_KEYCOMBO, ID_CHORDCOMBO, ID_FRETCOMBO, ID_ROOTSTRINGCOMBO, ID_TUNINGCOMBO}) {
+    const QComboBox& box = f->Combo(id);
+    ASSERT_GT(box.count(), 0) << id;
+    QComboBox twin;
+    twin.setLineEdit(new QLineEdit);
+    twin.setFont(box.font());
+    twin.setFixedWidth(box.minimumWidth());
+    for (int i = 0; i < box.count(); ++i) twin.addItem(box.itemText(i));
+    twin.show();
+    EXPECT_EQ(box.sizeHint().height(), twin.sizeHint().height()) << id;
+    EXPECT_EQ(box.minimumSizeHint().height(), twin.minimumSizeHint().height()) << id;
+    EXPECT_EQ(box.width(), twin.width()) << id;
+  }
+}
+
 // Typing into a box completes the entry in place, whatever case is typed,
 // from the first key after the box is focused.
 TEST(GuiToolbar, TypingCompletesAnEntryFromTheFirstKey) {
