@@ -45,11 +45,9 @@ if [ "$blocks" != 12 ]; then
   exit 1
 fi
 
-hello_ms=$(bench_median_ms "$hello")
-median_ms=$(bench_median_ms "$cli" --ini "$ini" voicings "${selection[@]}")
-ratio=$(awk -v a="$median_ms" -v b="$hello_ms" 'BEGIN { printf "%.2f", a / b }')
+read -r hello_ms median_ms ratio < <(bench_paired "$hello" -- "$cli" --ini "$ini" voicings "${selection[@]}")
 
 echo
-echo "hello-world, $bench_runs runs: median $hello_ms ms"
+echo "hello-world, $bench_runs runs in turns with the command: median $hello_ms ms"
 echo "fretwise-cli voicings, worst case, $bench_runs runs: median $median_ms ms"
-echo "ratio $ratio (budget 2): $(bench_verdict "$ratio" 2)"
+echo "ratio $ratio, the median within pairs (budget 2): $(bench_verdict "$ratio" 2)"

@@ -45,15 +45,13 @@ if ! timeout 60 "$fretwise" --ini "$ini" >/dev/null 2>&1 || [ ! -s "$ini" ]; the
   exit 1
 fi
 
-window_ms=$(bench_median_ms "$one_line_window")
-view_ms=$(bench_median_ms "$fretwise" --ini "$ini")
-ratio=$(awk -v a="$view_ms" -v b="$window_ms" 'BEGIN { printf "%.2f", a / b }')
+read -r window_ms view_ms ratio < <(bench_paired "$one_line_window" -- "$fretwise" --ini "$ini")
 
 echo
-echo "platform: $QT_QPA_PLATFORM, $bench_runs runs each"
+echo "platform: $QT_QPA_PLATFORM, $bench_runs runs each, in turns"
 echo "one-line window to first paint:          median $window_ms ms"
 echo "fretwise to first calculated view:       median $view_ms ms"
-echo "ratio $ratio (budget 1.5): $(bench_verdict "$ratio" 1.5)"
+echo "ratio $ratio, the median within pairs (budget 1.5): $(bench_verdict "$ratio" 1.5)"
 if window_kb=$(bench_peak_kb "$one_line_window") && view_kb=$(bench_peak_kb "$fretwise" --ini "$ini"); then
   memory=$(awk -v a="$view_kb" -v b="$window_kb" 'BEGIN { printf "%.2f", a / b }')
   echo "peak memory: one-line window $window_kb kB, fretwise $view_kb kB"

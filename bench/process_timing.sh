@@ -48,6 +48,48 @@ bench_median_ms() {
     awk '{ t[NR] = $1 } END { m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.2f\n", m / 1000 }'
 }
 
+# bench_paired YARDSTICK [ARG...] -- COMMAND [ARG...]: times the two as whole
+# processes in turns, the yardstick first in one pair and the command first in
+# the next, $bench_runs pairs after 3 warm-up pairs, so that a machine that
+# slows down or speeds up meanwhile weighs on both alike (timed one block after
+# the other, the second block took the blame for a busier machine). Prints the
+# yardstick's median and the command's, in milliseconds, and the median of the
+# ratio within each pair. Outputs are thrown away; a run that fails stops the
+# script.
+bench_paired() {
+  local yardstick=() command=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    yardstick+=("$1")
+    shift
+  done
+  shift
+  command=("$@")
+  local i start middle end first second times=()
+  for ((i = -3; i < bench_runs; ++i)); do
+    if ((i % 2 == 0)); then first=yardstick second=command; else first=command second=yardstick; fi
+    local -n one="$first" other="$second"
+    start=${EPOCHREALTIME//[.,]/}
+    "${one[@]}" >/dev/null 2>&1 || { echo "failed: ${one[*]}" >&2; return 1; }
+    middle=${EPOCHREALTIME//[.,]/}
+    "${other[@]}" >/dev/null 2>&1 || { echo "failed: ${other[*]}" >&2; return 1; }
+    end=${EPOCHREALTIME//[.,]/}
+    unset -n one other
+    ((i < 0)) && continue
+    if [ "$first" = yardstick ]; then
+      times+=("$((middle - start)) $((end - middle))")
+    else
+      times+=("$((end - middle)) $((middle - start))")
+    fi
+  done
+  printf '%s\n' "${times[@]}" | awk '
+    function median(v, n,   i, j, t) {
+      for (i = 2; i <= n; ++i) for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+      return (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+    }
+    { y[NR] = $1; c[NR] = $2; r[NR] = $2 / $1 }
+    END { printf "%.2f %.2f %.2f\n", median(y, NR) / 1000, median(c, NR) / 1000, median(r, NR) }'
+}
+
 # bench_verdict FIGURE BUDGET: "within budget" or "over budget".
 bench_verdict() {
   awk -v figure="$1" -v budget="$2" 'BEGIN { print (figure + 0 <= budget + 0) ? "within budget" : "over budget" }'
