@@ -14,8 +14,7 @@ struct LoadedModule {
 
 LoadedModule Load() {
   const ProgramModule opened =
-      OpenProgramModule(kDeviceModuleFile, FRETWISE_DEVICE_MODULE_FROM_BIN, kDeviceModuleSymbol, "sound module",
-                        FRETWISE_VERSION);
+      OpenProgramModule(kDeviceModuleFile, kDeviceModuleSymbol, "sound module", FRETWISE_VERSION);
   return {static_cast<const DeviceModuleFunctions*>(opened.table), opened.problem};
 }
 

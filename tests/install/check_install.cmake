@@ -110,22 +110,16 @@ if(NOT WITH_GUI)
   finish()
 endif()
 
-set(pdf ${destdir}/view.pdf)
-execute_process(COMMAND ${root}/bin/fretwise --ini ${ini} --export ${pdf}
-                        --key A --chord m7 --tuning Standard --fd 3 --rs 6
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 60)
-if(NOT rc EQUAL 0 OR NOT EXISTS ${pdf})
-  fail("installed fretwise did not export a view (${rc}):\n${out}")
-endif()
-
-# The installed SVG export finds its print module.
-set(svg ${destdir}/view.svg)
-execute_process(COMMAND ${root}/bin/fretwise --ini ${ini} --export ${svg}
-                        --key A --chord m7 --tuning Standard --fd 3 --rs 1
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 60)
-if(NOT rc EQUAL 0 OR NOT EXISTS ${svg})
-  fail("installed fretwise did not export a view as SVG with its print module (${rc}):\n${out}")
-endif()
+# PDF needs no module; the SVG export finds the installed print module.
+foreach(format IN ITEMS pdf svg)
+  set(view ${destdir}/view.${format})
+  execute_process(COMMAND ${root}/bin/fretwise --ini ${ini} --export ${view}
+                          --key A --chord m7 --tuning Standard --fd 3 --rs 1
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 60)
+  if(NOT rc EQUAL 0 OR NOT EXISTS ${view})
+    fail("installed fretwise did not export a view as ${format} (${rc}):\n${out}")
+  endif()
+endforeach()
 
 # The names the desktop files use for one another must be the installed ones.
 set(desktop ${root}/share/applications/${app_id}.desktop)

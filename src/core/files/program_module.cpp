@@ -10,20 +10,20 @@ namespace fretwise {
 
 namespace {
 
-std::vector<std::filesystem::path> ModuleCandidates(std::string_view file, std::string_view fromBin) {
+std::vector<std::filesystem::path> ModuleCandidates(std::string_view file) {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return {};
   const std::filesystem::path folder = program.parent_path();
-  return {folder / file, (folder / fromBin / file).lexically_normal()};
+  return {folder / file, (folder / FRETWISE_MODULE_FROM_BIN / file).lexically_normal()};
 }
 
 }  // namespace
 
-ProgramModule OpenProgramModule(std::string_view file, std::string_view fromBin, const char* symbol,
-                                std::string_view what, std::string_view version) {
+ProgramModule OpenProgramModule(std::string_view file, const char* symbol, std::string_view what,
+                                std::string_view version) {
   const std::string name(what);
-  const std::vector<std::filesystem::path> candidates = ModuleCandidates(file, fromBin);
+  const std::vector<std::filesystem::path> candidates = ModuleCandidates(file);
   for (const std::filesystem::path& candidate : candidates) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(candidate, error)) continue;

@@ -5,8 +5,7 @@
 namespace fretwise {
 
 // A module (a shared object) of this program: found beside the program, as
-// in the build tree, or in its library folder, fromBin from the program's
-// folder, as installed.
+// in the build tree, or in its library folder, as installed.
 struct ProgramModule {
   const void* table = nullptr;  // the symbol it exports, of this very build
   std::string problem;          // else why not, in one line
@@ -16,7 +15,7 @@ struct ProgramModule {
 // the program ends), and looks symbol up: a table whose first member is the
 // version of the build that made it, which must be version. what names the
 // module in the problem ("sound module").
-ProgramModule OpenProgramModule(std::string_view file, std::string_view fromBin, const char* symbol,
-                                std::string_view what, std::string_view version);
+ProgramModule OpenProgramModule(std::string_view file, const char* symbol, std::string_view what,
+                                std::string_view version);
 
 }  // namespace fretwise

@@ -16,8 +16,8 @@ struct LoadedModule {
 };
 
 LoadedModule Load() {
-  const ProgramModule opened = OpenProgramModule(kPrintModuleFile, FRETWISE_PRINT_MODULE_FROM_BIN,
-                                                 kPrintModuleSymbol, "print module", FRETWISE_VERSION);
+  const ProgramModule opened =
+      OpenProgramModule(kPrintModuleFile, kPrintModuleSymbol, "print module", FRETWISE_VERSION);
   return {static_cast<const PrintModuleFunctions*>(opened.table), opened.problem};
 }
 
