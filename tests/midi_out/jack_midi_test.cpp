@@ -11,9 +11,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <poll.h>
+#include <sys/syscall.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <random>
@@ -58,6 +62,8 @@ class JackServer {
       pid_ = 0;
       return std::string("jackd cannot be started: ") + std::strerror(spawned);
     }
+    // A server that is starting has nothing a client can wait on: it is
+    // asked for until it answers or has exited.
     const auto deadline = Clock::now() + 5s;
     while (Clock::now() < deadline) {
       int status = 0;
@@ -74,16 +80,14 @@ class JackServer {
 
   void Stop() {
     if (pid_ != 0) {
+      // The server's exit is waited on through a process descriptor, so the
+      // wait ends the moment it exits.
+      const int exited = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
       ::kill(pid_, SIGTERM);
-      const auto deadline = Clock::now() + 3s;
-      while (::waitpid(pid_, nullptr, WNOHANG) == 0) {
-        if (Clock::now() > deadline) {
-          ::kill(pid_, SIGKILL);
-          ::waitpid(pid_, nullptr, 0);
-          break;
-        }
-        std::this_thread::sleep_for(20ms);
-      }
+      pollfd event{exited, POLLIN, 0};
+      if (exited < 0 || ::poll(&event, 1, 3000) != 1) ::kill(pid_, SIGKILL);
+      if (exited >= 0) ::close(exited);
+      ::waitpid(pid_, nullptr, 0);
       pid_ = 0;
     }
     ::unsetenv("JACK_DEFAULT_SERVER");
@@ -126,19 +130,28 @@ class JackSink {
     jack_free(ports);
   }
 
-  // The events received once count have come or the time is up; a little
-  // longer in the first case, so that surplus events would show.
+  // The events received once count have come or 3 s have passed; once they
+  // have come, a few more process cycles go by, so that surplus events show.
   std::vector<Bytes> WaitForEvents(std::size_t count) {
-    const auto deadline = Clock::now() + 3s;
-    while (Clock::now() < deadline && Events().size() < count) std::this_thread::sleep_for(10ms);
-    std::this_thread::sleep_for(100ms);
-    return Events();
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, 3s, [&] { return events_.size() >= count; });
+    const std::uint64_t until = cycles_ + kSettleCycles;
+    changed_.wait_for(lock, 3s, [&] { return cycles_ >= until; });
+    return events_;
   }
 
   float WaitForSound(float loudEnough) {
-    const auto deadline = Clock::now() + 3s;
-    while (Clock::now() < deadline && Peak() < loudEnough) std::this_thread::sleep_for(10ms);
-    return Peak();
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, 3s, [&] { return peak_ >= loudEnough; });
+    return peak_;
+  }
+
+  // Returns once the server has run this client's process callback a few
+  // more times: whatever a connection made before carries has arrived.
+  void WaitForCycles() {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t until = cycles_ + kSettleCycles;
+    changed_.wait_for(lock, 3s, [&] { return cycles_ >= until; });
   }
 
   std::vector<Bytes> Events() {
@@ -162,15 +175,22 @@ class JackSink {
       if (jack_midi_event_get(&event, midi, i) == 0) sink->events_.emplace_back(event.buffer, event.buffer + event.size);
     }
     for (jack_nframes_t i = 0; i < frames; ++i) sink->peak_ = std::max(sink->peak_, std::abs(audio[i]));
+    ++sink->cycles_;
+    sink->changed_.notify_all();
     return 0;
   }
 
   jack_client_t* client_ = nullptr;
   jack_port_t* midiIn_ = nullptr;
   jack_port_t* audioIn_ = nullptr;
+  // Eight periods of 256 frames: some 40 ms of the dummy driver's time.
+  static constexpr std::uint64_t kSettleCycles = 8;
+
   std::mutex mutex_;
+  std::condition_variable changed_;
   std::vector<Bytes> events_;
   float peak_ = 0;
+  std::uint64_t cycles_ = 0;
 };
 
 // Defaults, play list C4 E4 G4: 000001C1 007F3C91 007F4091 007F4391, then the
@@ -270,7 +290,7 @@ TEST_F(JackMidi, BuiltInSynthSoundsThroughTheServer) {
   OpenedMidiOutput opened = Open("synth");
   ASSERT_EQ(opened.status, "MIDI: built-in synth");
   sink_.ListenToAllAudio();
-  std::this_thread::sleep_for(100ms);
+  sink_.WaitForCycles();
   EXPECT_LT(sink_.Peak(), 1e-4f) << "sound before any note";
 
   for (std::uint32_t message : {0x000001C1u, 0x007F3C91u}) opened.output->Send(message);
