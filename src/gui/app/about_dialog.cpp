@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-
 namespace fretwise::gui {
 
 QStringList AboutDialog::Lines() {

@@ -23,7 +23,7 @@ void SetPrintDialog(PrintDialog dialog) { Installed() = std::move(dialog); }
 
 bool AskToPrint(QPrinter& printer, QWidget* parent) {
   printer.setPrintRange(QPrinter::AllPages);
-  if (const PrintDialog& dialog = Installed()) return dialog(printer, parent);
+  if (const PrintDialog& installed = Installed()) return installed(printer, parent);
   QPrintDialog dialog(&printer, parent);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
