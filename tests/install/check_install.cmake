@@ -2,7 +2,7 @@
 # of it would hold: exactly the expected files, programs that run from there,
 # and desktop files that name each other correctly and pass the validators.
 #   cmake -DBUILD_DIR=<build tree> -DWITH_GUI=ON|OFF [-DDEVICE_MODULE=<lib>/fretwise/<module>]
-#         [-DPRINT_MODULE=<lib>/fretwise/<module>] -P check_install.cmake
+#         -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(app_id io.github.fretwise.Fretwise)
@@ -43,7 +43,6 @@ if(DEVICE_MODULE)
 endif()
 if(WITH_GUI)
   list(APPEND expected
-    ${PRINT_MODULE}
     bin/fretwise
     share/man/man1/fretwise.1
     share/applications/${app_id}.desktop
@@ -110,7 +109,7 @@ if(NOT WITH_GUI)
   finish()
 endif()
 
-# PDF needs no module; the SVG export finds the installed print module.
+# The installed window exports a view as PDF and as SVG.
 foreach(format IN ITEMS pdf svg)
   set(view ${destdir}/view.${format})
   execute_process(COMMAND ${root}/bin/fretwise --ini ${ini} --export ${view}

@@ -10,10 +10,11 @@
 namespace fretwise::testing {
 
 // Where a drawing is not the reflection of another across a span: the same
-// pens, the same strokes in order with both ends reflected, the same texts in
-// order in the same colours and heights, each moved so that its extent is
-// reflected (charWidth per character, as the recorder measures). Texts that
-// kept(text) holds stay where they were. Empty when it is the mirror image.
+// pens, the same strokes in order with both ends reflected, the same discs in
+// order with their centres reflected, the same texts in order in the same
+// colours and heights, each moved so that its extent is reflected (charWidth
+// per character, as the recorder measures). Texts that kept(text) holds stay
+// where they were. Empty when it is the mirror image.
 inline std::vector<std::string> MirrorFaults(const RecordingCanvas& plain, const RecordingCanvas& mirrored,
                                              Reflection span, int charWidth,
                                              const std::function<bool(const RecordingCanvas::Text&)>& kept = {}) {
@@ -33,6 +34,17 @@ inline std::vector<std::string> MirrorFaults(const RecordingCanvas& plain, const
       if (b.x1 != span.X(a.x1) || b.x2 != span.X(a.x2) || b.y1 != a.y1 || b.y2 != a.y2 || b.pen != a.pen) {
         fault("stroke ", i, " (", a.x1, ",", a.y1, ")-(", a.x2, ",", a.y2, ") drawn as (", b.x1, ",", b.y1, ")-(", b.x2,
               ",", b.y2, ")");
+      }
+    }
+  }
+  if (plain.Discs().size() != mirrored.Discs().size()) {
+    fault("discs: ", plain.Discs().size(), " vs ", mirrored.Discs().size());
+  } else {
+    for (std::size_t i = 0; i < plain.Discs().size(); ++i) {
+      const auto& a = plain.Discs()[i];
+      const auto& b = mirrored.Discs()[i];
+      if (b.x != span.X(a.x) || b.y != a.y || b.diameter != a.diameter || b.colour != a.colour) {
+        fault("disc ", i, " at (", a.x, ",", a.y, ") drawn at (", b.x, ",", b.y, ")");
       }
     }
   }

@@ -27,6 +27,10 @@ class RecordingCanvas : public Canvas {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     PenId pen = -1;  // the pen selected when it was drawn; -1: none
   };
+  struct DrawnDisc {
+    int x = 0, y = 0, diameter = 0;
+    Colour colour = 0;
+  };
 
   explicit RecordingCanvas(FontMetrics metrics = {16, 0, 0, 8, 8}, bool fontsAvailable = true)
       : metrics_(metrics), fontsAvailable_(fontsAvailable) {}
@@ -50,10 +54,12 @@ class RecordingCanvas : public Canvas {
     if (pen >= 0 && pen < static_cast<PenId>(pens_.size())) pens_[pen].deleted = true;
   }
   void Line(int x1, int y1, int x2, int y2) override { strokes_.push_back({x1, y1, x2, y2, selected_}); }
+  void Disc(int x, int y, int diameter, Colour colour) override { discs_.push_back({x, y, diameter, colour}); }
 
   const std::vector<Text>& Texts() const { return texts_; }
   const std::vector<Pen>& Pens() const { return pens_; }
   const std::vector<Stroke>& Strokes() const { return strokes_; }
+  const std::vector<DrawnDisc>& Discs() const { return discs_; }
   const std::optional<FontDescription>& SelectedFont() const { return font_; }
 
   // Every pen created has been deleted.
@@ -83,6 +89,7 @@ class RecordingCanvas : public Canvas {
     texts_.clear();
     pens_.clear();
     strokes_.clear();
+    discs_.clear();
     selected_ = -1;
   }
 
@@ -95,6 +102,7 @@ class RecordingCanvas : public Canvas {
   std::vector<Text> texts_;
   std::vector<Pen> pens_;
   std::vector<Stroke> strokes_;
+  std::vector<DrawnDisc> discs_;
 };
 
 }  // namespace fretwise::testing

@@ -39,6 +39,8 @@ class Canvas {
   virtual void DeletePen(PenId pen) = 0;
   // A line with the selected pen, from (x1, y1) to (x2, y2).
   virtual void Line(int x1, int y1, int x2, int y2) = 0;
+  // A disc diameter across, filled with colour, centred on the pixel (x, y).
+  virtual void Disc(int x, int y, int diameter, Colour colour) = 0;
 };
 
 // Deletes its pen when it goes out of scope, so that every path releases it.

@@ -30,6 +30,7 @@ class FixedMetricsCanvas : public Canvas {
   void SelectPen(PenId) override {}
   void DeletePen(PenId) override {}
   void Line(int, int, int, int) override {}
+  void Disc(int, int, int, Colour) override {}
 
   // The font last selected; empty when none was.
   const std::optional<FontDescription>& SelectedFont() const { return selected_; }

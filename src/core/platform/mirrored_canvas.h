@@ -7,7 +7,7 @@
 namespace fretwise {
 
 // Draws onto another device reflected left to right, for the left-handed
-// fretboards. Lines are reflected point by point; a text keeps its glyphs and
+// fretboards. Lines and discs are reflected point by point; a text keeps its glyphs and
 // moves so that its extent is reflected, so it stays readable.
 class MirroredCanvas : public Canvas {
  public:
@@ -26,6 +26,9 @@ class MirroredCanvas : public Canvas {
   void DeletePen(PenId pen) override { device_.DeletePen(pen); }
   void Line(int x1, int y1, int x2, int y2) override {
     device_.Line(reflection_.X(x1), y1, reflection_.X(x2), y2);
+  }
+  void Disc(int x, int y, int diameter, Colour colour) override {
+    device_.Disc(reflection_.X(x), y, diameter, colour);
   }
 
  private:

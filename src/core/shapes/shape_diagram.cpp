@@ -145,11 +145,7 @@ void DrawShapeDiagram(Canvas& device, const TSettings& settings, const DiagramGe
     const int fret = shape.frets[s];
     if (fret <= 0) continue;
     const bool underBarre = shape.barre && fret == shape.barre->fret && s >= shape.barre->from && s <= shape.barre->to;
-    if (!underBarre) {
-      ScopedPen dot(canvas, at.dot, DotColour(settings, shape.intervals[s]));
-      dot.Select();
-      canvas.Line(stringX(s), rowY(fret), stringX(s) + 1, rowY(fret));
-    }
+    if (!underBarre) canvas.Disc(stringX(s), rowY(fret), at.dot, DotColour(settings, shape.intervals[s]));
     canvas.SetTextColour(kDotText);
     CentredText(canvas, settings, stringX(s) + 1, rowY(fret), DotLabel(shape, s, labels));
   }

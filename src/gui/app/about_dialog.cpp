@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/app/svg_icon.h"
-
 namespace fretwise::gui {
 
 QStringList AboutDialog::Lines() {
@@ -25,7 +23,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   setModal(true);
 
   auto* icon = new QLabel(this);
-  icon->setPixmap(SvgIcon(QStringLiteral(":/icons/mainicon.svg")).pixmap(32, 32));
+  icon->setPixmap(QIcon(QStringLiteral(":/icons/mainicon.svg")).pixmap(32, 32));
   icon->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
   auto* lines = new QVBoxLayout;

@@ -12,8 +12,6 @@
 #include "gui/app/after_first_paint.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/first_start.h"
-#include "gui/app/lean_fusion_style.h"
-#include "gui/app/svg_icon.h"
 #include "gui/view/chord_client.h"
 #include "gui/view/display_text.h"
 #include "midi_out/midi_output_factory.h"
@@ -38,7 +36,6 @@ constexpr int kKeyListLines = 12;
 TChordApp::TChordApp(std::filesystem::path iniFile, bool makeSettingsFolder)
     : ctx_(std::move(iniFile)), makeSettingsFolder_(makeSettingsFolder), errors_(ctx_.Profile) {
   InitFretwiseResources();
-  UseLeanFusionStyle();
   ctx_.Errors = &errors_;
   ctx_.Messages = &messages_;
   ctx_.Timer = &scheduler_;
@@ -79,7 +76,7 @@ void TChordApp::Start() {
   if (profile.GetString(kErrorMsg, kLastError, "", kErrorTextCapacity) != kNoError)
     frame_->WriteSetting(kErrorMsg, kLastError, kNoError);
   frame_->BuildMenu();
-  frame_->setWindowIcon(SvgIcon(QStringLiteral(":/icons/mainicon.svg")));
+  frame_->setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.svg")));
 
   frame_->SetupWindow();
   frame_->showMaximized();

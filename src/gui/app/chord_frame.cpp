@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QMoveEvent>
+#include <QPrinter>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -17,7 +18,6 @@
 #include "core/settings/tuning_watch.h"
 #include "gui/app/chord_app.h"
 #include "gui/app/command_ids.h"
-#include "gui/app/svg_icon.h"
 #include "gui/finder/chord_find_window.h"
 #include "gui/shapes/shapes_panel.h"
 #include "gui/view/chord_client.h"
@@ -87,9 +87,9 @@ TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
   GroupColumnsChoice();
 }
 
-QPrinter* TChordFrame::Printer() const {
-  if (!printer_) printer_.reset(MakePrinter());
-  return printer_.get();
+QPrinter& TChordFrame::Printer() const {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
 }
 
 TChordFrame::~TChordFrame() {
@@ -107,7 +107,7 @@ void TChordFrame::CreateActions() {
     action->setStatusTip(hint);
     action->setToolTip(hint.isEmpty() ? action->iconText() : hint);
     if (entry.icon) {
-      action->setIcon(SvgIcon(QString::fromLatin1(entry.icon)));
+      action->setIcon(QIcon(QString::fromLatin1(entry.icon)));
       action->setIconVisibleInMenu(false);
     }
     // Every command starts disabled; the enabler switches them on at the first idle moment.

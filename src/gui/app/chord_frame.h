@@ -9,7 +9,6 @@
 
 #include "core/midi/note_off_timer.h"
 #include "core/settings/view_columns.h"
-#include "gui/print_module/print_module.h"
 
 class QAction;
 class QComboBox;
@@ -61,10 +60,9 @@ class TChordFrame : public QMainWindow {
   Context& Ctx() const;
   TChordApp& App() const { return app_; }
   TChordClient* Client() const { return client_; }
-  // The shared printer, made on first use: making one opens the print module,
-  // which start-up does not need. Null when the module cannot be opened
-  // (PrintModuleProblem says why).
-  QPrinter* Printer() const;
+  // The shared printer, made on first use: making one loads the platform's
+  // print support, which start-up does not need.
+  QPrinter& Printer() const;
   QAction* Action(int id) const;
   QComboBox* Combo(int id) const;
   QToolBar* Toolbar() const { return toolbar_; }
@@ -169,7 +167,7 @@ class TChordFrame : public QMainWindow {
 
   TChordApp& app_;
   TChordClient* client_;
-  mutable PrinterHandle printer_;
+  mutable std::unique_ptr<QPrinter> printer_;
   std::map<int, QAction*> actions_;
   QToolBar* toolbar_ = nullptr;
   QCompleter* completerPlaceholder_ = nullptr;  // the toolbar boxes' until each is first used

@@ -1,6 +1,7 @@
 // About, Printer Setup, Edit INI file and Rescan.
 #include <QFile>
 #include <QFileInfo>
+#include <QPageSetupDialog>
 #include <QProcess>
 
 #include "core/context.h"
@@ -21,12 +22,8 @@ void TChordFrame::CmAbout() {
 
 void TChordFrame::CmPrinterSetup() {
   RedrawClient();
-  if (QPrinter* printer = Printer()) {
-    RunPageSetupDialog(*printer, client_);
-  } else if (Ctx().Messages) {
-    const std::string text = "The printer cannot be set up: " + PrintModuleProblem() + ".";
-    Ctx().Messages->Show(text, "Printer Setup", MessageIcon::Stop);
-  }
+  QPageSetupDialog dialog(&Printer(), client_);
+  dialog.exec();
 }
 
 namespace {

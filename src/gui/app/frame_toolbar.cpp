@@ -89,6 +89,16 @@ QString ComboName(int id) {
 
 }  // namespace
 
+// The boxes rely on two behaviours of QComboBox in Qt 6 that its documentation
+// does not promise; were either to change, a start would be slower, not wrong:
+// - setLineEdit makes a completer over the box's entries only for a line edit
+//   that has none, so a placeholder given first defers that work to the box's
+//   first use (first_use_completer.h);
+// - under the default AdjustToContentsOnFirstShow a box measures all its
+//   entries for the first size hint asked for after it is shown, and keeps that
+//   hint as entries come; asked while the list is still empty
+//   (SizeBoxesWhileEmpty), it measures none. The boxes have fixed widths and
+//   their height does not depend on their entries, so the kept hint is right.
 QComboBox* TChordFrame::AddCombo(int id, int width, int textLength, bool sorted,
                                  std::unique_ptr<ComboSelectionList>& list, const char* label) {
   auto* combo = new QComboBox(toolbar_);
@@ -175,11 +185,8 @@ void TChordFrame::KeepWidestItemWhole() {
   toolbar_->setMinimumWidth(widest + spacing + extension + 2 * border);
 }
 
-// The boxes have fixed widths, so the widths their entries would give them
-// are never used; but a box measures every entry for its first size hint
-// after it is first shown (81 entries at a start, 1.3M instructions). Asked
-// now, while the lists are empty, it measures none. Its height does not
-// depend on its entries.
+// Measuring the entries would cost 1.3M instructions for 81 of them at a start
+// (see AddCombo for why asking now spares it).
 void TChordFrame::SizeBoxesWhileEmpty() {
   for (const int id : {ID_KEYCOMBO, ID_CHORDCOMBO, ID_FRETCOMBO, ID_ROOTSTRINGCOMBO, ID_TUNINGCOMBO}) {
     if (const QComboBox* box = Combo(id)) {

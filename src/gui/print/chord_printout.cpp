@@ -2,13 +2,13 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <algorithm>
 #include <limits>
 
 #include "core/context.h"
 #include "core/view/fretboard_paint.h"
 #include "gui/print/print_canvas.h"
-#include "gui/print_module/print_module.h"
 
 namespace fretwise::gui {
 
@@ -89,8 +89,10 @@ bool RunPrintout(TChordPrintout& printout, QPagedPaintDevice& device) {
     printout.PrintPage(page, painter);
   }
   printed = painter.end() && printed;
-  // Only a printer has a job state: other devices never open the print module.
-  if (device.devType() == QInternal::Printer && PrinterFailed(device)) printed = false;
+  // Only a printer has a job state.
+  if (const auto* printer = dynamic_cast<const QPrinter*>(&device)) {
+    printed = printed && printer->printerState() != QPrinter::Error && printer->printerState() != QPrinter::Aborted;
+  }
   return printed;
 }
 

@@ -7,13 +7,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QSvgGenerator>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "core/context.h"
 #include "gui/print/chord_printout.h"
-#include "gui/print_module/print_module.h"
 
 namespace fretwise::gui {
 
@@ -81,14 +81,19 @@ bool WritePage(TChordPrintout& printout, int page, ExportFormat format, QIODevic
     }
     return image.save(&out, "PNG");
   }
-  return WriteSvgPage(out, A4At(kViewUnitsPerInch), kViewUnitsPerInch, printout.Title(),
-                      [&printout, page](QPainter& painter) { printout.PrintPage(page, painter); });
+  QSvgGenerator drawing;
+  drawing.setOutputDevice(&out);
+  drawing.setSize(A4At(kViewUnitsPerInch));
+  drawing.setViewBox(QRect(QPoint(0, 0), A4At(kViewUnitsPerInch)));
+  drawing.setResolution(kViewUnitsPerInch);
+  drawing.setTitle(printout.Title());
+  QPainter painter;
+  if (!painter.begin(&drawing)) return false;
+  printout.PrintPage(page, painter);
+  return painter.end();
 }
 
 ExportResult ExportPageFiles(TChordPrintout& printout, const QString& file, ExportFormat format) {
-  if (format == ExportFormat::Svg) {
-    if (std::string problem = PrintModuleProblem(); !problem.empty()) return Failed(std::move(problem));
-  }
   const PrintingGuard printing(printout.Ctx().Run);
   QImage layout = PageImage(format == ExportFormat::Png ? kPngDotsPerInch : kViewUnitsPerInch);
   printout.BeginPrinting(layout);

@@ -1,6 +1,8 @@
 // Print (CM_PRINT), Print preview (CM_PRINTPREVIEW) and Export (CM_EXPORT).
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 #include "core/context.h"
 #include "core/view/search_voicings.h"
@@ -9,7 +11,6 @@
 #include "gui/print/chord_printout.h"
 #include "gui/print/page_export.h"
 #include "gui/print/print_dialog.h"
-#include "gui/print_module/print_module.h"
 #include "gui/view/chord_client.h"
 #include "gui/view/display_text.h"
 
@@ -26,16 +27,6 @@ bool ReadyToPrint(TChordFrame& frame) {
   frame.RedrawClient();
   const Context& ctx = frame.Ctx();
   return ctx.Run.Calculated && SearchVoicings(ctx, ctx.CalculatedSelection);
-}
-
-// The printer, or null when there is none, said in a message.
-QPrinter* PrinterToUse(TChordFrame& frame) {
-  QPrinter* printer = frame.Printer();
-  if (printer == nullptr && frame.Ctx().Messages) {
-    const std::string text = "The document could not be printed: " + PrintModuleProblem() + ".";
-    frame.Ctx().Messages->Show(text, "Print", MessageIcon::Stop);
-  }
-  return printer;
 }
 
 QString AskForExportFile(QWidget* parent, const QString& suggested) {
@@ -60,26 +51,27 @@ void TChordFrame::AddShownShapes(TChordPrintout& printout) const {
 // dialog is open: the view repaints on screen meanwhile and must look as usual.
 void TChordFrame::CmPrint() {
   if (!ReadyToPrint(*this)) return;
-  QPrinter* printer = PrinterToUse(*this);
-  if (printer == nullptr) return;
+  QPrinter& printer = Printer();
   TChordPrintout printout(PrintTitle(Ctx()), *Client(), Ctx());
   AddShownShapes(printout);
-  SetDocumentName(*printer, printout.Title());
-  if (AskToPrint(*printer, Client()) && !RunPrintout(printout, PagedDevice(*printer))) ReportFailure(Ctx());
+  printer.setDocName(printout.Title());
+  if (AskToPrint(printer, Client()) && !RunPrintout(printout, printer)) ReportFailure(Ctx());
   RedrawClient();
 }
 
 void TChordFrame::CmPrintPreview() {
   if (!ReadyToPrint(*this)) return;
-  QPrinter* printer = PrinterToUse(*this);
-  if (printer == nullptr) return;
+  QPrinter& printer = Printer();
   TChordPrintout printout(PrintTitle(Ctx()), *Client(), Ctx());
   AddShownShapes(printout);
-  SetDocumentName(*printer, printout.Title());
+  printer.setDocName(printout.Title());
+  QPrintPreviewDialog preview(&printer, this);
+  preview.setWindowTitle(printout.Title());
   // Asked again for every change of the page set-up, and by its Print button.
-  RunPrintPreview(*printer, this, printout.Title(), [this, &printout](QPagedPaintDevice& target) {
-    if (!RunPrintout(printout, target)) ReportFailure(Ctx());
+  connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this, &printout](QPrinter* target) {
+    if (!RunPrintout(printout, *target)) ReportFailure(Ctx());
   });
+  preview.exec();
   RedrawClient();
 }
 

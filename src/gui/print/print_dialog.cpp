@@ -1,10 +1,11 @@
 #include "gui/print/print_dialog.h"
 
+#include <QPrintDialog>
+#include <QPrinter>
 #include <string>
 
 #include "core/context.h"
 #include "core/settings/text_capacities.h"
-#include "gui/print_module/print_module.h"
 #include "gui/view/display_text.h"
 
 namespace fretwise::gui {
@@ -21,9 +22,13 @@ PrintDialog& Installed() {
 void SetPrintDialog(PrintDialog dialog) { Installed() = std::move(dialog); }
 
 bool AskToPrint(QPrinter& printer, QWidget* parent) {
-  PrintAllPages(printer);
-  const PrintDialog& dialog = Installed();
-  return dialog ? dialog(printer, parent) : RunPrintDialog(printer, parent);
+  printer.setPrintRange(QPrinter::AllPages);
+  if (const PrintDialog& installed = Installed()) return installed(printer, parent);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 QString PrintTitle(const Context& ctx) {

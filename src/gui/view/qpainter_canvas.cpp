@@ -7,8 +7,6 @@
 #include <algorithm>
 
 #include "gui/view/display_text.h"
-#include "gui/view/stroke_sprites.h"
-#include "gui/view/whole_pixels.h"
 
 namespace fretwise::gui {
 
@@ -116,25 +114,24 @@ void QPainterCanvas::DeletePen(PenId pen) {
 void QPainterCanvas::Line(int x1, int y1, int x2, int y2) {
   if (!painter_) return;
   const auto pen = pens_.find(selectedPen_);
-  const QPen drawn = pen != pens_.end() ? pen->second : QPen(Qt::black);
-  const bool antialiased = painter_->testRenderHint(QPainter::Antialiasing);
-  if (antialiased && drawn.width() > 1 && DrawLineFromSprite(*painter_, drawn, QLine(x1, y1, x2, y2))) return;
+  painter_->setPen(pen != pens_.end() ? pen->second : QPen(Qt::black));
   // A one-pixel line along a row or a column lies on whole pixels: antialiased,
-  // it would be smeared over two pixels at half strength, at ten times the cost.
-  const bool alongTheGrid = drawn.width() <= 1 && (x1 == x2 || y1 == y2);
-  const bool crisp = alongTheGrid && antialiased;
+  // it would be smeared over two pixels at half strength.
+  const bool crisp = painter_->pen().width() <= 1 && (x1 == x2 || y1 == y2) &&
+                     painter_->testRenderHint(QPainter::Antialiasing);
   if (crisp) painter_->setRenderHint(QPainter::Antialiasing, false);
-  if (alongTheGrid && PaintsOnWholePixels(*painter_)) {
-    // Unscaled, it is the row of pixels from end to end: filled as such, not
-    // stroked pixel by pixel, at a tenth of the cost. (Antialiased, even a
-    // rectangle on whole pixels would take the slow road.)
-    painter_->fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
-                       drawn.color());
-  } else {
-    painter_->setPen(drawn);
-    painter_->drawLine(x1, y1, x2, y2);
-  }
+  painter_->drawLine(x1, y1, x2, y2);
   if (crisp) painter_->setRenderHint(QPainter::Antialiasing, true);
+}
+
+void QPainterCanvas::Disc(int x, int y, int diameter, Colour colour) {
+  if (!painter_ || diameter <= 0) return;
+  const QBrush brush = painter_->brush();
+  painter_->setPen(Qt::NoPen);
+  painter_->setBrush(ToQColor(colour));
+  const double radius = diameter / 2.0;
+  painter_->drawEllipse(QPointF(x + 0.5, y + 0.5), radius, radius);
+  painter_->setBrush(brush);
 }
 
 }  // namespace fretwise::gui

@@ -35,6 +35,7 @@ class QPainterCanvas : public Canvas {
   void SelectPen(PenId pen) override;
   void DeletePen(PenId pen) override;
   void Line(int x1, int y1, int x2, int y2) override;
+  void Disc(int x, int y, int diameter, Colour colour) override;
 
   const QFont& Font() const { return font_; }
 

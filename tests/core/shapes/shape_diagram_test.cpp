@@ -47,8 +47,9 @@ TEST(ShapeDiagram, DrawsMarksDotsInTheirColoursTheBarreAndTheChart) {
   EXPECT_EQ(canvas.TextsEqual("3").size(), 1u);  // E3; the open E4 has no dot
   EXPECT_EQ(canvas.TextsEqual("x32010").size(), 1u);
   std::set<Colour> dots;
-  for (const auto& pen : canvas.Pens()) {
-    if (pen.width == at.dot) dots.insert(pen.colour);
+  for (const auto& disc : canvas.Discs()) {
+    EXPECT_EQ(disc.diameter, at.dot);
+    dots.insert(disc.colour);
   }
   EXPECT_EQ(dots, (std::set<Colour>{settings.IntervalColors[0], settings.IntervalColors[2]}));
   EXPECT_TRUE(canvas.PensReleased());

@@ -11,10 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QProxyStyle>
-#include <QStyle>
-#include <QStyleFactory>
-#include <QStyleOption>
 #include <QToolBar>
 #include <QTest>
 #include <QToolButton>
@@ -54,46 +50,6 @@ TEST(GuiToolbar, TheWindowsPopupMenuOffersNothingThatHidesTheToolbar) {
 
 QToolButton* Overflow(QToolBar& toolbar) {
   return toolbar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
-}
-
-// The overflow button's arrow is the look's own, in both directions and for
-// a vertical toolbar too, however the window comes by it.
-TEST(GuiToolbar, TheOverflowArrowIsTheLooksOwn) {
-  auto f = AppFixture::OnFixture("gui/restore_prefix_rule.ini");
-  f->Start();
-  const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
-  const QStyle& current = proxy ? *proxy->baseStyle() : *QApplication::style();
-  const std::unique_ptr<QStyle> look(QStyleFactory::create(current.name()));
-  ASSERT_NE(look, nullptr);
-  const auto pixels = [](const QIcon& icon, int size, QIcon::Mode mode) {
-    return icon.pixmap(QSize(size, size), 1.0, mode).toImage();
-  };
-  const QIcon shown = Overflow(*f->Frame().Toolbar())->icon();
-  const QIcon expected = look->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
-  for (const int size : {8, 16, 20, 32}) {
-    EXPECT_EQ(pixels(shown, size, QIcon::Normal), pixels(expected, size, QIcon::Normal)) << size;
-    EXPECT_EQ(pixels(shown, size, QIcon::Disabled), pixels(expected, size, QIcon::Disabled)) << size;
-  }
-  for (const auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
-    for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
-      QStyleOption option;
-      option.direction = direction;
-      const QIcon window = QApplication::style()->standardIcon(which, &option, nullptr);
-      const QIcon own = look->standardIcon(which, &option, nullptr);
-      ASSERT_FALSE(window.isNull());
-      EXPECT_EQ(window.availableSizes(), own.availableSizes()) << which << " " << direction;
-      // Every size, between the files' sizes and past them, drawn or measured first.
-      for (int size = 1; size <= 70; ++size) {
-        const QSize square(size, size);
-        EXPECT_EQ(window.actualSize(square), own.actualSize(square)) << which << " " << direction << " " << size;
-        for (const qreal scale : {1.0, 2.0}) {
-          EXPECT_EQ(window.pixmap(square, scale).toImage(), own.pixmap(square, scale).toImage())
-              << which << " " << direction << " " << size << " x" << scale;
-        }
-        EXPECT_EQ(pixels(window, size, QIcon::Disabled), pixels(own, size, QIcon::Disabled)) << size;
-      }
-    }
-  }
 }
 
 // A box's drop-down lists its entries in the box's own font.

@@ -2,6 +2,7 @@
 // settings files that cannot be written or hold odd names.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -70,6 +71,38 @@ TEST(GuiStartup, WindowOpensMaximizedWithTheCaption) {
   EXPECT_TRUE(f->Frame().windowState() & Qt::WindowMaximized);
   EXPECT_EQ(f->Frame().windowTitle(), "Fretwise");
   EXPECT_FALSE(f->Frame().windowIcon().isNull());
+}
+
+// Whether a drawing holds any pixel that is not wholly clear.
+bool HasInk(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y).alpha() != 0) return true;
+    }
+  }
+  return false;
+}
+
+// The icons come from the program's SVG files: each toolbar button and the
+// window draw one at the sizes asked for.
+TEST(GuiStartup, TheToolbarButtonsAndTheWindowShowTheirIcons) {
+  auto f = AppFixture::OnFixture("gui/restore_prefix_rule.ini");
+  f->Start();
+  QToolBar& toolbar = *f->Frame().Toolbar();
+  int buttons = 0;
+  for (QAction* action : toolbar.actions()) {
+    const auto* button = qobject_cast<QToolButton*>(toolbar.widgetForAction(action));
+    if (!button) continue;
+    ++buttons;
+    SCOPED_TRACE(action->text().toStdString());
+    const QImage drawn = button->icon().pixmap(toolbar.iconSize()).toImage();
+    EXPECT_EQ(drawn.size(), toolbar.iconSize());
+    EXPECT_TRUE(HasInk(drawn));
+  }
+  EXPECT_EQ(buttons, 5);
+  for (const int side : {16, 32, 64}) {
+    EXPECT_TRUE(HasInk(f->Frame().windowIcon().pixmap(side, side).toImage())) << side;
+  }
 }
 
 TEST(GuiStartup, FirstStartWritesTheStarterCatalogueAndSaysSo) {

@@ -222,6 +222,7 @@ TEST_P(ExportToPageFiles, WritesTheSamePagesAsThePrintoutOneFileEach) {
       EXPECT_TRUE(QSvgRenderer(QString::fromStdString(file.string())).isValid()) << file;
       const QString text = QString::fromStdString(ReadText(file));
       titles.push_back(BlockTitles(text));
+      EXPECT_TRUE(text.contains("<title>Fretwise [Am7]</title>")) << page;
       EXPECT_EQ(text.contains("Fretboard view for: A m7"), page == 1) << page;
     } else {
       // A4 at 150 pixels per inch.

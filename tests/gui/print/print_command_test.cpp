@@ -55,10 +55,14 @@ TEST(GuiPrint, PrintsEveryBlockOnceOverThePagesAndLeavesTheViewAsItWas) {
   bool finderOpenAtDialog = true;
   QImage duringDialog;
   QString jobName;
+  // A range left from an earlier job is not kept: every run prints all its pages.
+  f->Frame().Printer().setPrintRange(QPrinter::PageRange);
+  QPrinter::PrintRange range = QPrinter::PageRange;
   const PrintDialog toPdf = ToPdf(file);
   const ScopedPrintDialog dialog([&](QPrinter& printer, QWidget* parent) {
     finderOpenAtDialog = f->Frame().ChordFinder != nullptr;
     jobName = printer.docName();
+    range = printer.printRange();
     duringDialog = f->Client().viewport()->grab().toImage();
     return toPdf(printer, parent);
   });
@@ -67,6 +71,7 @@ TEST(GuiPrint, PrintsEveryBlockOnceOverThePagesAndLeavesTheViewAsItWas) {
   EXPECT_FALSE(finderOpenAtDialog);
   EXPECT_FALSE(f->Action(CM_CHORDFINDER).isChecked());
   EXPECT_EQ(jobName, "Fretwise [Am7]");
+  EXPECT_EQ(range, QPrinter::AllPages);
   EXPECT_EQ(duringDialog, before) << "the view paints as usual while the dialog is open";
   EXPECT_FALSE(f->Ctx().Run.Printing);
   EXPECT_TRUE(f->Messages().boxes.empty());

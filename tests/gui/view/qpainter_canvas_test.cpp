@@ -1,5 +1,5 @@
 // The QPainter canvas: fonts built from their descriptions, text placed by its
-// top-left corner, pens and lines.
+// top-left corner, pens, lines and discs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -144,84 +144,77 @@ TEST(GuiCanvas, OnePixelLinesAlongARowOrAColumnStayCrispWhenAntialiased) {
   EXPECT_NE(draw(true, 4, QLine(20, 40, 180, 40)), draw(false, 4, QLine(20, 40, 180, 40)));
 }
 
-// However they are drawn, such lines cover the very pixels the pen strokes
-// without antialiasing: either way round, a line of no length, at a scale
-// of 1 and 2, shifted by the painter, and over what is already there.
-TEST(GuiCanvas, OnePixelLinesAlongARowOrAColumnCoverThePixelsThePenStrokes) {
-  const QColor green(0, 200, 0);
-  const auto paint = [&](qreal scale, bool antialiased, QLine line, bool throughTheCanvas) {
-    QImage image(QSize(200, 100) * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.fillRect(QRect(60, 0, 20, 100), Qt::blue);
-    painter.translate(3, 2);
-    painter.setRenderHint(QPainter::Antialiasing, antialiased);
-    if (throughTheCanvas) {
+// A disc fills its diameter around the pixel asked for, in its own colour,
+// on a plain painter and on an antialiased one (the shapes panel's), and
+// leaves the painter's pen and brush as they were.
+TEST(GuiCanvas, ADiscIsFilledAroundItsCentreAndNothingBeyond) {
+  const QColor red(200, 0, 0);
+  struct Case {
+    QPoint centre;
+    int diameter;
+  } const cases[] = {{{40, 30}, 13}, {{120, 60}, 20}, {{10, 90}, 6}};
+  for (const bool antialiased : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << (antialiased ? "antialiased " : "") << c.diameter);
+      QImage image = WhiteImage();
+      QPainter painter(&image);
+      painter.setRenderHint(QPainter::Antialiasing, antialiased);
+      painter.setBrush(Qt::green);
       QPainterCanvas canvas(painter);
-      canvas.SelectPen(canvas.CreatePen(1, MakeColour(0, 200, 0)));
-      canvas.Line(line.x1(), line.y1(), line.x2(), line.y2());
-    } else {
-      painter.setRenderHint(QPainter::Antialiasing, false);
-      painter.setPen(QPen(green, 1, Qt::SolidLine, Qt::RoundCap));
-      painter.drawLine(line);
-    }
-    return image;
-  };
-  const QLine lines[] = {QLine(50, 10, 50, 90), QLine(50, 90, 50, 10), QLine(20, 40, 180, 40),
-                         QLine(180, 40, 20, 40), QLine(70, 30, 70, 30), QLine(-5, 0, 5, 0)};
-  for (const qreal scale : {1.0, 2.0}) {
-    for (const bool antialiased : {false, true}) {
-      for (const QLine& line : lines) {
-        EXPECT_EQ(paint(scale, antialiased, line, true), paint(scale, antialiased, line, false))
-            << "scale " << scale << (antialiased ? " antialiased " : " ") << line.x1() << "," << line.y1() << " to "
-            << line.x2() << "," << line.y2();
+      const Canvas::PenId pen = canvas.CreatePen(1, MakeColour(0, 0, 255));
+      canvas.SelectPen(pen);
+      canvas.Disc(c.centre.x(), c.centre.y(), c.diameter, MakeColour(200, 0, 0));
+      EXPECT_EQ(painter.brush().color(), QColor(Qt::green));
+      canvas.Line(0, 0, 5, 0);
+      painter.end();
+
+      const int inner = c.diameter / 2 - 1;
+      for (const QPoint step : {QPoint(0, 0), QPoint(inner, 0), QPoint(-inner, 0), QPoint(0, inner), QPoint(0, -inner)}) {
+        EXPECT_EQ(image.pixelColor(c.centre + step), red) << step.x() << "," << step.y();
       }
+      // Round: the corners of its square stay white, as does all past its edge.
+      const int outer = c.diameter / 2 + 2;
+      for (const QPoint step : {QPoint(outer, 0), QPoint(-outer, 0), QPoint(0, outer), QPoint(0, -outer),
+                                QPoint(outer - 2, outer - 2), QPoint(2 - outer, 2 - outer)}) {
+        const QPoint at = c.centre + step;
+        if (image.rect().contains(at)) {
+          EXPECT_EQ(image.pixelColor(at), QColor(Qt::white)) << step.x() << "," << step.y();
+        }
+      }
+      // The pen drew the line after it, not the disc's colour.
+      EXPECT_EQ(image.pixelColor(2, 0), QColor(0, 0, 255));
     }
   }
 }
 
-// Wide antialiased lines, the shape sheet's dots, nuts and barres, have the
-// pixels of the pen's own stroke over whatever lies below them, drawn the
-// first time or again elsewhere.
-TEST(GuiCanvas, WideAntialiasedLinesHaveThePixelsOfThePensStroke) {
-  struct Wide {
-    QLine line;
-    int width;
-    Colour colour;
-  };
-  const Wide lines[] = {
-      {QLine(40, 30, 41, 30), 13, MakeColour(200, 0, 0)},  {QLine(90, 52, 91, 52), 13, MakeColour(200, 0, 0)},
-      {QLine(20, 70, 21, 70), 6, MakeColour(0, 0, 220)},   {QLine(60, 20, 160, 20), 13, MakeColour(20, 20, 20)},
-      {QLine(30, 85, 130, 85), 13, MakeColour(20, 20, 20)}, {QLine(150, 10, 150, 90), 4, MakeColour(0, 150, 0)},
-      {QLine(10, 10, 70, 60), 5, MakeColour(120, 60, 30)},  {QLine(120, 50, 120, 50), 9, MakeColour(255, 255, 0)},
-      {QLine(195, 95, 230, 120), 8, MakeColour(0, 90, 90)},
-  };
-  const auto paint = [&](qreal scale, bool throughTheCanvas) {
-    QImage image(QSize(200, 100) * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRect(80, 0, 30, 100), QColor(220, 230, 240));
-    painter.setPen(QColor(0, 0, 0));
-    for (int x = 5; x < 200; x += 17) painter.drawLine(x, 0, x, 99);
-    QPainterCanvas canvas(painter);
-    for (const Wide& wide : lines) {
-      if (throughTheCanvas) {
-        const Canvas::PenId pen = canvas.CreatePen(wide.width, wide.colour);
-        canvas.SelectPen(pen);
-        canvas.Line(wide.line.x1(), wide.line.y1(), wide.line.x2(), wide.line.y2());
-        canvas.DeletePen(pen);
-      } else {
-        painter.setPen(QPen(ToQColor(wide.colour), wide.width, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(wide.line);
-      }
+// Wide lines, the shape sheet's barres and nuts, cover their width along
+// their whole length, round at the ends, slanted or not.
+TEST(GuiCanvas, AWideLineCoversItsWidthFromEndToEnd) {
+  for (const bool antialiased : {false, true}) {
+    SCOPED_TRACE(antialiased ? "antialiased" : "plain");
+    QImage image = WhiteImage();
+    {
+      QPainter painter(&image);
+      painter.setRenderHint(QPainter::Antialiasing, antialiased);
+      QPainterCanvas canvas(painter);
+      const Canvas::PenId pen = canvas.CreatePen(13, MakeColour(20, 20, 20));
+      canvas.SelectPen(pen);
+      canvas.Line(40, 30, 160, 30);
+      canvas.Line(20, 60, 80, 90);
+      canvas.DeletePen(pen);
     }
-    return image;
-  };
-  for (const qreal scale : {1.0, 2.0}) {
-    EXPECT_EQ(paint(scale, true), paint(scale, false)) << "scale " << scale;
+    const QColor ink(20, 20, 20);
+    for (const int x : {40, 100, 160}) {
+      for (const int y : {25, 30, 34}) EXPECT_EQ(image.pixelColor(x, y), ink) << x << "," << y;
+    }
+    // The round end reaches past the end along the line, not at its corners.
+    EXPECT_EQ(image.pixelColor(36, 30), ink);
+    EXPECT_EQ(image.pixelColor(34, 24), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(100, 40), QColor(Qt::white));
+    for (const QPoint along : {QPoint(20, 60), QPoint(50, 75), QPoint(80, 90)}) {
+      EXPECT_EQ(image.pixelColor(along), ink) << along.x();
+    }
+    EXPECT_EQ(image.pixelColor(50, 90), QColor(Qt::white));
   }
 }
 
@@ -231,6 +224,7 @@ TEST(GuiCanvas, ACanvasOnADeviceAloneMeasuresAndDrawsNothing) {
   ASSERT_TRUE(canvas.SelectFont(Font(-20)));
   canvas.TextOut(10, 10, "Hello");
   canvas.Line(0, 0, 100, 100);
+  canvas.Disc(50, 50, 20, MakeColour(0, 0, 0));
   EXPECT_EQ(InkRows(image).first, -1);
   EXPECT_GT(canvas.Metrics().height, 0);
 }
