@@ -7,14 +7,13 @@
 #include "core/context.h"
 #include "core/model/note.h"
 #include "core/model/tokens.h"
+#include "core/settings/section_names.h"
 #include "core/settings/text_capacities.h"
 
 namespace fretwise {
 
 namespace {
 
-constexpr std::string_view kChords = "Chords";
-constexpr std::string_view kTunings = "Tunings";
 constexpr std::size_t kErrorTextChars = kErrorTextCapacity - 1;
 constexpr int kListLines = 12;
 constexpr int kRootStringLines = 6;
@@ -32,7 +31,7 @@ bool HasRoot(const TokenRange& tokens) {
 
 // Checks one tuning entry, reporting each fault found; true when it may be listed.
 bool CheckTuning(Context& ctx, const TNote& note, const std::string& name) {
-  const std::string definition = ctx.Profile.GetString(kTunings, name, "", kCatalogueDefinitionCapacity);
+  const std::string definition = ctx.Profile.GetString(kTuningsSection, name, "", kCatalogueDefinitionCapacity);
   // Checked on the part the fretboard reads, so that a listed tuning never
   // loses strings to a long definition.
   const TokenRange tokens(definition, kListTextChars);
@@ -124,8 +123,8 @@ void LoadChords(Context& ctx) {
   list->CloseDropDown();
   list->Clear();
   const TNote note;
-  for (const std::string& name : ctx.Profile.KeyNames(kChords, kSectionKeysCapacity)) {
-    const std::string definition = ctx.Profile.GetString(kChords, name, "", kCatalogueDefinitionCapacity);
+  for (const std::string& name : ctx.Profile.KeyNames(kChordsSection, kSectionKeysCapacity)) {
+    const std::string definition = ctx.Profile.GetString(kChordsSection, name, "", kCatalogueDefinitionCapacity);
     const TokenRange tokens(definition);
     if (!IsValidChord(note, tokens)) {
       ReportEntryError(ctx, "chord definition error in %s", name);
@@ -149,7 +148,7 @@ void LoadTunings(Context& ctx) {
   list->CloseDropDown();
   list->Clear();
   const TNote note;
-  const std::vector<std::string> names = ctx.Profile.KeyNames(kTunings, kSectionKeysCapacity);
+  const std::vector<std::string> names = ctx.Profile.KeyNames(kTuningsSection, kSectionKeysCapacity);
   if (names.empty()) return;
   for (const std::string& name : names) {
     if (CheckTuning(ctx, note, name)) list->Append(name);
@@ -181,7 +180,7 @@ void FillFretWindows(SelectionList& list) {
 }
 
 void FillRootStringsForTuning(Context& ctx, std::string_view tuningName, std::size_t capacity) {
-  const std::string definition = ctx.Profile.GetString(kTunings, tuningName, "", capacity);
+  const std::string definition = ctx.Profile.GetString(kTuningsSection, tuningName, "", capacity);
   // The count is read from the first token, as the loader and TFretboard read it.
   const TokenRange tokens(definition);
   FillRootStrings(ctx, tokens.empty() ? std::int16_t{0} : LeadingNumber(tokens.front()));

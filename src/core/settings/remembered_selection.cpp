@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/settings/catalogue.h"
+#include "core/settings/parameter_values.h"
 #include "core/settings/text_capacities.h"
 #include "core/spelling/key_list.h"
 
@@ -11,10 +12,10 @@ namespace fretwise {
 
 std::array<RememberedList, 4> RememberedLists(const Selection& lists) {
   return {{
-      {lists.KeyCombo, "LastKey"},
-      {lists.ChordCombo, "LastChord"},
-      {lists.FretCombo, "LastFret"},
-      {lists.TuningCombo, "LastTuning"},
+      {lists.KeyCombo, ParameterKeyNamed("LastKey")},
+      {lists.ChordCombo, ParameterKeyNamed("LastChord")},
+      {lists.FretCombo, ParameterKeyNamed("LastFret")},
+      {lists.TuningCombo, ParameterKeyNamed("LastTuning")},
   }};
 }
 
@@ -22,13 +23,13 @@ void RestoreSelection(Context& ctx) {
   const PrivateProfile& profile = ctx.Profile;
   std::string lastTuning;
   for (const auto& [list, key] : RememberedLists(ctx.Lists)) {
-    const std::string value = profile.GetString("Parameter", key, "", kSelectionTextCapacity);
+    const std::string value = ReadParameterText(profile, key);
     if (list == ctx.Lists.TuningCombo) lastTuning = value;
     if (value.empty() || list == nullptr) continue;
     // A key saved under another spelling finds its pitch in this one's list.
     list->Select(list == ctx.Lists.KeyCombo ? FindKey(*list, value) : FindByPrefix(*list, value));
   }
-  if (!lastTuning.empty() && !profile.GetString("Tunings", lastTuning, "", kSelectionTextCapacity).empty()) {
+  if (!lastTuning.empty() && !profile.GetString(kTuningsSection, lastTuning, "", kSelectionTextCapacity).empty()) {
     FillRootStringsForTuning(ctx, lastTuning, kSelectionTextCapacity);
   }
 }

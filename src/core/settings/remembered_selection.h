@@ -5,6 +5,7 @@
 namespace fretwise {
 
 struct Context;
+struct ParameterKey;
 struct Selection;
 class SelectionList;
 
@@ -12,7 +13,7 @@ class SelectionList;
 // [Parameter] key.
 struct RememberedList {
   SelectionList* list;
-  std::string_view key;
+  const ParameterKey& key;
 };
 
 // Key, chord, fret window and tuning, in the order they are saved and put back.

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/settings/catalogue.h"
+#include "core/settings/parameter_values.h"
 #include "core/settings/remembered_selection.h"
 #include "core/settings/starter_catalogue.h"
 #include "core/settings/text_capacities.h"
@@ -26,8 +27,6 @@ namespace fretwise::gui {
 
 namespace {
 
-constexpr std::string_view kParameter = "Parameter";
-constexpr std::string_view kErrorMsg = "ErrorMsg";
 constexpr std::string_view kLastError = "LastError";
 constexpr std::string_view kNoError = "None.";
 
@@ -71,13 +70,13 @@ void TChordApp::Start() {
   messages_.SetOwner(frame_.get());
 
   const PrivateProfile& profile = ctx_.Profile;
-  frame_->BuildToolbar(profile.GetInt(kParameter, "SortChordCombo", 0) != 0,
-                       profile.GetInt(kParameter, "SortTuneCombo", 0) != 0);
+  frame_->BuildToolbar(ReadParameterNumber(profile, ParameterKeyNamed("SortChordCombo")) != 0,
+                       ReadParameterNumber(profile, ParameterKeyNamed("SortTuneCombo")) != 0);
   frame_->BuildStatusLine(QString());
   // A clean error record for the run. A file that holds one already is left
   // alone: rewriting it costs a synced write at every start.
-  if (profile.GetString(kErrorMsg, kLastError, "", kErrorTextCapacity) != kNoError)
-    frame_->WriteSetting(kErrorMsg, kLastError, kNoError);
+  if (profile.GetString(kErrorMsgSection, kLastError, "", kErrorTextCapacity) != kNoError)
+    frame_->WriteSetting(kErrorMsgSection, kLastError, kNoError);
   frame_->BuildMenu();
   frame_->setWindowIcon(SvgIcon(QStringLiteral(":/icons/mainicon.svg")));
 

@@ -14,6 +14,7 @@
 #include "core/context.h"
 #include "core/settings/load_settings.h"
 #include "core/settings/option_rules.h"
+#include "core/settings/parameter_values.h"
 #include "core/settings/tuning_watch.h"
 #include "gui/app/chord_app.h"
 #include "gui/app/command_ids.h"
@@ -193,6 +194,10 @@ bool TChordFrame::WriteSetting(std::string_view section, std::string_view key, s
   const QString file = QFileInfo(QString::fromStdString(Ctx().Profile.Path().string())).fileName();
   ShowStatus(QStringLiteral("Settings could not be saved to %1.").arg(file));
   return false;
+}
+
+bool TChordFrame::WriteParameter(const ParameterKey& key) {
+  return WriteSetting(kParameterSection, key.name, ParameterText(Ctx().Settings, key));
 }
 
 void TChordFrame::ShowStatus(const QString& text) {
