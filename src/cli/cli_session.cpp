@@ -84,17 +84,19 @@ void CliSession::Load() {
   const PrivateProfile::ReadScope oneLook(ctx_.Profile);
   loaded_ = ctx_.Profile.Document();
   FixedMetricsCanvas measure;
-  LoadSettings(ctx_, measure);
-  LoadChords(ctx_);
-  LoadTunings(ctx_);
+  LoadSettings(ctx_.Profile, ctx_.Settings, measure, ctx_.Messages);
+  LoadChords(ctx_.Profile, ctx_.Lists.ChordCombo, ctx_.Run.StrictMode, ctx_.Errors);
+  LoadTunings(ctx_.Profile, ctx_.Lists.TuningCombo, ctx_.Errors);
 }
 
-void CliSession::SelectTuning(std::string_view name) { ThrowIfFailed(SelectTuningByName(ctx_, name)); }
+void CliSession::SelectTuning(std::string_view name) {
+  ThrowIfFailed(SelectTuningByName(ctx_.Profile, ctx_.Lists, name));
+}
 
 void CliSession::SetStrict(bool strict) {
   if (ctx_.Run.StrictMode == strict) return;
   ctx_.Run.StrictMode = strict;
-  LoadChords(ctx_);
+  LoadChords(ctx_.Profile, ctx_.Lists.ChordCombo, strict, ctx_.Errors);
 }
 
 void CliSession::Refresh() {
@@ -127,7 +129,8 @@ NoteOverride::~NoteOverride() {
 }
 
 void CliSession::Select(const SelectionArgs& args) {
-  ThrowIfFailed(SelectByName(ctx_, {args.key, args.chord, args.tuning, std::to_string(args.fd), std::to_string(args.rs)}));
+  ThrowIfFailed(SelectByName(ctx_.Profile, ctx_.Lists,
+                             {args.key, args.chord, args.tuning, std::to_string(args.fd), std::to_string(args.rs)}));
 }
 
 }  // namespace fretwise::cli

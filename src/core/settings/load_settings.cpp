@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "core/context.h"
 #include "core/platform/canvas.h"
+#include "core/platform/message_boxes.h"
+#include "core/settings/private_profile.h"
 #include "core/settings/option_rules.h"
 #include "core/settings/parameter_values.h"
 
 namespace fretwise {
 
-void LoadSettings(Context& ctx, Canvas& measure) {
-  const PrivateProfile& profile = ctx.Profile;
+void LoadSettings(const PrivateProfile& profile, TSettings& s, Canvas& measure, MessageBoxes* messages) {
   const PrivateProfile::ReadScope oneLook(profile);
-  TSettings& s = ctx.Settings;
   const std::vector<ParameterProblem> problems = ReadParameters(profile, s);
 
   // The style text plays no part here: the display font starts upright and of normal weight.
@@ -30,15 +29,15 @@ void LoadSettings(Context& ctx, Canvas& measure) {
     const FontMetrics metrics = measure.Metrics();
     s.LineHeight = static_cast<std::int16_t>(metrics.height + metrics.externalLeading);
     s.CharWidth = static_cast<std::int16_t>(metrics.averageCharWidth);
-  } else if (ctx.Messages != nullptr) {
-    ctx.Messages->Show("Font Error", "", MessageIcon::None);
+  } else if (messages != nullptr) {
+    messages->Show("Font Error", "", MessageIcon::None);
   }
 
   // A value replaced is said as the option dialogs say what they adjust; the
   // others only read as their default (check reports them).
-  if (ctx.Messages == nullptr) return;
+  if (messages == nullptr) return;
   for (const ParameterProblem& problem : problems) {
-    if (problem.said == Said::AtStart) ctx.Messages->Show(problem.message, kGeneralOptionsCaption, MessageIcon::None);
+    if (problem.said == Said::AtStart) messages->Show(problem.message, kGeneralOptionsCaption, MessageIcon::None);
   }
 }
 

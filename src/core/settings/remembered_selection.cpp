@@ -19,18 +19,17 @@ std::array<RememberedList, 4> RememberedLists(const Selection& lists) {
   }};
 }
 
-void RestoreSelection(Context& ctx) {
-  const PrivateProfile& profile = ctx.Profile;
+void RestoreSelection(const PrivateProfile& profile, const Selection& lists) {
   std::string lastTuning;
-  for (const auto& [list, key] : RememberedLists(ctx.Lists)) {
+  for (const auto& [list, key] : RememberedLists(lists)) {
     const std::string value = ReadParameterText(profile, key);
-    if (list == ctx.Lists.TuningCombo) lastTuning = value;
+    if (list == lists.TuningCombo) lastTuning = value;
     if (value.empty() || list == nullptr) continue;
     // A key saved under another spelling finds its pitch in this one's list.
-    list->Select(list == ctx.Lists.KeyCombo ? FindKey(*list, value) : FindByPrefix(*list, value));
+    list->Select(list == lists.KeyCombo ? FindKey(*list, value) : FindByPrefix(*list, value));
   }
   if (!lastTuning.empty() && !profile.GetString(kTuningsSection, lastTuning, "", kSelectionTextCapacity).empty()) {
-    FillRootStringsForTuning(ctx, lastTuning, kSelectionTextCapacity);
+    FillRootStringsForTuning(profile, lists.RootStringCombo, lastTuning, kSelectionTextCapacity);
   }
 }
 

@@ -86,9 +86,9 @@ void TChordApp::Start() {
 
   FillFixedLists();
   ctx_.Run.StrictMode = false;
-  LoadChords(ctx_);
-  LoadTunings(ctx_);
-  RestoreSelection(ctx_);
+  LoadChords(ctx_.Profile, ctx_.Lists.ChordCombo, ctx_.Run.StrictMode, ctx_.Errors);
+  LoadTunings(ctx_.Profile, ctx_.Lists.TuningCombo, ctx_.Errors);
+  RestoreSelection(ctx_.Profile, ctx_.Lists);
 
   // Said last, so that no later message hides it.
   if (!firstStart.status.isEmpty()) frame_->ShowStatus(firstStart.status);

@@ -153,7 +153,7 @@ void TChordFrame::UpdateCommandEnabling() {
 
 void TChordFrame::SetupWindow() {
   QPainterCanvas measure(*client_->viewport());
-  LoadSettings(Ctx(), measure);
+  LoadSettings(Ctx().Profile, Ctx().Settings, measure, Ctx().Messages);
   // A large font from the file would run the labels over each other: the
   // spacings are raised in memory as the font and options commands raise them.
   RaiseSpacingsForFont(Ctx().Settings);
@@ -162,7 +162,7 @@ void TChordFrame::SetupWindow() {
     const QSignalBlocker asRead(capoBox_);
     capoBox_->setValue(Ctx().Settings.Capo);
   }
-  LastTuningName = WatchedTuningName(Ctx());
+  LastTuningName = WatchedTuningName(Ctx().Lists.TuningCombo);
   tuningWatch_.start(kTuningWatchPeriod);
   BuildShapesPanel();
   Action(CM_LEFTHANDED)->setChecked(Ctx().Settings.LeftHanded != 0);

@@ -80,7 +80,7 @@ TEST(ParameterTable, AValueTheKeyDoesNotTakeIsReplacedAndSaid) {
     Boxes boxes;
     ctx.Messages = &boxes;
     FixedMetricsCanvas measure;
-    LoadSettings(ctx, measure);
+    LoadSettings(ctx.Profile, ctx.Settings, measure, ctx.Messages);
 
     EXPECT_EQ(ParameterText(ctx.Settings, key), replaced);
     const std::vector<std::string> problems = ParameterProblems(ctx.Profile);
