@@ -48,7 +48,9 @@ struct IntervalColourEntry {
 };
 
 // The field of TSettings a key fills; none for the keys that other parts
-// read or write (the display font's name and size, the selection, ...).
+// read or write (the display font's name and size, the selection, ...). A
+// choice of another enum adds its field type here and its names to the
+// reader (parameter_values.cpp).
 using SettingField = std::variant<std::monostate, std::int16_t TSettings::*, std::string TSettings::*,
                                   Colour TSettings::*, IntervalColourEntry, NoteSpelling TSettings::*,
                                   ViewColumns TSettings::*>;
@@ -87,9 +89,9 @@ constexpr ParameterKey ChoiceKey(std::string_view name, std::string_view def, st
   return {name, KeyType::Choice, field, 0, def, capacity, {}, said, message};
 }
 
-// In the order LoadSettings reads them; colours with missing components take
-// them from the colour above (so keep FontColor, DefColor0..15, FretColor,
-// StringColor in this order).
+// A new key is one more row. They are read in this order, and a colour with
+// missing components takes them from the colour above it, so FontColor,
+// DefColor0..15, FretColor and StringColor keep their order.
 inline constexpr ParameterKey kParameterKeys[] = {
     TextKey("FontName", "Courier", kFontNameCapacity),
     IntKey("FontSize", -12),
