@@ -54,13 +54,13 @@ void BM_LoadCatalogueCold(benchmark::State& state) {
   const fs::path ini = WriteCatalogue();
   for (auto _ : state) {
     Toolbar toolbar(ini);
-    fretwise::LoadChords(toolbar.ctx);
-    fretwise::LoadTunings(toolbar.ctx);
+    fretwise::LoadChords(toolbar.ctx.Profile, &toolbar.chords, false, toolbar.ctx.Errors);
+    fretwise::LoadTunings(toolbar.ctx.Profile, &toolbar.tunings, toolbar.ctx.Errors);
     benchmark::DoNotOptimize(toolbar.chords.Count() + toolbar.tunings.Count());
   }
   Toolbar toolbar(ini);
-  fretwise::LoadChords(toolbar.ctx);
-  fretwise::LoadTunings(toolbar.ctx);
+  fretwise::LoadChords(toolbar.ctx.Profile, &toolbar.chords, false, toolbar.ctx.Errors);
+  fretwise::LoadTunings(toolbar.ctx.Profile, &toolbar.tunings, toolbar.ctx.Errors);
   state.counters["chords"] = toolbar.chords.Count();
   state.counters["tunings"] = toolbar.tunings.Count();
   fs::remove(ini);
@@ -71,10 +71,10 @@ BENCHMARK(BM_LoadCatalogueCold)->Unit(benchmark::kMillisecond);
 void BM_LoadCatalogueWarm(benchmark::State& state) {
   const fs::path ini = WriteCatalogue();
   Toolbar toolbar(ini);
-  fretwise::LoadChords(toolbar.ctx);
+  fretwise::LoadChords(toolbar.ctx.Profile, &toolbar.chords, false, toolbar.ctx.Errors);
   for (auto _ : state) {
-    fretwise::LoadChords(toolbar.ctx);
-    fretwise::LoadTunings(toolbar.ctx);
+    fretwise::LoadChords(toolbar.ctx.Profile, &toolbar.chords, false, toolbar.ctx.Errors);
+    fretwise::LoadTunings(toolbar.ctx.Profile, &toolbar.tunings, toolbar.ctx.Errors);
     benchmark::DoNotOptimize(toolbar.chords.Count() + toolbar.tunings.Count());
   }
   fs::remove(ini);

@@ -34,8 +34,8 @@ class StarterRun {
     ctx_.Lists = {&keys_, &chords_, &frets_, &rootStrings_, &tunings_};
     for (int pitch = 0; pitch < 12; ++pitch) keys_.Append(PitchName(pitch));
     for (int fd = 1; fd <= 11; ++fd) frets_.Append(std::to_string(fd));
-    LoadChords(ctx_);
-    LoadTunings(ctx_);
+    LoadChords(ctx_.Profile, ctx_.Lists.ChordCombo, ctx_.Run.StrictMode, ctx_.Errors);
+    LoadTunings(ctx_.Profile, ctx_.Lists.TuningCombo, ctx_.Errors);
     ctx_.Run.Calculated = true;
     // A long run's steady state: the settings file's watch from the start.
     ctx_.Profile.SetWatchDelay({});
@@ -75,7 +75,7 @@ void SelectRound(StarterRun& run, int round) {
   const int tuning = (round / 3) % run.Tunings().Count();
   if (run.Tunings().SelectedIndex() != tuning) {
     run.Tunings().Select(tuning);
-    FillRootStringsForTuning(run.Ctx(), run.Tunings().Text(tuning), 36);
+    FillRootStringsForTuning(run.Ctx().Profile, run.Ctx().Lists.RootStringCombo, run.Tunings().Text(tuning), 36);
   }
   run.Frets().Select(round % 11);
   run.RootStrings().Select(round % run.RootStrings().Count());

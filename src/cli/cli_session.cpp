@@ -12,9 +12,9 @@
 #include "core/settings/catalogue.h"
 #include "core/settings/load_settings.h"
 #include "core/settings/named_selection.h"
+#include "core/settings/parameter_values.h"
 #include "core/settings/settings_location.h"
 #include "core/settings/starter_catalogue.h"
-#include "core/settings/note_parameters.h"
 #include "core/spelling/key_list.h"
 
 namespace fretwise::cli {
@@ -43,7 +43,7 @@ PrivateProfile OpenSettings(const std::filesystem::path& ini) {
   return PrivateProfile::FromText(location.file, std::string(StarterCatalogue()));
 }
 
-bool SortOption(const Context& ctx, std::string_view key) { return ctx.Profile.GetInt("Parameter", key, 0) != 0; }
+bool SortOption(const Context& ctx, const ParameterKey& key) { return ReadParameterNumber(ctx.Profile, key) != 0; }
 
 void ThrowIfFailed(const SelectionFailure& failed) {
   if (failed) throw CliError(2, *failed);
@@ -69,8 +69,8 @@ CliSession::CliSession(const std::filesystem::path& ini, bool strict, ErrorSink*
       chords_(false),
       tunings_(false) {
   ctx_.Profile = OpenSettings(ini);
-  chords_ = PlainSelectionList(SortOption(ctx_, "SortChordCombo"));
-  tunings_ = PlainSelectionList(SortOption(ctx_, "SortTuneCombo"));
+  chords_ = PlainSelectionList(SortOption(ctx_, ParameterKeyNamed("SortChordCombo")));
+  tunings_ = PlainSelectionList(SortOption(ctx_, ParameterKeyNamed("SortTuneCombo")));
   ctx_.Lists = {&keys_, &chords_, &frets_, &rootStrings_, &tunings_};
   ctx_.Errors = errors;
   for (const std::string_view key : KeyNames(NoteSpelling::Key)) keys_.Append(key);
@@ -84,17 +84,19 @@ void CliSession::Load() {
   const PrivateProfile::ReadScope oneLook(ctx_.Profile);
   loaded_ = ctx_.Profile.Document();
   FixedMetricsCanvas measure;
-  LoadSettings(ctx_, measure);
-  LoadChords(ctx_);
-  LoadTunings(ctx_);
+  LoadSettings(ctx_.Profile, ctx_.Settings, measure, ctx_.Messages);
+  LoadChords(ctx_.Profile, ctx_.Lists.ChordCombo, ctx_.Run.StrictMode, ctx_.Errors);
+  LoadTunings(ctx_.Profile, ctx_.Lists.TuningCombo, ctx_.Errors);
 }
 
-void CliSession::SelectTuning(std::string_view name) { ThrowIfFailed(SelectTuningByName(ctx_, name)); }
+void CliSession::SelectTuning(std::string_view name) {
+  ThrowIfFailed(SelectTuningByName(ctx_.Profile, ctx_.Lists, name));
+}
 
 void CliSession::SetStrict(bool strict) {
   if (ctx_.Run.StrictMode == strict) return;
   ctx_.Run.StrictMode = strict;
-  LoadChords(ctx_);
+  LoadChords(ctx_.Profile, ctx_.Lists.ChordCombo, strict, ctx_.Errors);
 }
 
 void CliSession::Refresh() {
@@ -112,8 +114,10 @@ NoteOverride::NoteOverride(CliSession& session, const NoteArgs& args)
   if (!args.capo.empty()) {
     int capo = -1;
     const auto [end, error] = std::from_chars(args.capo.data(), args.capo.data() + args.capo.size(), capo);
-    if (error != std::errc{} || end != args.capo.data() + args.capo.size() || capo < 0 || capo > kMaxCapo) {
-      throw CliError(2, "capo out of range: " + args.capo + " (0.." + std::to_string(kMaxCapo) + ")");
+    const AcceptedRange range = *ParameterKeyOf(&TSettings::Capo).range;
+    if (error != std::errc{} || end != args.capo.data() + args.capo.size() || capo < range.low || capo > range.high) {
+      throw CliError(2, "capo out of range: " + args.capo + " (" + std::to_string(range.low) + ".." +
+                            std::to_string(range.high) + ")");
     }
     settings.Capo = static_cast<std::int16_t>(capo);
   }
@@ -125,7 +129,8 @@ NoteOverride::~NoteOverride() {
 }
 
 void CliSession::Select(const SelectionArgs& args) {
-  ThrowIfFailed(SelectByName(ctx_, {args.key, args.chord, args.tuning, std::to_string(args.fd), std::to_string(args.rs)}));
+  ThrowIfFailed(SelectByName(ctx_.Profile, ctx_.Lists,
+                             {args.key, args.chord, args.tuning, std::to_string(args.fd), std::to_string(args.rs)}));
 }
 
 }  // namespace fretwise::cli

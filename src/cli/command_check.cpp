@@ -6,7 +6,7 @@
 #include "cli/cli_session.h"
 #include "cli/commands.h"
 #include "core/settings/collecting_error_sink.h"
-#include "core/settings/note_parameters.h"
+#include "core/settings/parameter_values.h"
 
 namespace fretwise::cli {
 
@@ -17,7 +17,7 @@ void AddCheckCommand(CLI::App& app, const GlobalOptions& global) {
   command->callback([&global] {
     CollectingErrorSink rejected;
     CliSession session(global.ini, false, &rejected);
-    const std::vector<std::string> problems = NoteParameterProblems(ReadNoteParameters(session.Ctx().Profile));
+    const std::vector<std::string> problems = ParameterProblems(session.Ctx().Profile);
     for (const std::string& message : rejected.Messages()) std::cout << message << '\n';
     for (const std::string& message : problems) std::cout << message << '\n';
     std::cout.flush();

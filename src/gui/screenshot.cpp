@@ -17,6 +17,7 @@
 #include <fstream>
 
 #include "core/settings/private_profile.h"
+#include "core/settings/parameter_table.h"
 #include "core/settings/starter_catalogue.h"
 #include "gui/app/chord_app.h"
 #include "gui/app/chord_frame.h"
@@ -63,9 +64,11 @@ int main(int argc, char** argv) {
     out.write(starter.data(), static_cast<std::streamsize>(starter.size()));
   }
   fretwise::PrivateProfile profile(ini);
-  profile.WriteString("Parameter", "LastChord", "maj7");
-  profile.WriteString("Parameter", "MidiDevice", "none");
-  if (!options.shapes) profile.WriteString("Parameter", "ShapesPanel", "0");
+  profile.WriteString(fretwise::kParameterSection, fretwise::ParameterKeyNamed("LastChord").name, "maj7");
+  profile.WriteString(fretwise::kParameterSection, fretwise::ParameterKeyNamed("MidiDevice").name, "none");
+  if (!options.shapes) {
+    profile.WriteString(fretwise::kParameterSection, fretwise::ParameterKeyNamed("ShapesPanel").name, "0");
+  }
 
   fretwise::gui::TChordApp app(ini);
   app.Start();

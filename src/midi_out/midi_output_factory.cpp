@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/settings/private_profile.h"
-#include "core/settings/text_capacities.h"
+#include "core/settings/parameter_values.h"
 #include "midi_out/device_outputs.h"
 #include "midi_out/recorder_output.h"
 #include "midi_out/soundfont_finder.h"
@@ -41,7 +41,7 @@ std::unique_ptr<MidiOutput> WithLog(std::unique_ptr<MidiOutput> device, const st
 
 MidiOutputRequest ReadMidiOutputRequest(const PrivateProfile& profile) {
   MidiOutputRequest request;
-  request.midiDevice = profile.GetString("Parameter", "MidiDevice", "", kDeviceNameCapacity);
+  request.midiDevice = ReadParameterText(profile, ParameterKeyNamed("MidiDevice"));
   request.soundFont = FindSoundFont(profile);
   if (const char* log = std::getenv(kLogVariable); log != nullptr) request.log = log;
   return request;

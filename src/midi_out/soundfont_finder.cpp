@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "core/settings/private_profile.h"
-#include "core/settings/text_capacities.h"
+#include "core/settings/parameter_values.h"
 
 namespace fretwise {
 
@@ -27,7 +27,7 @@ std::optional<std::filesystem::path> FindSoundFont(std::string_view configured,
 }
 
 std::optional<std::filesystem::path> FindSoundFont(const PrivateProfile& profile) {
-  return FindSoundFont(profile.GetString("Parameter", "SoundFont", "", kDeviceNameCapacity));
+  return FindSoundFont(ReadParameterText(profile, ParameterKeyNamed("SoundFont")));
 }
 
 }  // namespace fretwise

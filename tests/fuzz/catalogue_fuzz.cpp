@@ -194,8 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   Catalogue strict(file);
   strict.ctx.Run.StrictMode = true;
   for (Catalogue* c : {&plain, &strict}) {
-    LoadChords(c->ctx);
-    LoadTunings(c->ctx);
+    LoadChords(c->ctx.Profile, c->ctx.Lists.ChordCombo, c->ctx.Run.StrictMode, c->ctx.Errors);
+    LoadTunings(c->ctx.Profile, c->ctx.Lists.TuningCombo, c->ctx.Errors);
   }
   CheckLists(plain, strict);
 

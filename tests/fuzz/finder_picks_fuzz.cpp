@@ -111,8 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   PlainSelectionList chords(true), tunings;
   ctx.Lists.ChordCombo = &chords;
   ctx.Lists.TuningCombo = &tunings;
-  LoadChords(ctx);
-  LoadTunings(ctx);
+  LoadChords(ctx.Profile, ctx.Lists.ChordCombo, ctx.Run.StrictMode, ctx.Errors);
+  LoadTunings(ctx.Profile, ctx.Lists.TuningCombo, ctx.Errors);
 
   std::string tuning;
   const int choice = data.ConsumeIntegralInRange(0, tunings.Count());

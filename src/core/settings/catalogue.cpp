@@ -7,14 +7,13 @@
 #include "core/context.h"
 #include "core/model/note.h"
 #include "core/model/tokens.h"
+#include "core/settings/section_names.h"
 #include "core/settings/text_capacities.h"
 
 namespace fretwise {
 
 namespace {
 
-constexpr std::string_view kChords = "Chords";
-constexpr std::string_view kTunings = "Tunings";
 constexpr std::size_t kErrorTextChars = kErrorTextCapacity - 1;
 constexpr int kListLines = 12;
 constexpr int kRootStringLines = 6;
@@ -31,37 +30,37 @@ bool HasRoot(const TokenRange& tokens) {
 }
 
 // Checks one tuning entry, reporting each fault found; true when it may be listed.
-bool CheckTuning(Context& ctx, const TNote& note, const std::string& name) {
-  const std::string definition = ctx.Profile.GetString(kTunings, name, "", kCatalogueDefinitionCapacity);
+bool CheckTuning(const PrivateProfile& profile, ErrorSink* errors, const TNote& note, const std::string& name) {
+  const std::string definition = profile.GetString(kTuningsSection, name, "", kCatalogueDefinitionCapacity);
   // Checked on the part the fretboard reads, so that a listed tuning never
   // loses strings to a long definition.
   const TokenRange tokens(definition, kListTextChars);
   auto token = tokens.begin();
   if (token == tokens.end()) {
-    ReportEntryError(ctx, "invalid tuning def %s", name);
+    ReportEntryError(errors, "invalid tuning def %s", name);
     return false;
   }
   const std::int16_t strings = LeadingNumber(*token);
   if (strings < 4 || strings > 12) {
-    ReportEntryError(ctx, "invalid string count in %s", name);
+    ReportEntryError(errors, "invalid string count in %s", name);
     return false;
   }
   bool good = true;
   for (std::int16_t i = 1; i <= strings; ++i) {
     if (++token == tokens.end()) {
-      ReportEntryError(ctx, "unexpected EOL in %s", name);
+      ReportEntryError(errors, "unexpected EOL in %s", name);
       good = false;
       break;
     }
     if (note.IsNote(*token) == 0) {
-      ReportEntryError(ctx, "invalid note in %s", name);
+      ReportEntryError(errors, "invalid note in %s", name);
       good = false;
       break;
     }
   }
   // Checked after the notes, so that this message is the one that stays.
   if (name.size() > kMaxNameChars) {
-    ReportEntryError(ctx, "tuning name %s too long", name);
+    ReportEntryError(errors, "tuning name %s too long", name);
     good = false;
   }
   return good;
@@ -80,10 +79,7 @@ std::size_t CharacterBoundary(std::string_view text, std::size_t cut) {
 // Counts the messages on their way to the run's own sink, for as long as it lives.
 class CountingSink : public ErrorSink {
  public:
-  explicit CountingSink(Context& ctx) : ctx_(ctx), next_(ctx.Errors) { ctx_.Errors = this; }
-  ~CountingSink() override { ctx_.Errors = next_; }
-  CountingSink(const CountingSink&) = delete;
-  CountingSink& operator=(const CountingSink&) = delete;
+  explicit CountingSink(ErrorSink* next) : next_(next) {}
 
   void Report(std::string_view message) override {
     ++result.rejected;
@@ -93,13 +89,12 @@ class CountingSink : public ErrorSink {
   RescanResult result;
 
  private:
-  Context& ctx_;
   ErrorSink* next_;
 };
 
 }  // namespace
 
-void ReportEntryError(Context& ctx, std::string_view format, std::string_view name) {
+void ReportEntryError(ErrorSink* errors, std::string_view format, std::string_view name) {
   const std::size_t at = format.find("%s");
   const std::string_view before = format.substr(0, at);
   const std::string_view after = at == std::string_view::npos ? std::string_view{} : format.substr(at + 2);
@@ -113,28 +108,26 @@ void ReportEntryError(Context& ctx, std::string_view format, std::string_view na
   message.reserve(fixed + name.size());
   message.append(before).append(name).append(after);
   if (message.size() > kErrorTextChars) message.resize(kErrorTextChars);
-  ctx.ErrorText = message;
-  if (ctx.Errors != nullptr) ctx.Errors->Report(ctx.ErrorText);
+  if (errors != nullptr) errors->Report(message);
 }
 
-void LoadChords(Context& ctx) {
-  SelectionList* list = ctx.Lists.ChordCombo;
+void LoadChords(const PrivateProfile& profile, SelectionList* list, bool strict, ErrorSink* errors) {
   if (list == nullptr) return;
-  const PrivateProfile::ReadScope oneLook(ctx.Profile);
+  const PrivateProfile::ReadScope oneLook(profile);
   list->CloseDropDown();
   list->Clear();
   const TNote note;
-  for (const std::string& name : ctx.Profile.KeyNames(kChords, kSectionKeysCapacity)) {
-    const std::string definition = ctx.Profile.GetString(kChords, name, "", kCatalogueDefinitionCapacity);
+  for (const std::string& name : profile.KeyNames(kChordsSection, kSectionKeysCapacity)) {
+    const std::string definition = profile.GetString(kChordsSection, name, "", kCatalogueDefinitionCapacity);
     const TokenRange tokens(definition);
     if (!IsValidChord(note, tokens)) {
-      ReportEntryError(ctx, "chord definition error in %s", name);
+      ReportEntryError(errors, "chord definition error in %s", name);
       continue;
     }
     // Dropped without a message, before the name is looked at.
-    if (ctx.Run.StrictMode && !HasRoot(tokens)) continue;
+    if (strict && !HasRoot(tokens)) continue;
     if (name.size() > kMaxNameChars) {
-      ReportEntryError(ctx, "chord name %s too long", name);
+      ReportEntryError(errors, "chord name %s too long", name);
       continue;
     }
     list->Append(name);
@@ -142,23 +135,21 @@ void LoadChords(Context& ctx) {
   list->SetDropDownHeight(kListLines);
 }
 
-void LoadTunings(Context& ctx) {
-  SelectionList* list = ctx.Lists.TuningCombo;
+void LoadTunings(const PrivateProfile& profile, SelectionList* list, ErrorSink* errors) {
   if (list == nullptr) return;
-  const PrivateProfile::ReadScope oneLook(ctx.Profile);
+  const PrivateProfile::ReadScope oneLook(profile);
   list->CloseDropDown();
   list->Clear();
   const TNote note;
-  const std::vector<std::string> names = ctx.Profile.KeyNames(kTunings, kSectionKeysCapacity);
+  const std::vector<std::string> names = profile.KeyNames(kTuningsSection, kSectionKeysCapacity);
   if (names.empty()) return;
   for (const std::string& name : names) {
-    if (CheckTuning(ctx, note, name)) list->Append(name);
+    if (CheckTuning(profile, errors, note, name)) list->Append(name);
   }
   list->SetDropDownHeight(kListLines);
 }
 
-void FillRootStrings(Context& ctx, std::int16_t n) {
-  SelectionList* list = ctx.Lists.RootStringCombo;
+void FillRootStrings(SelectionList* list, std::int16_t n) {
   if (list == nullptr) return;
   list->CloseDropDown();
   const std::string previous = SelectedText(*list, kNumberTextCapacity);
@@ -180,36 +171,35 @@ void FillFretWindows(SelectionList& list) {
   list.SetDropDownHeight(kFretWindowLines);
 }
 
-void FillRootStringsForTuning(Context& ctx, std::string_view tuningName, std::size_t capacity) {
-  const std::string definition = ctx.Profile.GetString(kTunings, tuningName, "", capacity);
+void FillRootStringsForTuning(const PrivateProfile& profile, SelectionList* rootStrings,
+                              std::string_view tuningName, std::size_t capacity) {
+  const std::string definition = profile.GetString(kTuningsSection, tuningName, "", capacity);
   // The count is read from the first token, as the loader and TFretboard read it.
   const TokenRange tokens(definition);
-  FillRootStrings(ctx, tokens.empty() ? std::int16_t{0} : LeadingNumber(tokens.front()));
+  FillRootStrings(rootStrings, tokens.empty() ? std::int16_t{0} : LeadingNumber(tokens.front()));
 }
 
-void StrictChange(Context& ctx) {
-  SelectionList* list = ctx.Lists.ChordCombo;
+void StrictChange(const PrivateProfile& profile, SelectionList* list, bool strict, ErrorSink* errors) {
   if (list == nullptr) return;
   const std::string chord = SelectedText(*list, kSelectionTextCapacity);
   list->CloseDropDown();
-  LoadChords(ctx);
+  LoadChords(profile, list, strict, errors);
   if (!chord.empty()) SelectByText(*list, chord);
 }
 
-RescanResult Rescan(Context& ctx) {
-  Selection& lists = ctx.Lists;
-  CountingSink counting(ctx);
+RescanResult Rescan(const PrivateProfile& profile, const Selection& lists, bool strict, ErrorSink* errors) {
+  CountingSink counting(errors);
   for (SelectionList* list :
        {lists.KeyCombo, lists.ChordCombo, lists.FretCombo, lists.RootStringCombo, lists.TuningCombo}) {
     if (list != nullptr) list->CloseDropDown();
   }
   const std::string chord = SelectedText(lists.ChordCombo, kSelectionTextCapacity);
   const std::string tuning = SelectedText(lists.TuningCombo, kSelectionTextCapacity);
-  LoadChords(ctx);
-  LoadTunings(ctx);
+  LoadChords(profile, lists.ChordCombo, strict, &counting);
+  LoadTunings(profile, lists.TuningCombo, &counting);
   if (lists.ChordCombo != nullptr) SelectByText(*lists.ChordCombo, chord);
   if (lists.TuningCombo != nullptr) SelectByText(*lists.TuningCombo, tuning);
-  FillRootStringsForTuning(ctx, tuning, kSelectionTextCapacity);
+  FillRootStringsForTuning(profile, lists.RootStringCombo, tuning, kSelectionTextCapacity);
   return counting.result;
 }
 

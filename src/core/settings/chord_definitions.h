@@ -3,6 +3,7 @@
 
 #include "core/model/note_types.h"
 #include "core/settings/parsed_section.h"
+#include "core/settings/section_names.h"
 
 namespace fretwise {
 
@@ -17,7 +18,7 @@ ChordDefinition ParseChordDefinition(std::string_view text);
 // The [Chords] entries of one state of the settings file, each parsed once.
 class ChordDefinitions : public ParsedSection<ChordDefinition, ParseChordDefinition> {
  public:
-  explicit ChordDefinitions(const ProfileDocument& document) : ParsedSection(document, "Chords") {}
+  explicit ChordDefinitions(const ProfileDocument& document) : ParsedSection(document, kChordsSection) {}
 };
 
 }  // namespace fretwise

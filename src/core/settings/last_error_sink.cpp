@@ -1,11 +1,12 @@
 #include "core/settings/last_error_sink.h"
 
 #include "core/settings/private_profile.h"
+#include "core/settings/section_names.h"
 
 namespace fretwise {
 
 namespace {
-constexpr std::string_view kSection = "ErrorMsg";
+constexpr std::string_view kSection = kErrorMsgSection;
 constexpr std::string_view kKey = "LastError";
 }  // namespace
 

@@ -47,18 +47,18 @@ SelectionFailure SelectNumber(SelectionList* list, std::string_view number, std:
   return std::string(what) + " out of range: " + (text ? *text : std::string(number)) + " (" + range + ")";
 }
 
-SelectionFailure SelectTuningByName(Context& ctx, std::string_view name) {
-  if (SelectionFailure failed = SelectExactName(ctx.Lists.TuningCombo, name, "tuning")) return failed;
-  FillRootStringsForTuning(ctx, name, kTuningWatchCapacity);
+SelectionFailure SelectTuningByName(const PrivateProfile& profile, const Selection& lists, std::string_view name) {
+  if (SelectionFailure failed = SelectExactName(lists.TuningCombo, name, "tuning")) return failed;
+  FillRootStringsForTuning(profile, lists.RootStringCombo, name, kTuningWatchCapacity);
   return std::nullopt;
 }
 
-SelectionFailure SelectByName(Context& ctx, const NamedSelection& selection) {
-  if (SelectionFailure failed = SelectExactName(ctx.Lists.KeyCombo, selection.key, "key")) return failed;
-  if (SelectionFailure failed = SelectExactName(ctx.Lists.ChordCombo, selection.chord, "chord")) return failed;
-  if (SelectionFailure failed = SelectTuningByName(ctx, selection.tuning)) return failed;
-  if (SelectionFailure failed = SelectNumber(ctx.Lists.FretCombo, selection.fretWindow, "fret window")) return failed;
-  return SelectNumber(ctx.Lists.RootStringCombo, selection.rootStrings, "root strings");
+SelectionFailure SelectByName(const PrivateProfile& profile, const Selection& lists, const NamedSelection& selection) {
+  if (SelectionFailure failed = SelectExactName(lists.KeyCombo, selection.key, "key")) return failed;
+  if (SelectionFailure failed = SelectExactName(lists.ChordCombo, selection.chord, "chord")) return failed;
+  if (SelectionFailure failed = SelectTuningByName(profile, lists, selection.tuning)) return failed;
+  if (SelectionFailure failed = SelectNumber(lists.FretCombo, selection.fretWindow, "fret window")) return failed;
+  return SelectNumber(lists.RootStringCombo, selection.rootStrings, "root strings");
 }
 
 }  // namespace fretwise

@@ -5,8 +5,9 @@
 
 namespace fretwise {
 
-struct Context;
+class PrivateProfile;
 class SelectionList;
+struct Selection;
 
 // A selection as a command line names it. Names match exactly, case and all;
 // the two numbers are decimal text as given.
@@ -30,12 +31,12 @@ SelectionFailure SelectExactName(SelectionList* list, std::string_view name, std
 // when it is not listed or not a number.
 SelectionFailure SelectNumber(SelectionList* list, std::string_view number, std::string_view what);
 
-// The tuning by exact name, its root-string list then rebuilt as the tuning
-// watch rebuilds it.
-SelectionFailure SelectTuningByName(Context& ctx, std::string_view name);
+// The tuning by exact name in lists, its root-string list then rebuilt from
+// the tuning's definition in profile as the tuning watch rebuilds it.
+SelectionFailure SelectTuningByName(const PrivateProfile& profile, const Selection& lists, std::string_view name);
 
 // Key, chord, tuning (with its root strings), fret window and root strings,
 // in this order; the first failure ends it.
-SelectionFailure SelectByName(Context& ctx, const NamedSelection& selection);
+SelectionFailure SelectByName(const PrivateProfile& profile, const Selection& lists, const NamedSelection& selection);
 
 }  // namespace fretwise

@@ -1,40 +1,24 @@
 #include "core/settings/note_parameters.h"
 
+#include "core/settings/parameter_values.h"
 #include "core/settings/private_profile.h"
-#include "core/settings/text_capacities.h"
 
 namespace fretwise {
 
-namespace {
-
-constexpr std::string_view kSection = "Parameter";
-
-}  // namespace
-
 NoteParameters ReadNoteParameters(const PrivateProfile& profile) {
-  NoteParameters read;
-  const std::string spelling = profile.GetString(kSection, "Spelling", "", kSpellingCapacity);
-  if (!spelling.empty()) {
-    if (const auto known = ParseSpelling(spelling)) {
-      read.spelling = *known;
-    } else {
-      read.spellingProblem = "Unknown Spelling \"" + spelling + "\", classic used";
-    }
+  TSettings read;
+  ColourComponents unused{0, 0, 0};
+  NoteParameters notes;
+  for (const ParameterKey* key : {&ParameterKeyOf(&TSettings::Spelling), &ParameterKeyOf(&TSettings::Capo),
+                                  &ParameterKeyOf(&TSettings::LeftHanded)}) {
+    if (auto problem = ReadParameter(profile, *key, read, unused)) notes.problems.push_back(problem->message);
   }
-  read.capo = profile.GetInt(kSection, "Capo", 0);
-  if (read.capo < 0 || read.capo > kMaxCapo) {
-    read.capo = 0;
-    read.capoProblem = kCapoReplacedMessage;
-  }
-  read.leftHanded = profile.GetInt(kSection, "LeftHanded", 0) != 0 ? 1 : 0;
-  return read;
+  notes.spelling = read.Spelling;
+  notes.capo = read.Capo;
+  notes.leftHanded = read.LeftHanded;
+  return notes;
 }
 
-std::vector<std::string> NoteParameterProblems(const NoteParameters& read) {
-  std::vector<std::string> problems;
-  if (!read.spellingProblem.empty()) problems.push_back(read.spellingProblem);
-  if (!read.capoProblem.empty()) problems.push_back(read.capoProblem);
-  return problems;
-}
+std::vector<std::string> NoteParameterProblems(const NoteParameters& read) { return read.problems; }
 
 }  // namespace fretwise

@@ -10,17 +10,13 @@ namespace fretwise {
 class PrivateProfile;
 
 // The [Parameter] keys of how notes are named and where the capo sits, as
-// read, with what was wrong with them.
+// read (parameter_table.h), with what was said about them.
 struct NoteParameters {
-  NoteSpelling spelling = NoteSpelling::Classic;  // unknown text: classic
-  std::int16_t capo = 0;                          // outside 0..11: 0
-  std::int16_t leftHanded = 0;                    // any non-zero number: 1
-  std::string spellingProblem;                    // empty when the text was known or missing
-  std::string capoProblem;                        // empty when 0..11
+  NoteSpelling spelling = NoteSpelling::Classic;
+  std::int16_t capo = 0;
+  std::int16_t leftHanded = 0;
+  std::vector<std::string> problems;  // spelling first
 };
-
-inline constexpr int kMaxCapo = 11;
-inline constexpr std::string_view kCapoReplacedMessage = "Capo out of 0..11, set to 0";
 
 NoteParameters ReadNoteParameters(const PrivateProfile& profile);
 

@@ -2,7 +2,7 @@
 
 #include "core/model/tokens.h"
 #include "core/platform/message_boxes.h"
-#include "core/settings/colour_text.h"
+#include "core/settings/parameter_values.h"
 
 namespace fretwise {
 
@@ -20,7 +20,7 @@ template <std::size_t N>
 SettingWrites NumberWrites(const TSettings& settings, const std::array<NumberField, N>& fields) {
   SettingWrites writes;
   for (const NumberField& field : fields) {
-    writes.push_back({std::string(field.key), std::to_string(settings.*(field.setting))});
+    writes.push_back(ParameterWrite(settings, *field.key));
   }
   return writes;
 }
@@ -28,9 +28,9 @@ SettingWrites NumberWrites(const TSettings& settings, const std::array<NumberFie
 template <std::size_t N>
 void StoreNumbers(TSettings& settings, const std::array<NumberField, N>& fields, const FieldTexts& text) {
   for (const NumberField& field : fields) {
-    std::int16_t& value = settings.*(field.setting);
+    std::int16_t& value = settings.*(field.Setting());
     value = ReadFieldNumber(text(field.field));
-    value = Accept(value, field.range);
+    value = Accept(value, field.Range());
   }
 }
 
@@ -59,10 +59,10 @@ void StoreGeneralOptions(TSettings& settings, const FieldTexts& text, bool inter
 
 SettingWrites GeneralOptionsWrites(const TSettings& settings) {
   SettingWrites writes = NumberWrites(settings, kPageFields);
-  writes.push_back({"CFIntervals", settings.CFIntervals == 1 ? "1" : "0"});
-  writes.push_back({"CFChord", settings.CFChord == 1 ? "1" : "0"});
-  writes.push_back({"PrefEditor", settings.PrefEditor});
-  writes.push_back({"Spelling", std::string(SpellingName(settings.Spelling))});
+  for (const ParameterKey* key : {&ParameterKeyOf(&TSettings::CFIntervals), &ParameterKeyOf(&TSettings::CFChord),
+                                  &ParameterKeyOf(&TSettings::PrefEditor), &ParameterKeyOf(&TSettings::Spelling)}) {
+    writes.push_back(ParameterWrite(settings, *key));
+  }
   return writes;
 }
 
@@ -115,22 +115,26 @@ void RaiseSpacingsForFont(TSettings& settings) {
 SettingWrites FontWrites(const TSettings& settings, std::string_view faceUsed) {
   const int height = settings.DisplayFont ? settings.DisplayFont->height : 0;
   return {
-      {"FontName", CutToBytes(faceUsed, kFontNameBytes)},
-      {"FontSize", std::to_string(height)},
-      {"FontStyle", settings.FontStyle},
-      {"FontColor", ColourToText(settings.FontColor)},
+      {std::string(ParameterKeyNamed("FontName").name), CutToBytes(faceUsed, kFontNameBytes)},
+      {std::string(ParameterKeyNamed("FontSize").name), std::to_string(height)},
+      ParameterWrite(settings, ParameterKeyOf(&TSettings::FontStyle)),
+      ParameterWrite(settings, ParameterKeyOf(&TSettings::FontColor)),
   };
 }
 
 SettingWrites IntervalColourWrites(const TSettings& settings) {
   SettingWrites writes;
-  for (std::size_t i = 0; i < settings.IntervalColors.size(); ++i) {
-    writes.push_back(ColourWrite("DefColor" + std::to_string(i), settings.IntervalColors[i]));
+  for (const ParameterKey& key : kParameterKeys) {
+    if (std::holds_alternative<IntervalColourEntry>(key.field)) writes.push_back(ParameterWrite(settings, key));
   }
   return writes;
 }
 
 SettingWrite ColourWrite(std::string_view key, Colour colour) { return {std::string(key), ColourToText(colour)}; }
+
+SettingWrite ParameterWrite(const TSettings& settings, const ParameterKey& key) {
+  return {std::string(key.name), ParameterText(settings, key)};
+}
 
 std::string CutToBytes(std::string_view text, std::size_t maxBytes) {
   if (text.size() <= maxBytes) return std::string(text);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/platform/canvas.h"
+#include "core/settings/parameter_table.h"
 #include "core/settings/settings.h"
 #include "core/settings/text_capacities.h"
 
@@ -32,41 +33,32 @@ using SettingWrites = std::vector<SettingWrite>;
 // digits. The result is the low 16 bits, signed ("65537" gives 1).
 std::int16_t ReadFieldNumber(std::string_view text);
 
-// The values a field accepts, and what replaces any other value.
-struct AcceptedRange {
-  std::int16_t low;
-  std::int16_t high;
-  std::int16_t replacement;
-};
-constexpr std::int16_t Accept(std::int16_t value, AcceptedRange range) {
-  return value < range.low || value > range.high ? range.replacement : value;
-}
-
-// A numeric dialog field bound to its setting.
+// A numeric dialog field bound to its setting's key, which gives its range.
 struct NumberField {
   std::string_view field;  // the dialog's edit control, by name
-  std::int16_t TSettings::*setting;
-  std::string_view key;
+  const ParameterKey* key;
   int textLength;  // including the terminating zero: textLength - 1 may be typed; 0: no limit
-  AcceptedRange range;
+
+  std::int16_t TSettings::*Setting() const { return std::get<std::int16_t TSettings::*>(key->field); }
+  AcceptedRange Range() const { return *key->range; }
 };
 
 // The MIDI setup dialog's fields, in the order they are filled, read and written.
 inline constexpr std::array<NumberField, 6> kMidiFields{{
-    {"midiChannelEdit", &TSettings::MidiChannel, "MidiChannel", 3, {0, 15, 1}},
-    {"midiPatchEdit", &TSettings::MidiPatch, "MidiPatch", 4, {0, 127, 1}},
-    {"midiVelocityEdit", &TSettings::MidiVel, "MidiVel", 4, {1, 127, 100}},
-    {"octaveShiftEdit", &TSettings::MidiOctave, "MidiOctave", 3, {-3, 3, 0}},
-    {"midiTimeoutEdit", &TSettings::MidiTime, "MidiTime", 2, {0, 9, 1}},
-    {"arpeggioTimeEdit", &TSettings::MidiArpDelay, "MidiArpDelay", 4, {0, 999, 50}},
+    {"midiChannelEdit", &ParameterKeyOf(&TSettings::MidiChannel), 3},
+    {"midiPatchEdit", &ParameterKeyOf(&TSettings::MidiPatch), 4},
+    {"midiVelocityEdit", &ParameterKeyOf(&TSettings::MidiVel), 4},
+    {"octaveShiftEdit", &ParameterKeyOf(&TSettings::MidiOctave), 3},
+    {"midiTimeoutEdit", &ParameterKeyOf(&TSettings::MidiTime), 2},
+    {"arpeggioTimeEdit", &ParameterKeyOf(&TSettings::MidiArpDelay), 4},
 }};
 
 // The general options dialog's numeric fields, in the order they are read and written.
 inline constexpr std::array<NumberField, 4> kPageFields{{
-    {"topPageBorderEdit", &TSettings::PageTop, "PageTop", 4, {0, 100, 30}},
-    {"leftPageBorderEdit", &TSettings::PageLeft, "PageLeft", 4, {0, 100, 30}},
-    {"fretSpacingEdit", &TSettings::FretSpacing, "FretSpacing", 4, {20, 300, 30}},
-    {"stringSpacingEdit", &TSettings::StringSpacing, "StringSpacing", 0, {20, 300, 30}},
+    {"topPageBorderEdit", &ParameterKeyOf(&TSettings::PageTop), 4},
+    {"leftPageBorderEdit", &ParameterKeyOf(&TSettings::PageLeft), 4},
+    {"fretSpacingEdit", &ParameterKeyOf(&TSettings::FretSpacing), 4},
+    {"stringSpacingEdit", &ParameterKeyOf(&TSettings::StringSpacing), 0},
 }};
 
 // The general options dialog's editor field.
@@ -124,6 +116,8 @@ SettingWrites FontWrites(const TSettings& settings, std::string_view faceUsed);
 SettingWrites IntervalColourWrites(const TSettings& settings);
 // One colour key as colour text.
 SettingWrite ColourWrite(std::string_view key, Colour colour);
+// A key with its field's value, as the file holds it.
+SettingWrite ParameterWrite(const TSettings& settings, const ParameterKey& key);
 
 // text cut to at most maxBytes bytes without splitting a UTF-8 sequence.
 std::string CutToBytes(std::string_view text, std::size_t maxBytes);

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/settings/catalogue.h"
+#include "core/settings/parameter_values.h"
 #include "core/settings/text_capacities.h"
 #include "core/spelling/key_list.h"
 
@@ -11,25 +12,24 @@ namespace fretwise {
 
 std::array<RememberedList, 4> RememberedLists(const Selection& lists) {
   return {{
-      {lists.KeyCombo, "LastKey"},
-      {lists.ChordCombo, "LastChord"},
-      {lists.FretCombo, "LastFret"},
-      {lists.TuningCombo, "LastTuning"},
+      {lists.KeyCombo, ParameterKeyNamed("LastKey")},
+      {lists.ChordCombo, ParameterKeyNamed("LastChord")},
+      {lists.FretCombo, ParameterKeyNamed("LastFret")},
+      {lists.TuningCombo, ParameterKeyNamed("LastTuning")},
   }};
 }
 
-void RestoreSelection(Context& ctx) {
-  const PrivateProfile& profile = ctx.Profile;
+void RestoreSelection(const PrivateProfile& profile, const Selection& lists) {
   std::string lastTuning;
-  for (const auto& [list, key] : RememberedLists(ctx.Lists)) {
-    const std::string value = profile.GetString("Parameter", key, "", kSelectionTextCapacity);
-    if (list == ctx.Lists.TuningCombo) lastTuning = value;
+  for (const auto& [list, key] : RememberedLists(lists)) {
+    const std::string value = ReadParameterText(profile, key);
+    if (list == lists.TuningCombo) lastTuning = value;
     if (value.empty() || list == nullptr) continue;
     // A key saved under another spelling finds its pitch in this one's list.
-    list->Select(list == ctx.Lists.KeyCombo ? FindKey(*list, value) : FindByPrefix(*list, value));
+    list->Select(list == lists.KeyCombo ? FindKey(*list, value) : FindByPrefix(*list, value));
   }
-  if (!lastTuning.empty() && !profile.GetString("Tunings", lastTuning, "", kSelectionTextCapacity).empty()) {
-    FillRootStringsForTuning(ctx, lastTuning, kSelectionTextCapacity);
+  if (!lastTuning.empty() && !profile.GetString(kTuningsSection, lastTuning, "", kSelectionTextCapacity).empty()) {
+    FillRootStringsForTuning(profile, lists.RootStringCombo, lastTuning, kSelectionTextCapacity);
   }
 }
 

@@ -4,7 +4,8 @@
 
 namespace fretwise {
 
-struct Context;
+class PrivateProfile;
+struct ParameterKey;
 struct Selection;
 class SelectionList;
 
@@ -12,7 +13,7 @@ class SelectionList;
 // [Parameter] key.
 struct RememberedList {
   SelectionList* list;
-  std::string_view key;
+  const ParameterKey& key;
 };
 
 // Key, chord, fret window and tuning, in the order they are saved and put back.
@@ -21,6 +22,6 @@ std::array<RememberedList, 4> RememberedLists(const Selection& lists);
 // At start: each saved text that is not empty selects the first entry that
 // begins with it (case ignored), a key as FindKey finds it; when the saved tuning stands in [Tunings],
 // its root-string list is built (otherwise the tuning watch builds it).
-void RestoreSelection(Context& ctx);
+void RestoreSelection(const PrivateProfile& profile, const Selection& lists);
 
 }  // namespace fretwise

@@ -40,35 +40,38 @@ struct TFontDialogData {
   }
 };
 
-// The settings of [Parameter] as loaded, plus the display font and its measures.
+// The settings of [Parameter] as loaded, plus the display font and its
+// measures. A fresh one holds every key's default (parameter_table.h).
 struct TSettings {
+  TSettings();
+
   std::optional<FontDescription> DisplayFont;  // empty until LoadSettings
   std::int16_t CharWidth = 10;                 // until first measured
   std::int16_t LineHeight = 15;
   std::string FontStyle;  // at most 31 bytes
-  Colour FontColor = 0;
-  std::int16_t MidiChannel = 1;
-  std::int16_t MidiPatch = 1;
-  std::int16_t MidiVel = 127;
-  std::int16_t MidiOctave = 1;
-  std::int16_t MidiTime = 1;
-  std::int16_t MidiArpDelay = 50;  // milliseconds between arpeggio notes
-  std::string PrefEditor = "NOTEPAD.EXE";
-  std::int16_t PageTop = 50;
-  std::int16_t PageLeft = 50;
-  std::int16_t FretSpacing = 30;
-  std::int16_t StringSpacing = 30;
-  std::int16_t CFIntervals = 0;
-  std::int16_t CFChord = 0;
-  std::int16_t ShapesPanel = 0;  // View > Shapes: the shapes panel beside the view
-  ViewColumns Columns = ViewColumns::One;  // View > Columns, screen only
-  std::array<Colour, 16> IntervalColors{};
-  Colour FretColor = MakeColour(60, 60, 60);
-  Colour StringColor = MakeColour(200, 0, 0);
+  Colour FontColor;
+  std::int16_t MidiChannel;
+  std::int16_t MidiPatch;
+  std::int16_t MidiVel;
+  std::int16_t MidiOctave;
+  std::int16_t MidiTime;
+  std::int16_t MidiArpDelay;  // milliseconds between arpeggio notes
+  std::string PrefEditor;
+  std::int16_t PageTop;
+  std::int16_t PageLeft;
+  std::int16_t FretSpacing;
+  std::int16_t StringSpacing;
+  std::int16_t CFIntervals;
+  std::int16_t CFChord;
+  std::int16_t ShapesPanel;  // View > Shapes: the shapes panel beside the view
+  ViewColumns Columns;       // View > Columns, screen only
+  std::array<Colour, 16> IntervalColors;
+  Colour FretColor;
+  Colour StringColor;
   TFontDialogData FontDialogData;
-  NoteSpelling Spelling = NoteSpelling::Classic;
-  std::int16_t Capo = 0;        // 0..11: open strings raised by that many semitones
-  std::int16_t LeftHanded = 0;  // 1: the fretboards are drawn mirrored
+  NoteSpelling Spelling;
+  std::int16_t Capo;        // open strings raised by that many semitones
+  std::int16_t LeftHanded;  // 1: the fretboards are drawn mirrored
 };
 
 }  // namespace fretwise

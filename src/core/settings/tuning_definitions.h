@@ -3,6 +3,7 @@
 
 #include "core/model/fretboard.h"
 #include "core/settings/parsed_section.h"
+#include "core/settings/section_names.h"
 
 namespace fretwise {
 
@@ -16,7 +17,7 @@ TuningDefinition ParseTuningDefinition(std::string_view text);
 // The [Tunings] entries of one state of the settings file, each parsed once.
 class TuningDefinitions : public ParsedSection<TuningDefinition, ParseTuningDefinition> {
  public:
-  explicit TuningDefinitions(const ProfileDocument& document) : ParsedSection(document, "Tunings") {}
+  explicit TuningDefinitions(const ProfileDocument& document) : ParsedSection(document, kTuningsSection) {}
 };
 
 }  // namespace fretwise

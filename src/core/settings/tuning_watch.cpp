@@ -6,13 +6,13 @@
 
 namespace fretwise {
 
-std::string WatchedTuningName(const Context& ctx) { return SelectedText(ctx.Lists.TuningCombo, kTuningWatchCapacity); }
+std::string WatchedTuningName(const SelectionList* tunings) { return SelectedText(tunings, kTuningWatchCapacity); }
 
-void FollowSelectedTuning(Context& ctx, std::string& lastTuningName) {
-  std::string name = WatchedTuningName(ctx);
+void FollowSelectedTuning(const PrivateProfile& profile, const Selection& lists, std::string& lastTuningName) {
+  std::string name = WatchedTuningName(lists.TuningCombo);
   if (name == lastTuningName) return;
   lastTuningName = std::move(name);
-  FillRootStringsForTuning(ctx, lastTuningName, kTuningWatchCapacity);
+  FillRootStringsForTuning(profile, lists.RootStringCombo, lastTuningName, kTuningWatchCapacity);
 }
 
 }  // namespace fretwise

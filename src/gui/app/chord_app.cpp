@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/settings/catalogue.h"
+#include "core/settings/parameter_values.h"
 #include "core/settings/remembered_selection.h"
 #include "core/settings/starter_catalogue.h"
 #include "core/settings/text_capacities.h"
@@ -24,8 +25,6 @@ namespace fretwise::gui {
 
 namespace {
 
-constexpr std::string_view kParameter = "Parameter";
-constexpr std::string_view kErrorMsg = "ErrorMsg";
 constexpr std::string_view kLastError = "LastError";
 constexpr std::string_view kNoError = "None.";
 
@@ -68,13 +67,13 @@ void TChordApp::Start() {
   messages_.SetOwner(frame_.get());
 
   const PrivateProfile& profile = ctx_.Profile;
-  frame_->BuildToolbar(profile.GetInt(kParameter, "SortChordCombo", 0) != 0,
-                       profile.GetInt(kParameter, "SortTuneCombo", 0) != 0);
+  frame_->BuildToolbar(ReadParameterNumber(profile, ParameterKeyNamed("SortChordCombo")) != 0,
+                       ReadParameterNumber(profile, ParameterKeyNamed("SortTuneCombo")) != 0);
   frame_->BuildStatusLine(QString());
   // A clean error record for the run. A file that holds one already is left
   // alone: rewriting it costs a synced write at every start.
-  if (profile.GetString(kErrorMsg, kLastError, "", kErrorTextCapacity) != kNoError)
-    frame_->WriteSetting(kErrorMsg, kLastError, kNoError);
+  if (profile.GetString(kErrorMsgSection, kLastError, "", kErrorTextCapacity) != kNoError)
+    frame_->WriteSetting(kErrorMsgSection, kLastError, kNoError);
   frame_->BuildMenu();
   frame_->setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.svg")));
 
@@ -84,9 +83,9 @@ void TChordApp::Start() {
 
   FillFixedLists();
   ctx_.Run.StrictMode = false;
-  LoadChords(ctx_);
-  LoadTunings(ctx_);
-  RestoreSelection(ctx_);
+  LoadChords(ctx_.Profile, ctx_.Lists.ChordCombo, ctx_.Run.StrictMode, ctx_.Errors);
+  LoadTunings(ctx_.Profile, ctx_.Lists.TuningCombo, ctx_.Errors);
+  RestoreSelection(ctx_.Profile, ctx_.Lists);
 
   // Said last, so that no later message hides it.
   if (!firstStart.status.isEmpty()) frame_->ShowStatus(firstStart.status);

@@ -15,6 +15,7 @@
 #include "core/context.h"
 #include "core/settings/load_settings.h"
 #include "core/settings/option_rules.h"
+#include "core/settings/parameter_values.h"
 #include "core/settings/tuning_watch.h"
 #include "gui/app/chord_app.h"
 #include "gui/app/command_ids.h"
@@ -152,7 +153,7 @@ void TChordFrame::UpdateCommandEnabling() {
 
 void TChordFrame::SetupWindow() {
   QPainterCanvas measure(*client_->viewport());
-  LoadSettings(Ctx(), measure);
+  LoadSettings(Ctx().Profile, Ctx().Settings, measure, Ctx().Messages);
   // A large font from the file would run the labels over each other: the
   // spacings are raised in memory as the font and options commands raise them.
   RaiseSpacingsForFont(Ctx().Settings);
@@ -161,7 +162,7 @@ void TChordFrame::SetupWindow() {
     const QSignalBlocker asRead(capoBox_);
     capoBox_->setValue(Ctx().Settings.Capo);
   }
-  LastTuningName = WatchedTuningName(Ctx());
+  LastTuningName = WatchedTuningName(Ctx().Lists.TuningCombo);
   tuningWatch_.start(kTuningWatchPeriod);
   BuildShapesPanel();
   Action(CM_LEFTHANDED)->setChecked(Ctx().Settings.LeftHanded != 0);
@@ -193,6 +194,10 @@ bool TChordFrame::WriteSetting(std::string_view section, std::string_view key, s
   const QString file = QFileInfo(QString::fromStdString(Ctx().Profile.Path().string())).fileName();
   ShowStatus(QStringLiteral("Settings could not be saved to %1.").arg(file));
   return false;
+}
+
+bool TChordFrame::WriteParameter(const ParameterKey& key) {
+  return WriteSetting(kParameterSection, key.name, ParameterText(Ctx().Settings, key));
 }
 
 void TChordFrame::ShowStatus(const QString& text) {

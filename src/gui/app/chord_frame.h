@@ -22,6 +22,7 @@ class QToolBar;
 
 namespace fretwise {
 struct Context;
+struct ParameterKey;
 }
 
 namespace fretwise::gui {
@@ -80,6 +81,8 @@ class TChordFrame : public QMainWindow {
   // Writes a settings key; when the file cannot be written the status line
   // says so and the caller goes on.
   bool WriteSetting(std::string_view section, std::string_view key, std::string_view value);
+  // Writes a [Parameter] key with its setting's value, likewise.
+  bool WriteParameter(const ParameterKey& key);
   void ShowStatus(const QString& text);
 
   // Enables the commands: MIDI play and Arpeggio only while a MIDI output is open.

@@ -28,7 +28,7 @@ void TChordFrame::CmCalculate() {
 
 void TChordFrame::CmStrict() {
   Ctx().Run.StrictMode = Action(CM_STRICT)->isChecked();
-  StrictChange(Ctx());
+  StrictChange(Ctx().Profile, Ctx().Lists.ChordCombo, Ctx().Run.StrictMode, Ctx().Errors);
   RedrawClient();
 }
 

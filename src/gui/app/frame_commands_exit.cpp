@@ -4,21 +4,18 @@
 #include <cstdio>
 
 #include "core/context.h"
+#include "core/settings/parameter_table.h"
 #include "core/settings/remembered_selection.h"
 #include "gui/app/chord_frame.h"
 
 namespace fretwise::gui {
-
-namespace {
-constexpr std::string_view kSection = "Parameter";
-}  // namespace
 
 void TChordFrame::CmExit() {
   Context& ctx = Ctx();
   // A list without a selection leaves its key as it was.
   for (const auto& [list, key] : RememberedLists(ctx.Lists)) {
     const std::string text = SelectedText(list, kSelectionTextCapacity);
-    if (!text.empty()) WriteSetting(kSection, key, text);
+    if (!text.empty()) WriteSetting(kParameterSection, key.name, text);
   }
 
   // The outer rectangle as left, top, right, bottom; right and bottom exclusive.
@@ -26,7 +23,7 @@ void TChordFrame::CmExit() {
   char winSize[64];
   std::snprintf(winSize, sizeof winSize, "%d %d %d %d", outer.left(), outer.top(), outer.left() + outer.width(),
                 outer.top() + outer.height());
-  WriteSetting(kSection, "WinSize", winSize);
+  WriteSetting(kParameterSection, ParameterKeyNamed("WinSize").name, winSize);
 
   if (ChordFinder) CloseChordFinder();
   close();

@@ -85,7 +85,7 @@ void TChordFrame::CmRescan() {
       return;
     }
   }
-  const RescanResult result = Rescan(Ctx());
+  const RescanResult result = Rescan(Ctx().Profile, Ctx().Lists, Ctx().Run.StrictMode, Ctx().Errors);
   if (result.rejected == 0) {
     ShowStatus(QStringLiteral("Rescan: all entries loaded."));
     return;

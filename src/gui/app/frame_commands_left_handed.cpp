@@ -2,6 +2,7 @@
 #include <QAction>
 
 #include "core/context.h"
+#include "core/settings/parameter_table.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
 #include "gui/finder/chord_find_window.h"
@@ -12,7 +13,7 @@ namespace fretwise::gui {
 void TChordFrame::CmLeftHanded() {
   const bool left = Action(CM_LEFTHANDED)->isChecked();
   Ctx().Settings.LeftHanded = left ? 1 : 0;
-  WriteSetting("Parameter", "LeftHanded", left ? "1" : "0");
+  WriteParameter(ParameterKeyOf(&TSettings::LeftHanded));
   RedrawClient();
   if (ChordFinder) ChordFinder->RepaintAll();
   if (shapes_) shapes_->Relayout();

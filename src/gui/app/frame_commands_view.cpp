@@ -3,6 +3,7 @@
 #include <QActionGroup>
 
 #include "core/context.h"
+#include "core/settings/parameter_table.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
 
@@ -22,7 +23,7 @@ void TChordFrame::ShowColumnsChoice() {
 void TChordFrame::ChooseColumns(ViewColumns columns) {
   Ctx().Settings.Columns = columns;
   ShowColumnsChoice();
-  WriteSetting("Parameter", "Columns", ViewColumnsName(columns));
+  WriteParameter(ParameterKeyOf(&TSettings::Columns));
   RedrawClient();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "core/settings/parameter_table.h"
 #include "core/spelling/key_list.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
@@ -14,7 +15,7 @@ namespace fretwise::gui {
 
 void TChordFrame::CapoChanged(int frets) {
   Ctx().Settings.Capo = static_cast<std::int16_t>(frets);
-  WriteSetting("Parameter", "Capo", std::to_string(frets));
+  WriteParameter(ParameterKeyOf(&TSettings::Capo));
   FollowNoteSettings();
 }
 

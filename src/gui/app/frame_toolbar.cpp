@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "core/context.h"
-#include "core/settings/note_parameters.h"
+#include "core/settings/parameter_table.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/toolbar_clearance.h"
@@ -150,7 +150,8 @@ void TChordFrame::BuildToolbar(bool sortChords, bool sortTunings) {
   AddCombo(ID_TUNINGCOMBO, 8 * w, kNameEditCapacity, sortTunings, tuningList_, "Tune.:");
   capoBox_ = new QSpinBox(toolbar_);
   capoBox_->setObjectName(QStringLiteral("capoBox"));
-  capoBox_->setRange(0, kMaxCapo);
+  const AcceptedRange capo = *ParameterKeyOf(&TSettings::Capo).range;
+  capoBox_->setRange(capo.low, capo.high);
   capoBox_->setToolTip(QStringLiteral("Capo: the fret the capo sits at; frets count from it"));
   toolbar_->addAction(new ToolbarItem(LabelledBox("Capo:", capoBox_, toolbar_), toolbar_));
   connect(capoBox_, &QSpinBox::valueChanged, this, &TChordFrame::CapoChanged);

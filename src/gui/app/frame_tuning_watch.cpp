@@ -1,4 +1,5 @@
 // The tuning watch: the root-string list follows a newly chosen tuning.
+#include "core/context.h"
 #include "core/settings/tuning_watch.h"
 #include "gui/app/chord_frame.h"
 
@@ -6,7 +7,7 @@ namespace fretwise::gui {
 
 void TChordFrame::TuningWatchTick() {
   tuningWatch_.stop();
-  FollowSelectedTuning(Ctx(), LastTuningName);
+  FollowSelectedTuning(Ctx().Profile, Ctx().Lists, LastTuningName);
   tuningWatch_.start(kTuningWatchPeriod);
 }
 

@@ -17,7 +17,7 @@ void FillNumberFields(const QWidget& dialog, std::span<const NumberField> fields
     QLineEdit* edit = EditField(dialog, field.field);
     if (edit == nullptr) continue;
     if (field.textLength > 0) LimitTyping(*edit, field.textLength - 1);
-    edit->setText(QString::number(settings.*(field.setting)));
+    edit->setText(QString::number(settings.*(field.Setting())));
   }
 }
 

@@ -19,19 +19,17 @@ namespace fretwise::gui {
 
 namespace {
 
-constexpr std::string_view kParameter = "Parameter";
-
 void WriteAll(TChordFrame& frame, const SettingWrites& writes) {
-  for (const SettingWrite& write : writes) frame.WriteSetting(kParameter, write.key, write.value);
+  for (const SettingWrite& write : writes) frame.WriteSetting(kParameterSection, write.key, write.value);
 }
 
 // A colour command on one setting: the chosen colour is stored and written.
-void ChooseSettingColour(TChordFrame& frame, Colour TSettings::*setting, std::string_view key) {
+void ChooseSettingColour(TChordFrame& frame, const ParameterKey& key) {
   TSettings& s = frame.Ctx().Settings;
   const std::optional<Colour> chosen = ChooseColour(&frame, s.IntervalColors);
   if (!chosen) return;
-  s.*setting = *chosen;
-  WriteAll(frame, {ColourWrite(key, *chosen)});
+  s.*std::get<Colour TSettings::*>(key.field) = *chosen;
+  WriteAll(frame, {ColourWrite(key.name, *chosen)});
   frame.Repaint();
 }
 
@@ -91,8 +89,8 @@ void TChordFrame::CmIntervalColors() {
   Repaint();
 }
 
-void TChordFrame::CmFretColor() { ChooseSettingColour(*this, &TSettings::FretColor, "FretColor"); }
+void TChordFrame::CmFretColor() { ChooseSettingColour(*this, ParameterKeyOf(&TSettings::FretColor)); }
 
-void TChordFrame::CmStringColor() { ChooseSettingColour(*this, &TSettings::StringColor, "StringColor"); }
+void TChordFrame::CmStringColor() { ChooseSettingColour(*this, ParameterKeyOf(&TSettings::StringColor)); }
 
 }  // namespace fretwise::gui

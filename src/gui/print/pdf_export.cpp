@@ -78,11 +78,11 @@ Failure Export(const Request& request, const std::filesystem::path& ini, bool in
   Context& ctx = app.Ctx();
   if (request.strict) {
     ctx.Run.StrictMode = true;
-    StrictChange(ctx);
+    StrictChange(ctx.Profile, ctx.Lists.ChordCombo, ctx.Run.StrictMode, ctx.Errors);
   }
   const NamedSelection named{Bytes(request.key), Bytes(request.chord), Bytes(request.tuning), Bytes(request.fd),
                              Bytes(request.rs)};
-  if (Failure failed = SelectByName(ctx, named)) return failed;
+  if (Failure failed = SelectByName(ctx.Profile, ctx.Lists, named)) return failed;
 
   if (!CalculateVoicings(ctx, false).found) return "nothing to print for this selection";
   TChordClient& view = *app.Client();

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/midi/play_notes.h"
+#include "core/settings/parameter_table.h"
 #include "core/shapes/play_shape.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
@@ -30,7 +31,7 @@ void TChordFrame::CmShapes() {
   const bool shown = Action(CM_SHAPES)->isChecked();
   Ctx().Settings.ShapesPanel = shown ? 1 : 0;
   if (shapesDock_) shapesDock_->setVisible(shown);
-  WriteSetting("Parameter", "ShapesPanel", shown ? "1" : "0");
+  WriteParameter(ParameterKeyOf(&TSettings::ShapesPanel));
 }
 
 void TChordFrame::CmShapeFingers() {

@@ -40,10 +40,9 @@ TEST_P(ChordLoading, ListsGoodChordsAndReportsTheRestInFileOrder) {
   ToolbarContext t(Fixture("catalogue_each_rejection.ini"));
   t.chords.Append("left from before");
   t.ctx.Run.StrictMode = static_cast<std::int16_t>(c.strict);
-  LoadChords(t.ctx);
+  LoadChords(t.ctx.Profile, t.ctx.Lists.ChordCombo, t.ctx.Run.StrictMode, t.ctx.Errors);
   EXPECT_THAT(t.chords.Entries(), ElementsAreArray(c.listed));
   EXPECT_THAT(t.errors.Messages(), ElementsAreArray(c.messages));
-  EXPECT_EQ(t.ctx.ErrorText, c.messages.back());
   EXPECT_EQ(t.chords.DropDownLines(), 12);
   EXPECT_GE(t.chords.DropDownCloses(), 1);
 }
@@ -66,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TuningLoading, ListsGoodTuningsAndReportsTheRestInFileOrder) {
   ToolbarContext t(Fixture("catalogue_each_rejection.ini"));
-  LoadTunings(t.ctx);
+  LoadTunings(t.ctx.Profile, t.ctx.Lists.TuningCombo, t.ctx.Errors);
   EXPECT_THAT(t.tunings.Entries(), ElementsAre("Standard", "seven notes", "mandolin mixed", kTuning32));
   EXPECT_THAT(t.errors.Messages(),
               ElementsAre("invalid string count in three strings", "invalid string count in thirteen strings",
@@ -79,14 +78,14 @@ TEST(TuningLoading, ListsGoodTuningsAndReportsTheRestInFileOrder) {
 
 TEST(TuningLoading, OneLetterFirstNameIsAnOrdinaryTuning) {
   ToolbarContext t(Fixture("tunings_first_name_one_letter.ini"));
-  LoadTunings(t.ctx);
+  LoadTunings(t.ctx.Profile, t.ctx.Lists.TuningCombo, t.ctx.Errors);
   EXPECT_THAT(t.tunings.Entries(), ElementsAre("G", "Standard"));
   EXPECT_THAT(t.errors.Messages(), IsEmpty());
 }
 
 TEST(TuningLoading, NotesPastTheReadPartOfADefinitionAreMissing) {
   ToolbarContext t(Fixture("tuning_notes_past_79_characters.ini"));
-  LoadTunings(t.ctx);
+  LoadTunings(t.ctx.Profile, t.ctx.Lists.TuningCombo, t.ctx.Errors);
   EXPECT_THAT(t.tunings.Entries(), ElementsAre("Standard"));
   EXPECT_THAT(t.errors.Messages(),
               ElementsAre("unexpected EOL in last notes past 79", "invalid tuning def all notes past 79"));
@@ -94,12 +93,12 @@ TEST(TuningLoading, NotesPastTheReadPartOfADefinitionAreMissing) {
 
 TEST(CatalogueLoading, MissingSectionsGiveEmptyListsSilently) {
   ToolbarContext t(Fixture("tunings_first_name_one_letter.ini"));  // no [Chords]
-  LoadChords(t.ctx);
+  LoadChords(t.ctx.Profile, t.ctx.Lists.ChordCombo, t.ctx.Run.StrictMode, t.ctx.Errors);
   EXPECT_THAT(t.chords.Entries(), IsEmpty());
 
   ToolbarContext none(Fixture("chords_strict_prefix.ini"));  // no [Tunings]
   none.tunings.Append("left from before");
-  LoadTunings(none.ctx);
+  LoadTunings(none.ctx.Profile, none.ctx.Lists.TuningCombo, none.ctx.Errors);
   EXPECT_THAT(none.tunings.Entries(), IsEmpty());
   EXPECT_EQ(none.tunings.DropDownLines(), 0) << "the height is left alone";
   EXPECT_THAT(t.errors.Messages(), IsEmpty());
@@ -114,10 +113,10 @@ TEST(CatalogueLoading, LastErrorKeepsOnlyTheLastRejectedEntry) {
   sink.Reset();
   EXPECT_EQ(t.ctx.Profile.GetString("ErrorMsg", "LastError", "", 128), "None.");
 
-  LoadChords(t.ctx);
+  LoadChords(t.ctx.Profile, t.ctx.Lists.ChordCombo, t.ctx.Run.StrictMode, t.ctx.Errors);
   EXPECT_EQ(t.ctx.Profile.GetString("ErrorMsg", "LastError", "", 128),
             std::string("chord name ") + kRootless33 + " too long");
-  LoadTunings(t.ctx);
+  LoadTunings(t.ctx.Profile, t.ctx.Lists.TuningCombo, t.ctx.Errors);
   EXPECT_EQ(t.ctx.Profile.GetString("ErrorMsg", "LastError", "", 128),
             std::string("tuning name ") + kTuning33 + " too long");
 }
@@ -145,10 +144,9 @@ TEST(ReportEntryError, LongNamesAreCutSoTheMessageFits127Bytes) {
   };
   for (const Case& c : cases) {
     ToolbarContext t(Fixture("catalogue_each_rejection.ini"));
-    ReportEntryError(t.ctx, c.format, c.name);
-    EXPECT_EQ(t.ctx.ErrorText, c.expected) << c.what;
+    ReportEntryError(t.ctx.Errors, c.format, c.name);
     EXPECT_THAT(t.errors.Messages(), ElementsAre(c.expected)) << c.what;
-    EXPECT_LE(t.ctx.ErrorText.size(), 127u) << c.what;
+    EXPECT_LE(t.errors.Messages().back().size(), 127u) << c.what;
   }
 }
 
@@ -178,7 +176,7 @@ TEST(FillRootStrings, KeepsTheNumberThatStillFitsElseSelectsHalf) {
     ToolbarContext t(Fixture("catalogue_each_rejection.ini"));
     for (int i = 1; i <= c.before; ++i) t.rootStrings.Append(std::to_string(i));
     if (c.selectedBefore > 0) t.rootStrings.Select(c.selectedBefore - 1);
-    FillRootStrings(t.ctx, c.n);
+    FillRootStrings(t.ctx.Lists.RootStringCombo, c.n);
 
     std::vector<std::string> expected;
     for (int i = 1; i <= std::min<int>(c.n, 12); ++i) expected.push_back(std::to_string(i));
@@ -190,10 +188,10 @@ TEST(FillRootStrings, KeepsTheNumberThatStillFitsElseSelectsHalf) {
 
 TEST(FillRootStrings, ForATuningUsesItsStringCount) {
   ToolbarContext t(Fixture("catalogue_each_rejection.ini"));
-  FillRootStringsForTuning(t.ctx, "mandolin mixed", 36);
+  FillRootStringsForTuning(t.ctx.Profile, t.ctx.Lists.RootStringCombo, "mandolin mixed", 36);
   EXPECT_THAT(t.rootStrings.Entries(), ElementsAre("1", "2", "3", "4"));
   EXPECT_EQ(SelectedText(t.rootStrings), "2");
-  FillRootStringsForTuning(t.ctx, "no such tuning", 36);
+  FillRootStringsForTuning(t.ctx.Profile, t.ctx.Lists.RootStringCombo, "no such tuning", 36);
   EXPECT_THAT(t.rootStrings.Entries(), IsEmpty());
 }
 
@@ -210,11 +208,11 @@ TEST(StrictChange, PutsTheChordBackByTextWhenItCan) {
   };
   for (const Case& c : cases) {
     ToolbarContext t(Fixture("chords_strict_prefix.ini"));
-    LoadChords(t.ctx);
+    LoadChords(t.ctx.Profile, t.ctx.Lists.ChordCombo, t.ctx.Run.StrictMode, t.ctx.Errors);
     ASSERT_THAT(t.chords.Entries(), ElementsAre("maj", "shell", "shell7", "rootless"));
     if (c.selected) SelectByText(t.chords, c.selected);
     t.ctx.Run.StrictMode = true;
-    StrictChange(t.ctx);
+    StrictChange(t.ctx.Profile, t.ctx.Lists.ChordCombo, t.ctx.Run.StrictMode, t.ctx.Errors);
     EXPECT_THAT(t.chords.Entries(), ElementsAre("maj", "shell7")) << (c.selected ? c.selected : "none");
     EXPECT_EQ(SelectedText(t.chords), c.after) << (c.selected ? c.selected : "none");
   }
@@ -238,17 +236,17 @@ TEST(Rescan, ReloadsBothListsAndPutsTheSelectionBack) {
   for (const Case& c : cases) {
     const ScratchDir dir;
     ToolbarContext t(dir.Copy("rescan_before.ini"));
-    LoadChords(t.ctx);
-    LoadTunings(t.ctx);
+    LoadChords(t.ctx.Profile, t.ctx.Lists.ChordCombo, t.ctx.Run.StrictMode, t.ctx.Errors);
+    LoadTunings(t.ctx.Profile, t.ctx.Lists.TuningCombo, t.ctx.Errors);
     SelectByText(t.keys, "E");
     SelectByText(t.frets, "5");
     SelectByText(t.chords, "m7");
     SelectByText(t.tunings, "Ukulele");
-    FillRootStringsForTuning(t.ctx, "Ukulele", 36);
+    FillRootStringsForTuning(t.ctx.Profile, t.ctx.Lists.RootStringCombo, "Ukulele", 36);
     SelectByText(t.rootStrings, "4");
 
     dir.Write(settings_test::ReadText(Fixture(c.edit)));
-    Rescan(t.ctx);
+    Rescan(t.ctx.Profile, t.ctx.Lists, t.ctx.Run.StrictMode, t.ctx.Errors);
     EXPECT_THAT(t.chords.Entries(), ElementsAreArray(c.chords)) << c.edit;
     EXPECT_THAT(t.tunings.Entries(), ElementsAreArray(c.tunings)) << c.edit;
     EXPECT_EQ(SelectedText(t.chords), c.chord) << c.edit;

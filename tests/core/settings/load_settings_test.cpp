@@ -28,7 +28,7 @@ struct Loaded {
   explicit Loaded(const std::filesystem::path& ini, FixedMetricsCanvas canvas = FixedMetricsCanvas())
       : ctx(ini), measure(std::move(canvas)) {
     ctx.Messages = &boxes;
-    LoadSettings(ctx, measure);
+    LoadSettings(ctx.Profile, ctx.Settings, measure, ctx.Messages);
   }
   Context ctx;
   FixedMetricsCanvas measure;

@@ -17,8 +17,8 @@ constexpr std::string_view kCatalogue =
 
 struct Loaded {
   explicit Loaded(const ScratchDir& dir) : t(dir.Write(kCatalogue)) {
-    LoadChords(t.ctx);
-    LoadTunings(t.ctx);
+    LoadChords(t.ctx.Profile, t.ctx.Lists.ChordCombo, t.ctx.Run.StrictMode, t.ctx.Errors);
+    LoadTunings(t.ctx.Profile, t.ctx.Lists.TuningCombo, t.ctx.Errors);
   }
   ToolbarContext t;
 };
@@ -27,7 +27,7 @@ TEST(SelectByName, SelectsAllFiveAndTheTuningsRootStrings) {
   ScratchDir dir;
   Loaded loaded(dir);
   ToolbarContext& t = loaded.t;
-  EXPECT_EQ(SelectByName(t.ctx, {"C#", "m7", "Bass", "03", "+4"}), std::nullopt);
+  EXPECT_EQ(SelectByName(t.ctx.Profile, t.ctx.Lists, {"C#", "m7", "Bass", "03", "+4"}), std::nullopt);
   EXPECT_EQ(SelectedText(t.keys), "C#");
   EXPECT_EQ(SelectedText(t.chords), "m7");
   EXPECT_EQ(SelectedText(t.tunings), "Bass");
@@ -56,7 +56,7 @@ TEST(SelectByName, NamesTheFirstThingThatIsNotListed) {
   for (const auto& c : cases) {
     ScratchDir dir;
     Loaded loaded(dir);
-    EXPECT_EQ(SelectByName(loaded.t.ctx, c.selection), c.failure);
+    EXPECT_EQ(SelectByName(loaded.t.ctx.Profile, loaded.t.ctx.Lists, c.selection), c.failure);
   }
 }
 

@@ -20,8 +20,8 @@ TEST(StarterCatalogue, LoadsEveryEntryWithoutRejection) {
   const ScratchDir dir;
   ToolbarContext t(dir.Write(StarterCatalogue()));
   t.ctx.Run.StrictMode = true;  // every starter chord has its root
-  LoadChords(t.ctx);
-  LoadTunings(t.ctx);
+  LoadChords(t.ctx.Profile, t.ctx.Lists.ChordCombo, t.ctx.Run.StrictMode, t.ctx.Errors);
+  LoadTunings(t.ctx.Profile, t.ctx.Lists.TuningCombo, t.ctx.Errors);
   EXPECT_THAT(t.errors.Messages(), IsEmpty());
   EXPECT_EQ(t.chords.Count(), 53);
   EXPECT_EQ(t.tunings.Count(), 21);

@@ -14,7 +14,7 @@ using settings_test::ToolbarContext;
 TEST(TuningWatch, RebuildsTheRootStringsOnlyWhenTheTuningNameChanges) {
   ScratchDir dir;
   ToolbarContext t(dir.Write("[Tunings]\nStandard=6 E2 A2 D3 G3 B3 E4\nBass=4 E1 A1 D2 G2\n"));
-  LoadTunings(t.ctx);
+  LoadTunings(t.ctx.Profile, t.ctx.Lists.TuningCombo, t.ctx.Errors);
   const struct {
     const char* selected;  // nullptr: no selection
     const char* lastBefore;
@@ -34,7 +34,7 @@ TEST(TuningWatch, RebuildsTheRootStringsOnlyWhenTheTuningNameChanges) {
     t.tunings.Select(step.selected ? FindByPrefix(t.tunings, step.selected) : -1);
     std::string last = step.lastBefore;
     const int closesBefore = t.rootStrings.DropDownCloses();
-    FollowSelectedTuning(t.ctx, last);
+    FollowSelectedTuning(t.ctx.Profile, t.ctx.Lists, last);
     EXPECT_EQ(t.rootStrings.DropDownCloses() > closesBefore, step.rebuilt);
     EXPECT_EQ(t.rootStrings.Count(), step.rootStrings);
     EXPECT_EQ(last, step.selected ? step.selected : "");

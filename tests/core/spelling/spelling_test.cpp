@@ -254,7 +254,7 @@ TEST(KeyList, TheStartPutsBackASavedKeyOfAnySpelling) {
     PlainSelectionList keys;
     for (const std::string_view key : KeyNames(c.list)) keys.Append(key);
     ctx.Lists.KeyCombo = &keys;
-    RestoreSelection(ctx);
+    RestoreSelection(ctx.Profile, ctx.Lists);
     EXPECT_EQ(SelectedText(keys), c.selected);
   }
 }

@@ -123,8 +123,8 @@ TEST(GuiStartup, FirstStartWritesTheStarterCatalogueAndSaysSo) {
   PlainSelectionList tunings;
   starter.Lists.ChordCombo = &chords;
   starter.Lists.TuningCombo = &tunings;
-  LoadChords(starter);
-  LoadTunings(starter);
+  LoadChords(starter.Profile, starter.Lists.ChordCombo, starter.Run.StrictMode, starter.Errors);
+  LoadTunings(starter.Profile, starter.Lists.TuningCombo, starter.Errors);
   ASSERT_FALSE(chords.Entries().empty());
   EXPECT_EQ(f.Combo(ID_CHORDCOMBO).count(), chords.Count());
   EXPECT_EQ(f.Combo(ID_TUNINGCOMBO).count(), tunings.Count());

@@ -1,0 +1,191 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "core/settings/section_names.h"
+#include "core/settings/settings.h"
+#include "core/settings/text_capacities.h"
+
+namespace fretwise {
+
+// Every key of [Parameter]: how it is read, its default, the values its
+// writers accept and what is said when the file holds another. Readers,
+// writers, the option dialogs and check all take them from here.
+
+enum class KeyType {
+  Int,     // a decimal number; a value that is no number reads as 0
+  Flag,    // a number, any non-zero value read as 1; written "1" or "0"
+  Text,    // bytes, cut to capacity - 1
+  ColourText,  // "%d %d %d"
+  Choice,  // one of a few names, ASCII case ignored; any other text reads as the default
+};
+
+// The values a number accepts, and what replaces any other value.
+struct AcceptedRange {
+  std::int16_t low;
+  std::int16_t high;
+  std::int16_t replacement;
+};
+constexpr std::int16_t Accept(std::int16_t value, AcceptedRange range) {
+  return value < range.low || value > range.high ? range.replacement : value;
+}
+
+// What happens to a value the file holds that its writers would not write.
+enum class Said {
+  No,       // taken as it stands (a number), or silently the default (a choice)
+  ByCheck,  // replaced; check reports the message
+  AtStart,  // replaced; check reports the message and the window shows it at start
+};
+
+// Entry i of TSettings::IntervalColors.
+struct IntervalColourEntry {
+  std::size_t index;
+  bool operator==(const IntervalColourEntry&) const = default;
+};
+
+// The field of TSettings a key fills; none for the keys that other parts
+// read or write (the display font's name and size, the selection, ...). A
+// choice of another enum adds its field type here and its names to the
+// reader (parameter_values.cpp).
+using SettingField = std::variant<std::monostate, std::int16_t TSettings::*, std::string TSettings::*,
+                                  Colour TSettings::*, IntervalColourEntry, NoteSpelling TSettings::*,
+                                  ViewColumns TSettings::*>;
+
+struct ParameterKey {
+  std::string_view name;
+  KeyType type;
+  SettingField field;
+  std::int16_t number;       // the default of an Int or a Flag
+  std::string_view text;     // the default of a Text, Colour or Choice, as the file would hold it
+  std::size_t capacity;      // the bytes a Text, Colour or Choice is read into
+  std::optional<AcceptedRange> range;  // Int: what its writers accept
+  Said said;
+  // When replaced: {name}, {low}, {high}, {replacement}, {text} (as read) and
+  // {default} stand for their values.
+  std::string_view message;
+};
+
+constexpr ParameterKey IntKey(std::string_view name, std::int16_t def, SettingField field = {},
+                              std::optional<AcceptedRange> range = {}, Said said = Said::No,
+                              std::string_view message = {}) {
+  return {name, KeyType::Int, field, def, {}, 0, range, said, message};
+}
+constexpr ParameterKey FlagKey(std::string_view name, std::int16_t def, SettingField field = {}) {
+  return {name, KeyType::Flag, field, def, {}, 0, {}, Said::No, {}};
+}
+constexpr ParameterKey TextKey(std::string_view name, std::string_view def, std::size_t capacity,
+                               SettingField field = {}) {
+  return {name, KeyType::Text, field, 0, def, capacity, {}, Said::No, {}};
+}
+constexpr ParameterKey ColourKey(std::string_view name, std::string_view def, SettingField field) {
+  return {name, KeyType::ColourText, field, 0, def, kColourTextCapacity, {}, Said::No, {}};
+}
+constexpr ParameterKey ChoiceKey(std::string_view name, std::string_view def, std::size_t capacity,
+                                 SettingField field, Said said = Said::No, std::string_view message = {}) {
+  return {name, KeyType::Choice, field, 0, def, capacity, {}, said, message};
+}
+
+// A new key is one more row. They are read in this order, and a colour with
+// missing components takes them from the colour above it, so FontColor,
+// DefColor0..15, FretColor and StringColor keep their order.
+inline constexpr ParameterKey kParameterKeys[] = {
+    TextKey("FontName", "Courier", kFontNameCapacity),
+    IntKey("FontSize", -12),
+    TextKey("FontStyle", "", kFontStyleCapacity, &TSettings::FontStyle),
+    ColourKey("FontColor", "0 0 0", &TSettings::FontColor),
+    IntKey("MidiChannel", 1, &TSettings::MidiChannel, AcceptedRange{0, 15, 1}),
+    IntKey("MidiPatch", 1, &TSettings::MidiPatch, AcceptedRange{0, 127, 1}),
+    IntKey("MidiVel", 127, &TSettings::MidiVel, AcceptedRange{1, 127, 100}),
+    IntKey("MidiOctave", 1, &TSettings::MidiOctave, AcceptedRange{-3, 3, 0}),
+    IntKey("MidiTime", 1, &TSettings::MidiTime, AcceptedRange{0, 9, 1}),
+    IntKey("MidiArpDelay", 50, &TSettings::MidiArpDelay, AcceptedRange{0, 999, 50}),
+    TextKey("PrefEditor", "NOTEPAD.EXE", kEditorCapacity, &TSettings::PrefEditor),
+    IntKey("PageTop", 50, &TSettings::PageTop, AcceptedRange{0, 100, 30}),
+    IntKey("PageLeft", 50, &TSettings::PageLeft, AcceptedRange{0, 100, 30}),
+    IntKey("FretSpacing", 30, &TSettings::FretSpacing, AcceptedRange{20, 300, 30}),
+    IntKey("StringSpacing", 30, &TSettings::StringSpacing, AcceptedRange{20, 300, 30}),
+    FlagKey("CFIntervals", 0, &TSettings::CFIntervals),
+    FlagKey("CFChord", 0, &TSettings::CFChord),
+    FlagKey("ShapesPanel", 0, &TSettings::ShapesPanel),
+    ChoiceKey("Columns", "one", kColumnsCapacity, &TSettings::Columns),
+    ColourKey("DefColor0", "0 0 0", IntervalColourEntry{0}),
+    ColourKey("DefColor1", "0 0 0", IntervalColourEntry{1}),
+    ColourKey("DefColor2", "0 0 0", IntervalColourEntry{2}),
+    ColourKey("DefColor3", "0 0 0", IntervalColourEntry{3}),
+    ColourKey("DefColor4", "0 0 0", IntervalColourEntry{4}),
+    ColourKey("DefColor5", "0 0 0", IntervalColourEntry{5}),
+    ColourKey("DefColor6", "0 0 0", IntervalColourEntry{6}),
+    ColourKey("DefColor7", "0 0 0", IntervalColourEntry{7}),
+    ColourKey("DefColor8", "0 0 0", IntervalColourEntry{8}),
+    ColourKey("DefColor9", "0 0 0", IntervalColourEntry{9}),
+    ColourKey("DefColor10", "0 0 0", IntervalColourEntry{10}),
+    ColourKey("DefColor11", "0 0 0", IntervalColourEntry{11}),
+    ColourKey("DefColor12", "0 0 0", IntervalColourEntry{12}),
+    ColourKey("DefColor13", "0 0 0", IntervalColourEntry{13}),
+    ColourKey("DefColor14", "0 0 0", IntervalColourEntry{14}),
+    ColourKey("DefColor15", "0 0 0", IntervalColourEntry{15}),
+    ColourKey("FretColor", "60 60 60", &TSettings::FretColor),
+    ColourKey("StringColor", "200 0 0", &TSettings::StringColor),
+    ChoiceKey("Spelling", "classic", kSpellingCapacity, &TSettings::Spelling, Said::ByCheck,
+              "Unknown {name} \"{text}\", {default} used"),
+    IntKey("Capo", 0, &TSettings::Capo, AcceptedRange{0, 11, 0}, Said::AtStart,
+           "{name} out of {low}..{high}, set to {replacement}"),
+    FlagKey("LeftHanded", 0, &TSettings::LeftHanded),
+    TextKey("LastKey", "", kSelectionTextCapacity),
+    TextKey("LastChord", "", kSelectionTextCapacity),
+    TextKey("LastFret", "", kSelectionTextCapacity),
+    TextKey("LastTuning", "", kSelectionTextCapacity),
+    TextKey("WinSize", "", kWinSizeCapacity),
+    FlagKey("SortChordCombo", 0),
+    FlagKey("SortTuneCombo", 0),
+    TextKey("MidiDevice", "", kDeviceNameCapacity),
+    TextKey("SoundFont", "", kDeviceNameCapacity),
+};
+
+consteval bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// Names match case-insensitively in the file, so no two may differ only in
+// case; a default lies in the range its writers accept.
+consteval bool WellFormed() {
+  for (const ParameterKey& key : kParameterKeys) {
+    for (const ParameterKey& other : kParameterKeys) {
+      if (&key != &other && SameName(key.name, other.name)) return false;
+    }
+    if (key.range && (Accept(key.number, *key.range) != key.number ||
+                      Accept(key.range->replacement, *key.range) != key.range->replacement)) {
+      return false;
+    }
+    if ((key.said == Said::No) != key.message.empty()) return false;
+  }
+  return true;
+}
+static_assert(WellFormed());
+
+// The key of this name; a name the table lacks does not compile.
+consteval const ParameterKey& ParameterKeyNamed(std::string_view name) {
+  for (const ParameterKey& key : kParameterKeys) {
+    if (key.name == name) return key;
+  }
+  throw "no [Parameter] key of this name";
+}
+
+// The key that fills this field of TSettings; a field no key fills does not compile.
+consteval const ParameterKey& ParameterKeyOf(SettingField field) {
+  for (const ParameterKey& key : kParameterKeys) {
+    if (!std::holds_alternative<std::monostate>(key.field) && key.field == field) return key;
+  }
+  throw "no [Parameter] key fills this field";
+}
+
+}  // namespace fretwise
