@@ -89,6 +89,7 @@ void TChordFrame::CmRescan() {
     }
   }
   const RescanResult result = Rescan(Ctx());
+  RecalculateView();
   if (result.rejected == 0) {
     ShowStatus(QStringLiteral("Rescan: all entries loaded."));
     return;
