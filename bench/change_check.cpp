@@ -14,8 +14,6 @@
 #include <fstream>
 #include <string>
 
-#include "core/files/file_change_watch.h"
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -86,38 +84,6 @@ void BM_EpollWaitNothing(benchmark::State& state) {
   ::close(ep);
 }
 BENCHMARK(BM_EpollWaitNothing);
-
-// The check as the settings cache makes it, once the watch is armed.
-void BM_FileChangeWatchQuiet(benchmark::State& state) {
-  fretwise::FileChangeWatch watch(Watched().File());
-  benchmark::DoNotOptimize(watch.Quiet());
-  for (auto _ : state) benchmark::DoNotOptimize(watch.Quiet());
-}
-BENCHMARK(BM_FileChangeWatchQuiet);
-
-// What a change costs the next check: reading the queue and walking the path
-// again (a watch per folder on the way, here /, the temp folder and ours).
-void BM_FileChangeWatchAfterAChange(benchmark::State& state) {
-  fretwise::FileChangeWatch watch(Watched().File());
-  benchmark::DoNotOptimize(watch.Quiet());
-  const auto time = fs::last_write_time(Watched().File());
-  for (auto _ : state) {
-    state.PauseTiming();
-    fs::last_write_time(Watched().File(), time);
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(watch.Quiet());
-  }
-}
-BENCHMARK(BM_FileChangeWatchAfterAChange)->Unit(benchmark::kMicrosecond);
-
-// A watch from nothing: its descriptors, the walk, and closing it all again.
-void BM_FileChangeWatchSetUpAndClose(benchmark::State& state) {
-  for (auto _ : state) {
-    fretwise::FileChangeWatch watch(Watched().File());
-    benchmark::DoNotOptimize(watch.Quiet());
-  }
-}
-BENCHMARK(BM_FileChangeWatchSetUpAndClose)->Unit(benchmark::kMicrosecond);
 
 // Setting a watch up and closing it again: what a short-lived process that
 // armed one would pay once.

@@ -65,7 +65,6 @@ IntervalList Set(std::initializer_list<IntervalCode> entries) {
 void Lookup(benchmark::State& state, const IntervalList& sought, bool expectFound) {
   const Catalogue catalogue;
   PrivateProfile profile(catalogue.Ini());
-  profile.SetWatchDelay({});  // a long run's steady state
   const int last = catalogue.Chords().Count() - 1;
   if ((LookUpChord(sought, catalogue.Chords(), profile) == last) != expectFound) {
     state.SkipWithError("the catalogue does not answer as intended");

@@ -19,6 +19,7 @@
 #include "core/platform/plain_selection_list.h"
 #include "core/settings/catalogue.h"
 #include "core/settings/starter_catalogue.h"
+#include "core/view/calculate.h"
 #include "core/view/search_voicings.h"
 
 namespace {
@@ -37,8 +38,6 @@ class StarterRun {
     LoadChords(ctx_.Profile, ctx_.Lists.ChordCombo, ctx_.Run.StrictMode, ctx_.Errors);
     LoadTunings(ctx_.Profile, ctx_.Lists.TuningCombo, ctx_.Errors);
     ctx_.Run.Calculated = true;
-    // A long run's steady state: the settings file's watch from the start.
-    ctx_.Profile.SetWatchDelay({});
   }
   ~StarterRun() {
     std::error_code ignored;
@@ -87,7 +86,7 @@ void BM_VoicingSearch(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < kRounds; ++i, ++round) {
       SelectRound(run, round);
-      benchmark::DoNotOptimize(SearchVoicings(run.Ctx(), ReadSelection(run.Ctx().Lists)));
+      benchmark::DoNotOptimize(SearchVoicings(run.Ctx().Profile, SearchSettingsOf(run.Ctx()), ReadSelection(run.Ctx().Lists)));
     }
   }
   state.SetItemsProcessed(state.iterations() * kRounds);
@@ -105,7 +104,9 @@ void BM_VoicingSearchOfReadSelections(benchmark::State& state) {
     selections.push_back(ReadSelection(run.Ctx().Lists));
   }
   for (auto _ : state) {
-    for (const SelectionTexts& selection : selections) benchmark::DoNotOptimize(SearchVoicings(run.Ctx(), selection));
+    for (const SelectionTexts& selection : selections) {
+      benchmark::DoNotOptimize(SearchVoicings(run.Ctx().Profile, SearchSettingsOf(run.Ctx()), selection));
+    }
   }
   state.SetItemsProcessed(state.iterations() * kRounds);
 }

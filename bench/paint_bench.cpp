@@ -68,11 +68,14 @@ void BM_WorstCasePaint(benchmark::State& state) {
   view.Ctx().Settings.Columns = columns ? fretwise::ViewColumns::Auto : fretwise::ViewColumns::One;
   const int screenWidth = columns ? 1920 : 0;
   fretwise::FixedMetricsCanvas canvas({16, 0, 0, 8, 8});
+  fretwise::Context& ctx = view.Ctx();
   for (auto _ : state) {
-    const fretwise::PaintOutcome outcome = fretwise::PaintFretboardView(view.Ctx(), canvas, screenWidth);
+    // As the window paints: the look at the settings file, then the kept result drawn.
+    benchmark::DoNotOptimize(fretwise::KeepCurrent(ctx.Calculation, ctx.Profile, fretwise::SearchSettingsOf(ctx)));
+    const fretwise::PaintOutcome outcome = fretwise::PaintFretboardView(ctx.Calculation, ctx.Settings, canvas, screenWidth);
     benchmark::DoNotOptimize(outcome);
   }
-  if (!fretwise::PaintFretboardView(view.Ctx(), canvas, screenWidth).complete) {
+  if (!fretwise::PaintFretboardView(ctx.Calculation, ctx.Settings, canvas, screenWidth).complete) {
     state.SkipWithError("the paint did not complete");
   }
 }

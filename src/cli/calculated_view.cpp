@@ -2,6 +2,7 @@
 
 #include "cli/cli_error.h"
 #include "core/context.h"
+#include "core/view/calculate.h"
 
 namespace fretwise::cli {
 
@@ -9,10 +10,9 @@ CalculatedView CalculateView(CliSession& session, const SelectionArgs& selection
   session.SetStrict(strict);
   session.Select(selection);
   Context& ctx = session.Ctx();
-  std::optional<VoicingResult> result = SearchVoicings(ctx, ReadSelection(ctx.Lists));
-  if (!result) throw CliError(2, "nothing to calculate for this selection");
-  const NoteList playList = FinishPlayList(result->KeyNotes);
-  return {std::move(*result), ctx.Run.StrictMode, playList};
+  KeptCalculation kept = CalculateSelection(ctx.Profile, SearchSettingsOf(ctx), ReadSelection(ctx.Lists), false);
+  if (!kept.Voicings) throw CliError(2, "nothing to calculate for this selection");
+  return {std::move(*kept.Voicings), kept.Strict, kept.PlayList};
 }
 
 }  // namespace fretwise::cli

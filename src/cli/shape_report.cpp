@@ -11,6 +11,7 @@
 
 #include "core/model/note.h"
 #include "core/shapes/shape_diagram.h"
+#include "core/view/calculate.h"
 
 namespace fretwise::cli {
 
@@ -47,7 +48,7 @@ ShapeResult CalculateShapes(CliSession& session, const ShapeRequest& request) {
     if (const SelectionFailure failure = SelectExactName(list, *name, what)) throw CliError(2, *failure);
   }
   session.SelectTuning(request.tuning);
-  std::optional<ShapeResult> result = SearchSelectedShapes(ctx, options);
+  std::optional<ShapeResult> result = SearchShapesOf(ctx.Profile, SearchSettingsOf(ctx), ReadSelection(ctx.Lists), options);
   if (!result) throw CliError(2, "nothing to search for this selection");
   return std::move(*result);
 }

@@ -101,6 +101,28 @@ TEST_F(VoicingsAndPlay, JsonHoldsHeaderBlocksAndThePlayList) {
             nlohmann::json::parse(R"([null, null, null, null, null, null, null, "3", null, null, "5", null])"));
 }
 
+// The play list names what sounds: the chord built on the key, whatever the
+// root strings' passes leave behind when the structure does not start at 1.
+TEST_F(VoicingsAndPlay, JsonPlayListNamesTheKeysChordWhenTheFirstIntervalIsNotTheRoot) {
+  struct Case {
+    const char* arguments;
+    const char* tuning;
+    std::vector<std::string> names;
+  };
+  const std::vector<Case> cases = {
+      {"--key F# --chord minv --fd 11 --rs 2", "Drop D", {"C#4", "F#4", "A4"}},
+      {"--key F --chord minv --fd 11 --rs 6", "Half Step Down", {"C4", "F4", "G#4"}},
+      {"--key F --chord minv --fd 11 --rs 6 --spelling key", "Half Step Down", {"C4", "F4", "Ab4"}},
+      {"--key D --chord rootless7 --fd 4 --rs 6", "Standard", {"F#4", "A4", "C5"}},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cli("play_list_first_interval_not_root.ini", std::string("voicings --json ") + c.arguments,
+                           {"--tuning", c.tuning});
+    ASSERT_EQ(run.exitCode, 0) << c.arguments << ": " << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["play_list"], nlohmann::json(c.names)) << c.arguments;
+  }
+}
+
 TEST_F(VoicingsAndPlay, JsonWritesNamesOfAnyBytesAsTheJsonLibraryDoes) {
   // Names are bytes: quotes, backslashes and control bytes are escaped, UTF-8
   // kept and what is not UTF-8 replaced, exactly as the library would dump them.

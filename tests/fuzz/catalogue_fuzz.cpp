@@ -123,7 +123,7 @@ void CheckBlock(const VoicingResult& result, int s, int window) {
 void CheckPaint(Catalogue& c, const VoicingResult& result) {
   const NoteList playList = c.ctx.Run.PlayList;
   testing::RecordingCanvas canvas;
-  const PaintOutcome outcome = PaintFretboardView(c.ctx, canvas);
+  const PaintOutcome outcome = PaintFretboardView(c.ctx.Calculation, c.ctx.Settings, canvas);
   FUZZ_CHECK(outcome.drawn && outcome.complete);
   FUZZ_CHECK(c.ctx.Run.PlayList == playList);
   FUZZ_CHECK(canvas.PensReleased());
@@ -145,7 +145,7 @@ void CheckPaint(Catalogue& c, const VoicingResult& result) {
   }
 
   testing::RecordingCanvas again;
-  PaintFretboardView(c.ctx, again);
+  PaintFretboardView(c.ctx.Calculation, c.ctx.Settings, again);
   FUZZ_CHECK(again.Texts().size() == canvas.Texts().size());
   for (std::size_t i = 0; i < canvas.Texts().size(); ++i) {
     FUZZ_CHECK(again.Texts()[i].text == canvas.Texts()[i].text);
@@ -167,7 +167,7 @@ void SearchEvery(Catalogue& c, std::size_t seed) {
       Choose(c.frets, std::to_string(window));
       Choose(c.rootStrings, std::to_string(1 + mix % 12));
       FUZZ_CHECK(CalculateVoicings(c.ctx, false).found);
-      const auto result = SearchVoicings(c.ctx, c.ctx.CalculatedSelection);
+      const auto& result = c.ctx.Calculation.Voicings;
       FUZZ_CHECK(result.has_value());
       FUZZ_CHECK(c.ctx.Run.PlayList == FinishPlayList(result->KeyNotes));
       for (int s = 1; s <= result->Fretboard.Strings(); ++s) CheckBlock(*result, s, window);

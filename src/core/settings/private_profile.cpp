@@ -9,16 +9,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <limits>
-#include <mutex>
 #include <optional>
-#include <system_error>
-#include <thread>
 
 #include "core/files/atomic_file.h"
-#include "core/files/file_change_watch.h"
 #include "core/files/file_descriptor.h"
 #include "core/settings/profile_document.h"
 
@@ -86,13 +81,6 @@ FileContent ReadWhole(const std::filesystem::path& path) {
   return content;
 }
 
-// A short-lived process (one command) looks at the file a few times; a watch
-// would cost it more to set up and close (about 0.1 ms) than those stat()s.
-constexpr int kLooksBeforeWatching = 16;
-// Nor does a start share its time with it: setting a watch up on a crowded
-// folder keeps the kernel busy for tens of milliseconds.
-constexpr std::chrono::milliseconds kReadingBeforeWatching{1000};
-
 std::shared_ptr<const ProfileDocument> EmptyDocument() {
   static const auto empty = std::make_shared<const ProfileDocument>(std::string());
   return empty;
@@ -111,68 +99,11 @@ struct PrivateProfile::Cache {
   // Open read scopes, and what they hold once the first read looked.
   int scopes = 0;
   std::shared_ptr<const ProfileDocument> held;
-  // Spares the stat() while nothing on the file's way changed; what the last
-  // look gave stands until then.
-  int looks = 0;
-  std::chrono::steady_clock::time_point firstLook;
-  std::chrono::steady_clock::duration watchDelay = kReadingBeforeWatching;
-  std::unique_ptr<FileChangeWatch> watch;
-  // The watch being set up on a thread of its own: the first watch on a
-  // folder with many cached names (a busy /tmp) takes the kernel tens of
-  // milliseconds, which no read should wait for. The thread is not joined:
-  // neither a profile closed meanwhile nor a forked copy of it, where the
-  // thread does not exist, waits for it.
-  struct Arming {
-    std::mutex mutex;
-    std::unique_ptr<FileChangeWatch> ready;
-  };
-  std::shared_ptr<Arming> arming;
-
   void Remember(const FileStamp& s, std::int64_t readStartNs,
                 std::shared_ptr<const ProfileDocument> parsed) {
     stamp = s;
     racy = s.modifiedNs >= readStartNs;
     document = std::move(parsed);
-  }
-
-  // What the last look gave.
-  std::shared_ptr<const ProfileDocument> Last() const { return stamp ? document : EmptyDocument(); }
-
-  enum class Answer { Quiet, Reported, None };
-
-  // A false answer of the watch has set it up again: the look that follows
-  // sees the file as it stands at or after that moment.
-  Answer Ask(const std::filesystem::path& path) {
-    if (!watch) {
-      const auto now = std::chrono::steady_clock::now();
-      if (looks == 0) firstLook = now;
-      if (looks < kLooksBeforeWatching) ++looks;
-      if (looks < kLooksBeforeWatching || now - firstLook < watchDelay) return Answer::None;
-      if (!arming) {
-        arming = std::make_shared<Arming>();
-        try {
-          std::thread([state = arming, path] {
-            auto armed = std::make_unique<FileChangeWatch>(path);
-            armed->Quiet();  // the first answer sets the watch up
-            const std::lock_guard lock(state->mutex);
-            state->ready = std::move(armed);
-          }).detach();
-        } catch (const std::system_error&) {
-          return Answer::None;  // no thread to spare: the look stays what it was
-        }
-      }
-      {
-        const std::lock_guard lock(arming->mutex);
-        if (!arming->ready) return Answer::None;
-        watch = std::move(arming->ready);
-      }
-      // It reports what changed since it was set up, somewhere after the last
-      // look began: this look asks the file itself.
-      return Answer::None;
-    }
-    // A watch stands only after looks, so there is a last look to stand by.
-    if (watch->Quiet()) return Answer::Quiet;
-    return watch->Active() ? Answer::Reported : Answer::None;
   }
 
   std::shared_ptr<const ProfileDocument> Gone() {
@@ -192,20 +123,16 @@ struct PrivateProfile::Cache {
   }
 
   std::shared_ptr<const ProfileDocument> Look(const std::filesystem::path& path) {
-    const Answer watched = Ask(path);
-    if (watched == Answer::Quiet) return Last();
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return Gone();
-    // A reported change is read even when the stamp stayed: the bytes can
-    // change under the same size and time.
-    if (stamp && *stamp == StampOf(st) && !racy && watched != Answer::Reported) return document;
+    if (stamp && *stamp == StampOf(st) && !racy) return document;
 
     const std::int64_t readStart = CoarseNowNs();
     FileContent content = ReadWhole(path);
     if (content.status != ReadStatus::Read) return Gone();
     std::shared_ptr<const ProfileDocument> parsed;
     if (stamp && *stamp == content.stamp && document->Text() == content.bytes) {
-      parsed = document;  // a racy stamp or a reported change, but nothing changed
+      parsed = document;  // a racy stamp, but nothing changed
     } else {
       parsed = std::make_shared<const ProfileDocument>(std::move(content.bytes));
     }
@@ -225,12 +152,6 @@ PrivateProfile PrivateProfile::FromText(std::filesystem::path path, std::string 
 }
 
 bool PrivateProfile::InMemory() const { return cache_ && cache_->fixed; }
-
-void PrivateProfile::SetWatchDelay(std::chrono::milliseconds delay) {
-  if (cache_) cache_->watchDelay = delay;
-}
-
-bool PrivateProfile::Watching() const { return cache_ && cache_->watch && cache_->watch->Active(); }
 
 PrivateProfile::PrivateProfile(PrivateProfile&&) noexcept = default;
 PrivateProfile& PrivateProfile::operator=(PrivateProfile&&) noexcept = default;

@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -19,10 +18,9 @@ class ProfileDocument;
 // section and key (the private-profile format).
 // Names match ASCII case-insensitively; the first of duplicate keys wins;
 // names and values are trimmed bytes. Reads parse the file through a cache
-// keyed on its identity, size and modification time, so an edit from outside
-// is seen at the next read; in a long run a watch on the file and its folders
-// stands in for the look while nothing there changes. Writes replace the file
-// atomically and keep every other line byte for byte.
+// keyed on its identity, size and modification time (one stat() a look), so
+// an edit from outside is seen at the next read. Writes replace the file
+// atomically, keep every other line byte for byte and refresh the cache.
 class PrivateProfile {
   struct Cache;
 
@@ -80,15 +78,6 @@ class PrivateProfile {
   // line (a line break, "]" in the section, "=" in the key, an empty name);
   // the old file is then left as it was.
   bool WriteString(std::string_view section, std::string_view key, std::string_view value);
-
-  // Whether reads are answered from the cache by a watch on the file's way
-  // instead of a stat() each (a long run, a file system that reports
-  // changes). For tests and benchmarks.
-  bool Watching() const;
-  // How long a profile is read before a watch is set up: a second, so that a
-  // start never shares its time with it. Tests and benchmarks of a long
-  // run's steady state set it to nothing.
-  void SetWatchDelay(std::chrono::milliseconds delay);
 
   // Tests only: runs between writing the temporary file and the rename; a
   // throw there stands for an interrupted write.

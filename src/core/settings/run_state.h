@@ -18,7 +18,6 @@ struct TRunState {
   bool NotesSounding = false;     // from PlayNotes until SilenceNotes
   NoteList PlayList = EmptyList();
   bool Printing = false;               // while a printout paints its pages
-  std::int16_t PrintedPage = 0;        // the page being printed, from 1
   std::int16_t FirstPageBlocks = 0;    // blocks below the header on page 1
   std::int16_t PageBlocks = 0;         // blocks on each later page
 };

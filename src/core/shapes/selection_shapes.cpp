@@ -1,7 +1,7 @@
 #include "core/shapes/selection_shapes.h"
 
-#include "core/context.h"
 #include "core/model/note.h"
+#include "core/settings/private_profile.h"
 #include "core/settings/text_capacities.h"
 #include "core/settings/tuning_definitions.h"
 #include "core/shapes/shape_search.h"
@@ -9,15 +9,12 @@
 
 namespace fretwise {
 
-std::optional<ShapeResult> SearchSelectedShapes(const Context& ctx, ShapeOptions options) {
-  return SearchShapesOf(ctx, ReadSelection(ctx.Lists), options);
-}
-
 std::string ShapeSheetTitle(const ShapeResult& result) {
   return "Shapes of " + result.KeyText + " " + result.ChordName + " on " + result.TuningName;
 }
 
-std::optional<ShapeResult> SearchShapesOf(const Context& ctx, const SelectionTexts& selection, ShapeOptions options) {
+std::optional<ShapeResult> SearchShapesOf(const PrivateProfile& profile, const SearchSettings& with,
+                                          const SelectionTexts& selection, ShapeOptions options) {
   ShapeResult result;
   result.KeyText = selection.Key;
   result.ChordName = selection.Chord;
@@ -25,18 +22,18 @@ std::optional<ShapeResult> SearchShapesOf(const Context& ctx, const SelectionTex
   if (result.KeyText.empty() || result.ChordName.empty() || result.TuningName.empty()) return std::nullopt;
   {
     // One look at the file for both definitions.
-    const PrivateProfile::ReadScope oneLook(ctx.Profile);
-    result.StructureText = ctx.Profile.GetString("Chords", result.ChordName, "", kDefinitionCapacity);
-    const std::shared_ptr<const ProfileDocument> document = ctx.Profile.Document();
+    const PrivateProfile::ReadScope oneLook(profile);
+    result.StructureText = profile.GetString("Chords", result.ChordName, "", kDefinitionCapacity);
+    const std::shared_ptr<const ProfileDocument> document = profile.Document();
     const TuningDefinition& tuning = document->Derived<TuningDefinitions>().Of(result.TuningName);
-    result.Fretboard = tuning.fretboard.WithCapo(ctx.Settings.Capo);
+    result.Fretboard = tuning.fretboard.WithCapo(with.capo);
   }
-  result.Spelling = ctx.Settings.Spelling;
+  result.Spelling = with.spelling;
 
   const TNote note;
   IntervalList intervals;
   note.ParseIntervalList(result.StructureText, intervals);
-  options.strict = ctx.Run.StrictMode != 0;
+  options.strict = with.strict;
   result.Shapes = SearchShapes(note.ParseNote(result.KeyText), intervals, result.Fretboard, options);
   return result;
 }

@@ -9,7 +9,8 @@
 
 namespace fretwise {
 
-struct Context;
+class PrivateProfile;
+struct SearchSettings;
 struct SelectionTexts;
 
 // The shapes of the selected key, chord and tuning, and what names them.
@@ -27,13 +28,11 @@ struct ShapeResult {
 // above the key, with octave digit.
 std::string ShapeNoteName(const ShapeResult& result, NoteCode note, IntervalCode interval);
 
-// Reads the key, chord and tuning selections and the two definitions as the
-// voicing search reads them, and searches the shapes; options.strict is taken
-// from StrictMode, the capo and the spelling from the settings. Empty when one
-// of the three selections is empty.
-std::optional<ShapeResult> SearchSelectedShapes(const Context& ctx, ShapeOptions options);
-// The same for the texts of a selection read before (the last Calculate's).
-std::optional<ShapeResult> SearchShapesOf(const Context& ctx, const SelectionTexts& selection, ShapeOptions options);
+// The shapes of a selection's key, chord and tuning, the two definitions read
+// as the voicing search reads them; options.strict is taken from with, as are
+// the capo and the spelling. Empty when one of the three texts is empty.
+std::optional<ShapeResult> SearchShapesOf(const PrivateProfile& profile, const SearchSettings& with,
+                                          const SelectionTexts& selection, ShapeOptions options);
 
 // "Shapes of C maj on Standard": the title above the diagrams.
 std::string ShapeSheetTitle(const ShapeResult& result);

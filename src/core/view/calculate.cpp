@@ -2,25 +2,27 @@
 
 #include "core/context.h"
 #include "core/midi/play_notes.h"
-#include "core/view/search_voicings.h"
 
 namespace fretwise {
 
-CalculateOutcome CalculateVoicings(Context& ctx, bool play) {
+CalculateOutcome CalculateVoicings(Context& ctx, bool play, bool shapes) {
   CalculateOutcome outcome;
   ctx.Run.Calculated = true;
-  ctx.CalculatedSelection = ReadSelection(ctx.Lists);
-  const std::optional<VoicingResult> result = SearchVoicings(ctx, ctx.CalculatedSelection);
-  if (!result) return outcome;
+  ctx.Calculation = CalculateSelection(ctx.Profile, SearchSettingsOf(ctx), ReadSelection(ctx.Lists), shapes);
+  if (!ctx.Calculation.Voicings) return outcome;
   outcome.found = true;
   // The note-offs must go out for the notes that were switched on.
   if (ctx.Run.NotesSounding) SilenceNotes(ctx);
-  ctx.Run.PlayList = FinishPlayList(result->KeyNotes);
+  ctx.Run.PlayList = ctx.Calculation.PlayList;
   if (play && ctx.Run.MidiOut != nullptr) {
     PlayNotes(ctx);
     outcome.played = true;
   }
   return outcome;
+}
+
+SearchSettings SearchSettingsOf(const Context& ctx) {
+  return {ctx.Run.StrictMode, ctx.Settings.Capo, ctx.Settings.Spelling};
 }
 
 }  // namespace fretwise

@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "core/context.h"
 #include "core/model/note.h"
 #include "core/platform/canvas.h"
 #include "core/platform/mirrored_canvas.h"
+#include "core/settings/settings.h"
 #include "core/view/block_columns.h"
 #include "core/view/interval_colours.h"
+#include "core/view/kept_calculation.h"
 #include "core/view/search_voicings.h"
 #include "core/view/voicing_table.h"
 
@@ -49,9 +50,9 @@ Colour IntervalColour(const TSettings& settings, IntervalCode code) {
 }
 
 // Returns the right edge of the widest line.
-int DrawHeader(Canvas& canvas, const Context& ctx, const VoicingResult& result, const Layout& at, int top) {
-  canvas.SetTextColour(ctx.Settings.FontColor);
-  const auto lines = HeaderLines(result, ctx.Run.StrictMode);
+int DrawHeader(Canvas& canvas, const TSettings& settings, const KeptCalculation& kept, const Layout& at, int top) {
+  canvas.SetTextColour(settings.FontColor);
+  const auto lines = HeaderLines(*kept.Voicings, kept.Strict);
   int right = at.left;
   for (int i = 0; i < 4; ++i) {
     canvas.TextOut(at.left, top + i * at.lh, lines[i]);
@@ -75,8 +76,8 @@ void DrawGrid(Canvas& canvas, ScopedPen& fretPen, ScopedPen& stringPen, const La
 
 // A frame around the cell of fret slot f on the text row at y: a note of the
 // shape played last.
-void DrawShapeMark(Canvas& canvas, const Context& ctx, const Layout& at, int f, int y) {
-  ScopedPen pen(canvas, 2, ctx.Settings.FontColor);
+void DrawShapeMark(Canvas& canvas, const TSettings& settings, const Layout& at, int f, int y) {
+  ScopedPen pen(canvas, 2, settings.FontColor);
   pen.Select();
   const int left = at.x0 + f * at.fs - at.fs + 2;
   const int right = at.x0 + f * at.fs - 2;
@@ -91,10 +92,10 @@ void DrawShapeMark(Canvas& canvas, const Context& ctx, const Layout& at, int f, 
 // a left-handed view reflects it, the nut on the right.
 Reflection BoardSpan(const Layout& at) { return {at.left, at.x0 + kFrets * at.fs}; }
 
-void DrawBlock(Canvas& device, ScopedPen& fretPen, ScopedPen& stringPen, const Context& ctx,
-               const VoicingResult& result, const Layout& at, int s, int top,
+void DrawBlock(Canvas& device, ScopedPen& fretPen, ScopedPen& stringPen, const TSettings& settings,
+               const KeptCalculation& kept, const Layout& at, int s, int top,
                std::string_view title) {
-  const TSettings& settings = ctx.Settings;
+  const VoicingResult& result = *kept.Voicings;
   const TNote notes;
   const int n = result.StringCount();
   device.SetTextColour(settings.FontColor);
@@ -117,9 +118,9 @@ void DrawBlock(Canvas& device, ScopedPen& fretPen, ScopedPen& stringPen, const C
       canvas.TextOut(at.x0 + i * at.fs - at.fs / 2 - (length * at.cw) / 2, y, name);
       canvas.SetTextColour(settings.FontColor);
     }
-    const auto& marked = ctx.MarkedShape;
+    const auto& marked = kept.MarkedShape;
     if (static_cast<int>(marked.size()) == n && marked[n - t] >= 0 && marked[n - t] < kFrets) {
-      DrawShapeMark(canvas, ctx, at, marked[n - t], y);
+      DrawShapeMark(canvas, settings, at, marked[n - t], y);
     }
     y += at.ss;
   }
@@ -141,62 +142,49 @@ int BlockWidth(Canvas& canvas, const Layout& at, const std::vector<std::string>&
 }
 
 // Whether a printed page has received its share of blocks.
-bool PageFull(const TRunState& run, int drawn) {
-  if (!run.Printing) return false;
-  if (run.PrintedPage == 1) return drawn >= run.FirstPageBlocks;
-  if (run.PrintedPage > 1) return drawn >= run.PageBlocks;
+bool PageFull(const std::optional<PrintedPage>& page, int drawn) {
+  if (!page) return false;
+  if (page->page == 1) return drawn >= page->firstPageBlocks;
+  if (page->page > 1) return drawn >= page->pageBlocks;
   return false;
 }
 
-int FirstBlock(const TRunState& run) {
-  if (!run.Printing || run.PrintedPage <= 1) return 0;
-  return std::max(0, run.FirstPageBlocks + (run.PrintedPage - 2) * run.PageBlocks);
+int FirstBlock(const std::optional<PrintedPage>& page) {
+  if (!page || page->page <= 1) return 0;
+  return std::max(0, page->firstPageBlocks + (page->page - 2) * page->pageBlocks);
 }
 
-// The layout of the calculated view on canvas, and the result it shows.
-struct Prepared {
-  Layout at;
-  VoicingResult result;
-};
-
-std::optional<Prepared> Prepare(const Context& ctx, Canvas& canvas) {
-  const TSettings& settings = ctx.Settings;
-  if (!ctx.Run.Calculated) return std::nullopt;
+// The layout of the kept calculation on canvas.
+std::optional<Layout> Prepare(const KeptCalculation& kept, const TSettings& settings, Canvas& canvas, bool printing) {
+  if (!kept.Voicings) return std::nullopt;
   if (settings.DisplayFont) canvas.SelectFont(*settings.DisplayFont);
   const FontMetrics metrics = canvas.Metrics();
-  std::optional<VoicingResult> result = SearchVoicings(ctx, ctx.CalculatedSelection);
-  if (!result) return std::nullopt;
-
-  Prepared prepared{Layout{}, std::move(*result)};
-  Layout& at = prepared.at;
+  Layout at;
   at.lh = Saturated(metrics.height + metrics.externalLeading);
   at.cw = Saturated(metrics.averageCharWidth);
   at.fs = settings.FretSpacing;
   at.ss = settings.StringSpacing;
-  at.blockHeight = Saturated(4 * at.lh + prepared.result.StringCount() * at.ss);
-  at.left = ctx.Run.Printing ? settings.PageLeft : kScreenOrigin;
+  at.blockHeight = Saturated(4 * at.lh + kept.Voicings->StringCount() * at.ss);
+  at.left = printing ? settings.PageLeft : kScreenOrigin;
   at.x0 = at.left + kGridIndentChars * at.cw;
-  return prepared;
+  return at;
 }
 
-}  // namespace
-
-PaintOutcome PaintFretboardView(const Context& ctx, Canvas& canvas, int screenWidth) {
+PaintOutcome Paint(const KeptCalculation& kept, const TSettings& settings, Canvas& canvas,
+                   const std::optional<PrintedPage>& page, int screenWidth) {
   PaintOutcome outcome;
-  const std::optional<Prepared> prepared = Prepare(ctx, canvas);
+  const std::optional<Layout> prepared = Prepare(kept, settings, canvas, page.has_value());
   if (!prepared) return outcome;
-  const TSettings& settings = ctx.Settings;
-  const TRunState& run = ctx.Run;
-  const VoicingResult& result = prepared->result;
-  const Layout& at = prepared->at;
+  const VoicingResult& result = *kept.Voicings;
+  const Layout& at = *prepared;
   outcome.drawn = true;
   outcome.lineHeight = at.lh;
 
-  int top = run.Printing ? settings.PageTop : kScreenOrigin;
+  int top = page ? settings.PageTop : kScreenOrigin;
   int right = at.left;
-  const int firstBlock = FirstBlock(run);
+  const int firstBlock = FirstBlock(page);
   if (firstBlock == 0) {
-    right = DrawHeader(canvas, ctx, result, at, top);
+    right = DrawHeader(canvas, settings, kept, at, top);
     top += kHeaderLines * at.lh;
   }
 
@@ -206,7 +194,7 @@ PaintOutcome PaintFretboardView(const Context& ctx, Canvas& canvas, int screenWi
   for (int s = first; s >= last; --s) titles.push_back(BlockTitle(result, s));
   // The gap between columns is the margin left of the first one.
   const BlockColumns flow =
-      FlowBlocks(run.Printing ? ViewColumns::One : settings.Columns, screenWidth - 2 * kScreenOrigin,
+      FlowBlocks(page ? ViewColumns::One : settings.Columns, screenWidth - 2 * kScreenOrigin,
                  BlockWidth(canvas, at, titles), at.blockHeight, kScreenOrigin, static_cast<int>(titles.size()));
 
   ScopedPen fretPen(canvas, kFretPenWidth, settings.FretColor);
@@ -222,18 +210,30 @@ PaintOutcome PaintFretboardView(const Context& ctx, Canvas& canvas, int screenWi
     Layout block = at;
     block.left += flow.X(drawn);
     block.x0 += flow.X(drawn);
-    DrawBlock(canvas, fretPen, stringPen, ctx, result, block, s, top + flow.Y(drawn), titles[drawn]);
+    DrawBlock(canvas, fretPen, stringPen, settings, kept, block, s, top + flow.Y(drawn), titles[drawn]);
     ++drawn;
-    if (PageFull(run, drawn)) return finish(false);
+    if (PageFull(page, drawn)) return finish(false);
   }
   return finish(true);
 }
 
-std::optional<ViewMeasures> MeasureFretboardView(const Context& ctx, Canvas& canvas) {
-  const std::optional<Prepared> prepared = Prepare(ctx, canvas);
-  if (!prepared) return std::nullopt;
-  const Layout& at = prepared->at;
-  return ViewMeasures{at.lh, at.blockHeight, prepared->result.RootStringCount};
+}  // namespace
+
+PaintOutcome PaintFretboardView(const KeptCalculation& kept, const TSettings& settings, Canvas& canvas,
+                                int screenWidth) {
+  return Paint(kept, settings, canvas, std::nullopt, screenWidth);
+}
+
+PaintOutcome PaintFretboardView(const KeptCalculation& kept, const TSettings& settings, Canvas& canvas,
+                                const PrintedPage& page) {
+  return Paint(kept, settings, canvas, page, 0);
+}
+
+std::optional<ViewMeasures> MeasureFretboardView(const KeptCalculation& kept, const TSettings& settings,
+                                                 Canvas& canvas) {
+  const std::optional<Layout> at = Prepare(kept, settings, canvas, false);
+  if (!at) return std::nullopt;
+  return ViewMeasures{at->lh, at->blockHeight, kept.Voicings->RootStringCount};
 }
 
 }  // namespace fretwise

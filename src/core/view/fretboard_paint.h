@@ -3,8 +3,17 @@
 
 namespace fretwise {
 
-struct Context;
 class Canvas;
+struct KeptCalculation;
+struct TSettings;
+
+// The printed page a paint draws: the header and firstPageBlocks blocks on
+// page 1, pageBlocks blocks on each later page, from the page borders.
+struct PrintedPage {
+  int page = 1;  // from 1
+  int firstPageBlocks = 1;
+  int pageBlocks = 1;
+};
 
 struct PaintOutcome {
   bool drawn = false;     // a calculation was drawn
@@ -21,18 +30,22 @@ struct ViewMeasures {
   int blocks = 0;       // one per root string shown
 };
 
-// One paint of the fretboard view: draws the selection of the last Calculate,
-// searched again so that an edited settings file or STRICT shows, with the
-// header and the blocks (a page's share of them while printing). Only draws:
-// the display font is selected into canvas and measured there, and nothing
-// else changes. The host decides about its scroll bars from the content's
-// size. On screen the blocks flow into as many columns as screenWidth holds
-// when the Columns setting asks for it (0: one column); the printout always
-// has one column.
-PaintOutcome PaintFretboardView(const Context& ctx, Canvas& canvas, int screenWidth = 0);
+// One paint of the fretboard view: draws the kept calculation (nothing before
+// a Calculate or for an empty selection) with the header and the blocks, in
+// the settings' font, colours and spacings, the marked shape framed. Only
+// draws: the display font is selected into canvas and measured there, and
+// nothing else changes. The host decides about its scroll bars from the
+// content's size. On screen the blocks flow into as many columns as
+// screenWidth holds when the Columns setting asks for it (0: one column).
+PaintOutcome PaintFretboardView(const KeptCalculation& kept, const TSettings& settings, Canvas& canvas,
+                                int screenWidth = 0);
+// The same for a printed page: its share of the blocks, in one column.
+PaintOutcome PaintFretboardView(const KeptCalculation& kept, const TSettings& settings, Canvas& canvas,
+                                const PrintedPage& page);
 
 // What the paint would lay out on canvas, without drawing; empty when it
-// would draw nothing (no Calculate yet, or an empty selection).
-std::optional<ViewMeasures> MeasureFretboardView(const Context& ctx, Canvas& canvas);
+// would draw nothing.
+std::optional<ViewMeasures> MeasureFretboardView(const KeptCalculation& kept, const TSettings& settings,
+                                                 Canvas& canvas);
 
 }  // namespace fretwise

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <optional>
 
-#include "core/context.h"
 #include "core/model/note.h"
 #include "core/model/tokens.h"
 #include "core/platform/selection_list.h"
 #include "core/settings/chord_definitions.h"
+#include "core/settings/private_profile.h"
 #include "core/settings/profile_document.h"
 #include "core/settings/tuning_definitions.h"
 
@@ -176,7 +176,8 @@ SelectionTexts ReadSelection(const Selection& lists) {
           SelectedText(lists.TuningCombo, kSelectionTextCapacity)};
 }
 
-std::optional<VoicingResult> SearchVoicings(const Context& ctx, const SelectionTexts& selection) {
+std::optional<VoicingResult> SearchVoicings(const PrivateProfile& profile, const SearchSettings& with,
+                                           const SelectionTexts& selection) {
   if (selection.Key.empty() || selection.Chord.empty() || selection.FretWindow.empty() ||
       selection.RootStrings.empty() || selection.Tuning.empty()) {
     return std::nullopt;
@@ -190,8 +191,8 @@ std::optional<VoicingResult> SearchVoicings(const Context& ctx, const SelectionT
   result.ChordName = selection.Chord;
   result.TuningName = selection.Tuning;
   // One look at the file for both definitions, each parsed since the file's last change.
-  const PrivateProfile::ReadScope oneLook(ctx.Profile);
-  result.Definitions = ctx.Profile.Document();
+  const PrivateProfile::ReadScope oneLook(profile);
+  result.Definitions = profile.Document();
   const ChordDefinition& chord = result.Definitions->Derived<ChordDefinitions>().Of(result.ChordName);
   const TuningDefinition& tuning = result.Definitions->Derived<TuningDefinitions>().Of(result.TuningName);
 
@@ -202,14 +203,14 @@ std::optional<VoicingResult> SearchVoicings(const Context& ctx, const SelectionT
   result.KeyNotes = result.ChordNotes;
 
   result.TuningText = tuning.text;
-  result.Fretboard = tuning.fretboard.WithCapo(ctx.Settings.Capo);
-  result.Spelling = ctx.Settings.Spelling;
+  result.Fretboard = tuning.fretboard.WithCapo(with.capo);
+  result.Spelling = with.spelling;
   const int n = result.StringCount();
   result.RootStringCount = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(selection.RootStrings), 0, n));
   result.FretHalfWidth = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(selection.FretWindow), 0, kFrets - 1));
 
   result.Voicings.Reset(n);
-  const bool strict = ctx.Run.StrictMode;
+  const bool strict = with.strict;
   const bool underscore = result.ChordName.View().starts_with('_');
   const StringOffsets offsets(result.Fretboard, strict);
   const ChordSteps steps(result.Intervals, used);

@@ -11,14 +11,20 @@
 #include "core/view/root_string_voicings.h"
 #include "core/settings/text_capacities.h"
 #include "core/spelling/spelling.h"
+#include "core/view/selection.h"
 #include "core/view/text_buffer.h"
 
 namespace fretwise {
 
-struct Context;
+class PrivateProfile;
 class ProfileDocument;
-struct Selection;
-struct SelectionTexts;
+
+// What a search reads besides the selection and the settings file.
+struct SearchSettings {
+  bool strict = false;  // StrictMode: chord tones only at the octave written
+  std::int16_t capo = 0;
+  NoteSpelling spelling = NoteSpelling::Classic;
+};
 
 // The voicings of one calculation and what the drawing needs of it.
 struct VoicingResult {
@@ -48,15 +54,15 @@ struct VoicingResult {
 SelectionTexts ReadSelection(const Selection& lists);
 
 // Computes the voicing of every root string of selection, reading the chord
-// and tuning definitions afresh from the settings file and StrictMode from
-// the run state; changes nothing. Empty when one of the texts is empty.
+// and tuning definitions afresh from the settings file; changes nothing. Empty when one of the texts is empty.
 // RootStringCount and FretHalfWidth are the numbers at the start of their
 // texts (0 when there is none), held to 0..StringCount and 0..11. A root
 // string on which the first chord note cannot be placed (no such note, no
-// open note) keeps an empty voicing. The settings' Capo raises every open
-// string and Spelling names the notes. The key, chord and tuning texts are
+// open note) keeps an empty voicing. The capo raises every open string and
+// the spelling names the notes. The key, chord and tuning texts are
 // read as far as ReadSelection reads them.
-std::optional<VoicingResult> SearchVoicings(const Context& ctx, const SelectionTexts& selection);
+std::optional<VoicingResult> SearchVoicings(const PrivateProfile& profile, const SearchSettings& with,
+                                           const SelectionTexts& selection);
 
 // The play list of a chord's notes: the same pitch classes up to the first
 // missing note, from octave 4 upward, each note above the one before.

@@ -50,24 +50,30 @@ std::array<std::string, 4> HeaderLines(const VoicingResult& result, bool strict)
   return lines;
 }
 
-std::vector<std::string> ChordToneNames(const VoicingResult& result) {
+namespace {
+
+// The pitch names of notes up to the first missing one, entry i spelled as
+// the chord tone of the structure's interval i.
+std::vector<std::string> ToneNames(const VoicingResult& result, const NoteList& notes) {
   const auto tokens = SplitTokens(result.StructureText, kListTextChars);
   std::vector<std::string> names;
-  for (int i = 0; i < kListSize && result.ChordNotes[i] >= 0; ++i) {
+  for (int i = 0; i < kListSize && notes[i] >= 0; ++i) {
     const int degree = static_cast<std::size_t>(i) < tokens.size() ? IntervalDegree(tokens[i]) : 0;
-    names.push_back(ToneName(result.ChordNotes[i] % 16, degree, result.KeyText, result.Spelling));
+    names.push_back(ToneName(notes[i] % 16, degree, result.KeyText, result.Spelling));
   }
   return names;
 }
 
+}  // namespace
+
+std::vector<std::string> ChordToneNames(const VoicingResult& result) { return ToneNames(result, result.ChordNotes); }
+
 std::vector<std::string> PlayListNames(const VoicingResult& result, const NoteList& playList) {
-  const std::vector<std::string> tones = ChordToneNames(result);
+  // Named from the notes that sound, not from the chord notes the root
+  // strings left: the two differ when the structure does not start at 1.
+  const std::vector<std::string> tones = ToneNames(result, playList);
   std::vector<std::string> names;
-  for (int i = 0; i < kListSize && playList[i] >= 0; ++i) {
-    names.push_back(SpelledNoteName(playList[i], static_cast<std::size_t>(i) < tones.size()
-                                                     ? std::string_view(tones[i])
-                                                     : PlainPitchName(playList[i] % 16, result.Spelling)));
-  }
+  for (std::size_t i = 0; i < tones.size(); ++i) names.push_back(SpelledNoteName(playList[i], tones[i]));
   return names;
 }
 

@@ -26,8 +26,9 @@ std::array<std::string, 4> HeaderLines(const VoicingResult& result, bool strict)
 // the first missing note.
 std::vector<std::string> ChordToneNames(const VoicingResult& result);
 
-// The notes of a play list made from the result's chord notes (PlayList after
-// FinishPlayList), each spelled as its chord tone, with octave digit.
+// The notes of a play list made from the result's chord notes built on the
+// key (PlayList after FinishPlayList), each spelled as the chord tone of its
+// interval, with octave digit.
 std::vector<std::string> PlayListNames(const VoicingResult& result, const NoteList& playList);
 
 // Root strings whose blocks are shown run from N down to LastShownRootString,

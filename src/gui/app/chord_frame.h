@@ -122,6 +122,10 @@ class TChordFrame : public QMainWindow {
   // After a change of Spelling or Capo: the key list, the view, the finder
   // and the shapes panel follow at once.
   void FollowNoteSettings();
+  // After STRICT, a Rescan or a change of capo or spelling: the last
+  // Calculate's selection is searched again and the view and the shapes
+  // panel show it.
+  void RecalculateView();
   void CmColumnsAuto();
   void CmColumnsOne();
 

@@ -19,17 +19,23 @@ void TChordFrame::CmCalculate() {
   for (SelectionList* list : {ctx.Lists.KeyCombo, ctx.Lists.ChordCombo, ctx.Lists.TuningCombo, ctx.Lists.FretCombo}) {
     if (list) list->CloseDropDown();
   }
-  const CalculateOutcome outcome = CalculateVoicings(ctx, ctx.Run.MidiPlay);
-  ctx.MarkedShape.clear();
-  if (shapes_) shapes_->Calculate();
+  const CalculateOutcome outcome = CalculateVoicings(ctx, ctx.Run.MidiPlay, shapes_ != nullptr);
+  if (shapes_) shapes_->ShowCalculated();
   RedrawClient();
   if (outcome.played) noteOff_.Start(FrameNoteOffDelay(ctx.Settings));
+}
+
+void TChordFrame::RecalculateView() {
+  Context& ctx = Ctx();
+  Recalculate(ctx.Calculation, ctx.Profile, SearchSettingsOf(ctx));
+  if (shapes_) shapes_->ShowCalculated();
+  RedrawClient();
 }
 
 void TChordFrame::CmStrict() {
   Ctx().Run.StrictMode = Action(CM_STRICT)->isChecked();
   StrictChange(Ctx().Profile, Ctx().Lists.ChordCombo, Ctx().Run.StrictMode, Ctx().Errors);
-  RedrawClient();
+  RecalculateView();
 }
 
 void TChordFrame::CmMidiPlay() { Ctx().Run.MidiPlay = Action(CM_MIDIPLAY)->isChecked(); }

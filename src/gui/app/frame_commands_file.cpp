@@ -86,6 +86,7 @@ void TChordFrame::CmRescan() {
     }
   }
   const RescanResult result = Rescan(Ctx().Profile, Ctx().Lists, Ctx().Run.StrictMode, Ctx().Errors);
+  RecalculateView();
   if (result.rejected == 0) {
     ShowStatus(QStringLiteral("Rescan: all entries loaded."));
     return;

@@ -29,15 +29,13 @@ void TChordFrame::FollowNoteSettings() {
     FillKeyList(*ctx.Lists.KeyCombo, ctx.Settings.Spelling);
     if (box && box->currentIndex() < 0 && box->currentText() != shown) box->setEditText(shown);
   }
-  // The view and the printout search again at each paint; the shapes were
-  // found by the last Calculate, and a marked shape's frets moved with the capo.
-  ctx.MarkedShape.clear();
-  if (shapes_) shapes_->Calculate();
+  // A marked shape's frets moved with the capo.
+  ctx.Calculation.MarkedShape.clear();
   if (ChordFinder) {
     ChordFinder->FollowCapo();
     ChordFinder->RepaintAll();
   }
-  RedrawClient();
+  RecalculateView();
 }
 
 }  // namespace fretwise::gui

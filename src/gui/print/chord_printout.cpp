@@ -35,7 +35,7 @@ void TChordPrintout::BeginPrinting(QPaintDevice& device) {
   // The page paints measure the font on the printer, and the block height
   // follows the line height: both as the pages will have them.
   PrintCanvas measure(device);
-  const std::optional<ViewMeasures> view = MeasureFretboardView(ctx_, measure);
+  const std::optional<ViewMeasures> view = MeasureFretboardView(ctx_.Calculation, ctx_.Settings, measure);
   pages_ = view ? Paginate(pageHeight_, ctx_.Settings.PageTop, view->lineHeight, view->blockHeight, view->blocks)
                 : Pagination{};
   TRunState& run = ctx_.Run;
@@ -56,7 +56,6 @@ bool TChordPrintout::HasPage(int page) const { return page >= 1 && page <= PageC
 
 void TChordPrintout::PrintPage(int page, QPainter& painter) {
   const bool sheet = page > pages_.PageCount;
-  ctx_.Run.PrintedPage = Short(page);
   painter.save();
   painter.scale(scaleX_, scaleY_);
   // What does not fit on the page (a block taller than the page) is cut off here.
@@ -66,7 +65,8 @@ void TChordPrintout::PrintPage(int page, QPainter& painter) {
     if (sheetSettings_.DisplayFont) canvas.SelectFont(*sheetSettings_.DisplayFont);
     DrawShapeSheetPage(canvas, sheetSettings_, *shapes_, sheet_, page - pages_.PageCount);
   } else {
-    PaintFretboardView(ctx_, canvas);
+    PaintFretboardView(ctx_.Calculation, ctx_.Settings, canvas,
+                       PrintedPage{page, pages_.FirstPageBlocks, pages_.PageBlocks});
   }
   painter.restore();
 }

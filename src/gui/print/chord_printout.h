@@ -52,8 +52,8 @@ class TChordPrintout {
   int PageCount() const { return pages_.PageCount + (shapes_ ? sheet_.pages : 0); }
   const Pagination& Pages() const { return pages_; }
 
-  // Paints page (1 ..) through the view's paint with Printing set by the
-  // caller and PrintedPage = page; painter's state is left as it was.
+  // Paints page (1 ..) of the kept calculation, with Printing set by the
+  // caller; painter's state is left as it was.
   void PrintPage(int page, QPainter& painter);
 
  private:

@@ -84,13 +84,11 @@ Failure Export(const Request& request, const std::filesystem::path& ini, bool in
                              Bytes(request.rs)};
   if (Failure failed = SelectByName(ctx.Profile, ctx.Lists, named)) return failed;
 
-  if (!CalculateVoicings(ctx, false).found) return "nothing to print for this selection";
+  if (!CalculateVoicings(ctx, false, request.shapes).found) return "nothing to print for this selection";
   TChordClient& view = *app.Client();
 
   TChordPrintout printout(PrintTitle(ctx), view, ctx);
-  if (request.shapes) {
-    if (auto shapes = SearchShapesOf(ctx, ctx.CalculatedSelection, ShapeOptions{})) printout.AddShapes(std::move(*shapes));
-  }
+  if (ctx.Calculation.Shapes) printout.AddShapes(*ctx.Calculation.Shapes);
   const ExportResult written = ExportPrintout(printout, request.file);
   if (written.failure) return written.failure;
   return std::nullopt;

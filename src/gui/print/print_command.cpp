@@ -5,7 +5,7 @@
 #include <QPrinter>
 
 #include "core/context.h"
-#include "core/view/search_voicings.h"
+#include "core/view/calculate.h"
 #include "gui/app/chord_frame.h"
 #include "gui/shapes/shapes_panel.h"
 #include "gui/print/chord_printout.h"
@@ -25,8 +25,9 @@ constexpr std::string_view kPrintFailed = "The document could not be printed.";
 bool ReadyToPrint(TChordFrame& frame) {
   if (frame.ChordFinder) frame.CloseChordFinder();
   frame.RedrawClient();
-  const Context& ctx = frame.Ctx();
-  return ctx.Run.Calculated && SearchVoicings(ctx, ctx.CalculatedSelection);
+  Context& ctx = frame.Ctx();
+  KeepCurrent(ctx.Calculation, ctx.Profile, SearchSettingsOf(ctx));
+  return ctx.Run.Calculated && ctx.Calculation.Voicings.has_value();
 }
 
 QString AskForExportFile(QWidget* parent, const QString& suggested) {

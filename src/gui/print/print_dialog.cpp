@@ -32,7 +32,7 @@ bool AskToPrint(QPrinter& printer, QWidget* parent) {
 }
 
 QString PrintTitle(const Context& ctx) {
-  const SelectionTexts& shown = ctx.CalculatedSelection;
+  const SelectionTexts& shown = ctx.Calculation.Selection;
   const std::string chord = shown.Chord.substr(0, kTitleChordCapacity - 1);
   return DisplayText("Fretwise [" + shown.Key.substr(0, kKeyTextCapacity - 1) + chord + "]");
 }

@@ -25,6 +25,7 @@ void TChordFrame::BuildShapesPanel() {
   shapesDock_->setVisible(shown);
   Action(CM_SHAPES)->setChecked(shown);
   connect(shapes_, &ShapesPanel::ShapeChosen, this, &TChordFrame::PlayShape);
+  connect(client_, &TChordClient::CalculationRenewed, shapes_, &ShapesPanel::ShowCalculated);
 }
 
 void TChordFrame::CmShapes() {
@@ -45,7 +46,7 @@ void TChordFrame::PlayShape(int index) {
   const auto& shapes = shapes_->Result()->Shapes;
   if (index < 0 || index >= static_cast<int>(shapes.size())) return;
   Context& ctx = Ctx();
-  ctx.MarkedShape = shapes[index].frets;
+  ctx.Calculation.MarkedShape = shapes[index].frets;
   RedrawClient();
   if (fretwise::PlayShape(ctx, shapes[index])) noteOff_.Start(FrameNoteOffDelay(ctx.Settings));
 }

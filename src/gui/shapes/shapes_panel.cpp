@@ -30,8 +30,9 @@ ShapesPanel::ShapesPanel(Context& ctx, QWidget* parent) : QAbstractScrollArea(pa
   viewport()->setAutoFillBackground(true);
 }
 
-void ShapesPanel::Calculate() {
-  result_ = SearchShapesOf(ctx_, ctx_.CalculatedSelection, ShapeOptions{});
+const std::optional<ShapeResult>& ShapesPanel::Result() const { return ctx_.Calculation.Shapes; }
+
+void ShapesPanel::ShowCalculated() {
   current_ = 0;
   verticalScrollBar()->setValue(0);
   UpdateScrollBar();
@@ -49,8 +50,8 @@ void ShapesPanel::Relayout() {
 }
 
 DiagramGeometry ShapesPanel::Geometry() const {
-  const int strings = result_ ? result_->Fretboard.Strings() : 6;
-  return DiagramGeometryOf(ctx_.Settings, strings, result_ ? DiagramRows(result_->Shapes) : 4);
+  const int strings = Result() ? Result()->Fretboard.Strings() : 6;
+  return DiagramGeometryOf(ctx_.Settings, strings, Result() ? DiagramRows(Result()->Shapes) : 4);
 }
 
 DiagramFlow ShapesPanel::Flow() const { return FlowDiagrams(Geometry(), viewport()->width() - 2 * kMargin); }
@@ -58,7 +59,7 @@ DiagramFlow ShapesPanel::Flow() const { return FlowDiagrams(Geometry(), viewport
 int ShapesPanel::Top() const { return kMargin + 2 * ctx_.Settings.LineHeight; }
 
 QRect ShapesPanel::DiagramRect(int i) const {
-  if (!result_ || i < 0 || i >= static_cast<int>(result_->Shapes.size())) return {};
+  if (!Result() || i < 0 || i >= static_cast<int>(Result()->Shapes.size())) return {};
   const DiagramFlow flow = Flow();
   const DiagramGeometry at = Geometry();
   return QRect(kMargin + flow.X(i), Top() + flow.Y(i) - verticalScrollBar()->value(), at.width, at.height);
@@ -70,7 +71,7 @@ QSize ShapesPanel::sizeHint() const {
 }
 
 void ShapesPanel::UpdateScrollBar() {
-  const int count = result_ ? static_cast<int>(result_->Shapes.size()) : 0;
+  const int count = Result() ? static_cast<int>(Result()->Shapes.size()) : 0;
   const int content = Top() + Flow().Rows(count) * Geometry().height + kMargin;
   QScrollBar* bar = verticalScrollBar();
   bar->setRange(0, std::max(0, content - viewport()->height()));
@@ -87,14 +88,14 @@ void ShapesPanel::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  if (!result_) return;
+  if (!Result()) return;
   painter.translate(0, -verticalScrollBar()->value());
   QPainterCanvas canvas(painter);
   const TSettings& settings = ctx_.Settings;
   if (settings.DisplayFont) canvas.SelectFont(*settings.DisplayFont);
   canvas.SetTextColour(settings.FontColor);
-  canvas.TextOut(kMargin, kMargin, ShapeSheetTitle(*result_));
-  if (result_->Shapes.empty()) {
+  canvas.TextOut(kMargin, kMargin, ShapeSheetTitle(*Result()));
+  if (Result()->Shapes.empty()) {
     canvas.TextOut(kMargin, Top(), NoShapeText(ShapeOptions{}.maxFret));
     return;
   }
@@ -105,18 +106,18 @@ void ShapesPanel::paintEvent(QPaintEvent* event) {
   // keeps a frame or a label that reaches past its cell.
   const int slack = settings.LineHeight;
   const QRect area = event->rect().translated(0, verticalScrollBar()->value()).adjusted(-slack, -slack, slack, slack);
-  for (std::size_t i = 0; i < result_->Shapes.size(); ++i) {
+  for (std::size_t i = 0; i < Result()->Shapes.size(); ++i) {
     const int index = static_cast<int>(i);
     const QRect cell(kMargin + flow.X(index), Top() + flow.Y(index), flow.cellWidth, flow.cellHeight);
     if (!area.intersects(cell)) continue;
-    DrawShapeDiagram(canvas, settings, at, result_->Shapes[i], cell.x(), cell.y(), labels_,
+    DrawShapeDiagram(canvas, settings, at, Result()->Shapes[i], cell.x(), cell.y(), labels_,
                      hasFocus() && index == current_);
   }
 }
 
 void ShapesPanel::mousePressEvent(QMouseEvent* event) {
-  if (!result_) return;
-  for (int i = 0; i < static_cast<int>(result_->Shapes.size()); ++i) {
+  if (!Result()) return;
+  for (int i = 0; i < static_cast<int>(Result()->Shapes.size()); ++i) {
     if (DiagramRect(i).contains(event->position().toPoint())) {
       MoveTo(i);
       emit ShapeChosen(i);
@@ -126,8 +127,8 @@ void ShapesPanel::mousePressEvent(QMouseEvent* event) {
 }
 
 void ShapesPanel::MoveTo(int index) {
-  if (!result_ || result_->Shapes.empty()) return;
-  current_ = std::clamp(index, 0, static_cast<int>(result_->Shapes.size()) - 1);
+  if (!Result() || Result()->Shapes.empty()) return;
+  current_ = std::clamp(index, 0, static_cast<int>(Result()->Shapes.size()) - 1);
   const QRect rect = DiagramRect(current_);
   QScrollBar* bar = verticalScrollBar();
   if (rect.top() < 0) bar->setValue(bar->value() + rect.top());
@@ -143,7 +144,7 @@ void ShapesPanel::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Up: MoveTo(current_ - columns); break;
     case Qt::Key_Down: MoveTo(current_ + columns); break;
     case Qt::Key_Space:
-      if (result_ && !result_->Shapes.empty()) emit ShapeChosen(current_);
+      if (Result() && !Result()->Shapes.empty()) emit ShapeChosen(current_);
       break;
     default: QAbstractScrollArea::keyPressEvent(event); return;
   }

@@ -11,23 +11,25 @@ struct Context;
 
 namespace fretwise::gui {
 
-// The shapes of the last Calculate as chord diagrams in a flowing grid. A
-// click or Space plays the current diagram (ShapeChosen); the arrow keys move
-// between diagrams. The paint only draws what Calculate found.
+// The shapes of the last Calculate (ctx.Calculation, searched with its
+// shapes) as chord diagrams in a flowing grid. A click or Space plays the
+// current diagram (ShapeChosen); the arrow keys move between diagrams. The
+// paint only draws what Calculate found.
 class ShapesPanel : public QAbstractScrollArea {
   Q_OBJECT
 
  public:
   explicit ShapesPanel(Context& ctx, QWidget* parent = nullptr);
 
-  // Searches the shapes of the selection as it stands.
-  void Calculate();
+  // After a Calculate or a search again: the first diagram current, scrolled
+  // to the top, laid out for the shapes kept now.
+  void ShowCalculated();
   void SetLabels(DiagramLabels labels);
   // After a change of the display font or the colours: lays the grid out again.
   void Relayout();
   DiagramLabels Labels() const { return labels_; }
 
-  const std::optional<ShapeResult>& Result() const { return result_; }
+  const std::optional<ShapeResult>& Result() const;
   int Current() const { return current_; }
   // Where diagram i stands in the viewport, scrolled; empty for no diagram.
   QRect DiagramRect(int i) const;
@@ -51,7 +53,6 @@ class ShapesPanel : public QAbstractScrollArea {
   void MoveTo(int index);
 
   Context& ctx_;
-  std::optional<ShapeResult> result_;
   DiagramLabels labels_ = DiagramLabels::Intervals;
   int current_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/context.h"
+#include "core/view/calculate.h"
 #include "gui/view/qpainter_canvas.h"
 
 namespace fretwise::gui {
@@ -25,7 +26,9 @@ TChordClient::TChordClient(Context& ctx, QWidget* parent) : QAbstractScrollArea(
 PaintOutcome TChordClient::PaintOn(QPainter& painter, std::optional<QRect> area) {
   QPainterCanvas canvas(painter);
   if (area) canvas.DrawOnly(*area);
-  return PaintFretboardView(ctx_, canvas, viewport()->width());
+  // The one look at the settings file: an edit shows at the next repaint.
+  if (KeepCurrent(ctx_.Calculation, ctx_.Profile, SearchSettingsOf(ctx_))) emit CalculationRenewed();
+  return PaintFretboardView(ctx_.Calculation, ctx_.Settings, canvas, viewport()->width());
 }
 
 void TChordClient::paintEvent(QPaintEvent* event) {

@@ -15,7 +15,8 @@ struct Context;
 namespace fretwise::gui {
 
 // The fretboard view, the frame's client. Every paint draws the whole view of
-// the last Calculate through the core, and only draws; each scroll bar shows
+// the last Calculate through the core as it was kept, searched again only
+// when the settings file changed since; each scroll bar shows
 // exactly while the content is longer than the window that way and scrolls
 // exactly over the content. The blocks flow into the window's width as the
 // Columns setting says.
@@ -28,7 +29,8 @@ class TChordClient : public QAbstractScrollArea {
   // One paint of the view on painter (the screen, a printer page, an image),
   // with the painter's transformation as the caller set it, laid out for
   // the window's width; with area (in the painter's coordinates), only what
-  // shows there need be drawn.
+  // shows there need be drawn. Renews the kept calculation first when the
+  // settings file changed since it was searched.
   PaintOutcome PaintOn(QPainter& painter, std::optional<QRect> area = std::nullopt);
 
   // 1 while the scroll bar is shown for content taller than the window.
@@ -40,6 +42,8 @@ class TChordClient : public QAbstractScrollArea {
  signals:
   // After each complete screen paint of a calculated view.
   void CalculatedViewPainted();
+  // A paint found the settings file changed and searched the calculation again.
+  void CalculationRenewed();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,7 +54,7 @@ class TChordClient : public QAbstractScrollArea {
   // window, over the part that does not fit; true while shown.
   bool FollowContent(Qt::Orientation along, int content, int window, int step, bool shown);
 
-  const Context& ctx_;  // the view only reads
+  Context& ctx_;  // the view draws ctx_.Calculation, renewing it after an edit of the file
   std::int16_t scrollBarShown_ = 0;
   bool horizontalBarShown_ = false;
   int contentHeight_ = 0;

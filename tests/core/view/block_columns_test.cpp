@@ -64,7 +64,7 @@ struct ColumnsView : view_test::ViewContext {
   ColumnsView() {
     ctx.Run.Calculated = true;
     Select("C", "maj", "Standard", "2", "6");
-    ctx.CalculatedSelection = ReadSelection(ctx.Lists);
+    Keep();
   }
   // Where each block title is drawn, in drawing order.
   std::vector<std::pair<int, int>> Titles() const {
@@ -101,7 +101,7 @@ TEST(PaintFretboardView, AWideScreenFlowsTheBlocksIntoColumnsWhenAsked) {
     SCOPED_TRACE(c.what);
     ColumnsView view;
     view.ctx.Settings.Columns = c.mode;
-    const PaintOutcome outcome = PaintFretboardView(view.ctx, view.canvas, c.screenWidth);
+    const PaintOutcome outcome = PaintFretboardView(view.ctx.Calculation, view.ctx.Settings, view.canvas, c.screenWidth);
     EXPECT_EQ(view.Titles(), c.titles);
     EXPECT_EQ(outcome.contentWidth, c.width);
     EXPECT_EQ(outcome.contentHeight, c.height);
@@ -114,7 +114,7 @@ TEST(PaintFretboardView, EachBlockInColumnsDrawsItsGridInsideItsOwnPlaceEitherHa
     ColumnsView view;
     view.ctx.Settings.Columns = ViewColumns::Auto;
     view.ctx.Settings.LeftHanded = static_cast<std::int16_t>(leftHanded);
-    PaintFretboardView(view.ctx, view.canvas, 1454);
+    PaintFretboardView(view.ctx.Calculation, view.ctx.Settings, view.canvas, 1454);
     const auto titles = view.Titles();
     ASSERT_EQ(titles.size(), 6u);
     std::vector<int> lines(titles.size(), 0);
@@ -136,11 +136,7 @@ TEST(PaintFretboardView, EachBlockInColumnsDrawsItsGridInsideItsOwnPlaceEitherHa
 TEST(PaintFretboardView, ThePrintedPageKeepsOneColumnWhateverTheSetting) {
   ColumnsView view;
   view.ctx.Settings.Columns = ViewColumns::Auto;
-  view.ctx.Run.Printing = true;
-  view.ctx.Run.PrintedPage = 1;
-  view.ctx.Run.FirstPageBlocks = 3;
-  view.ctx.Run.PageBlocks = 3;
-  PaintFretboardView(view.ctx, view.canvas, 5000);
+  PaintFretboardView(view.ctx.Calculation, view.ctx.Settings, view.canvas, PrintedPage{1, 3, 3});
   EXPECT_EQ(view.Titles(), (std::vector<std::pair<int, int>>{{50, 146}, {50, 390}, {50, 634}}));
 }
 
@@ -151,14 +147,14 @@ TEST(PaintFretboardView, NarrowFretsLeaveRoomForTheTitlesAndTheHeader) {
   view.ctx.Settings.FretSpacing = 10;
   view.ctx.Settings.Columns = ViewColumns::Auto;
   view.Select("C", "maj", "Standard", "2", "2");
-  view.ctx.CalculatedSelection = ReadSelection(view.ctx.Lists);
-  const PaintOutcome outcome = PaintFretboardView(view.ctx, view.canvas, 20 + 248 + 20 + 248 + 20);
+  view.Keep();
+  const PaintOutcome outcome = PaintFretboardView(view.ctx.Calculation, view.ctx.Settings, view.canvas, 20 + 248 + 20 + 248 + 20);
   EXPECT_EQ(view.Titles(), (std::vector<std::pair<int, int>>{{20, 116}, {20 + 248 + 20, 116}}));
   EXPECT_EQ(outcome.contentWidth, 20 + 248 + 20 + 248 + 20);
 
   ColumnsView one;
   one.ctx.Settings.FretSpacing = 10;
-  EXPECT_EQ(PaintFretboardView(one.ctx, one.canvas, 0).contentWidth, 20 + 37 * 8 + 20);
+  EXPECT_EQ(PaintFretboardView(one.ctx.Calculation, one.ctx.Settings, one.canvas, 0).contentWidth, 20 + 37 * 8 + 20);
 }
 
 }  // namespace

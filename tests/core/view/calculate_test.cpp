@@ -70,13 +70,13 @@ TEST(CalculateVoicings, TheViewShowsTheCalculatedSelectionUntilTheNextCalculate)
   // Chosen in the toolbar, not calculated.
   view.Select("A", "maj7", "Cello", "3", "2");
   testing::RecordingCanvas before({16, 0, 0, 8, 8});
-  PaintFretboardView(view.ctx, before);
+  PaintFretboardView(view.ctx.Calculation, view.ctx.Settings, before);
   EXPECT_THAT(before.TextsEqual("* Fretboard view for: C maj"), ::testing::SizeIs(1));
   EXPECT_THAT(before.TextsEqual("* Fretboard view for: A maj7"), ::testing::IsEmpty());
 
   CalculateVoicings(view.ctx, false);
   testing::RecordingCanvas after({16, 0, 0, 8, 8});
-  PaintFretboardView(view.ctx, after);
+  PaintFretboardView(view.ctx.Calculation, view.ctx.Settings, after);
   EXPECT_THAT(after.TextsEqual("* Fretboard view for: A maj7"), ::testing::SizeIs(1));
 }
 

@@ -127,5 +127,34 @@ TEST(PlayListNames, AreSpelledAsTheChordTonesWithTheOctaveOfTheirLetter) {
   EXPECT_EQ(PlayListNames(*result, FinishPlayList(result->KeyNotes)), (std::vector<std::string>{"C#4", "F4", "G#4", "C5"}));
 }
 
+// Structures that do not start at the root: each root string's pass starts
+// from the one before, so the chord notes drift from the key; what sounds and
+// is named stays the chord built on the key.
+TEST(PlayListNames, NameTheKeysChordWhenTheFirstIntervalIsNotTheRoot) {
+  struct Case {
+    const char* key;
+    const char* chord;
+    const char* tuning;
+    const char* fd;
+    const char* rs;
+    NoteSpelling spelling;
+    std::vector<std::string> names;
+  };
+  const std::vector<Case> cases = {
+      {"F#", "minv", "Drop D", "11", "2", NoteSpelling::Classic, {"C#4", "F#4", "A4"}},
+      {"F", "minv", "Half Step Down", "11", "6", NoteSpelling::Classic, {"C4", "F4", "G#4"}},
+      {"F", "minv", "Half Step Down", "11", "6", NoteSpelling::Key, {"C4", "F4", "Ab4"}},
+      {"D", "rootless7", "Standard", "4", "6", NoteSpelling::Key, {"F#4", "A4", "C5"}},
+      {"Bb", "rootless7", "Drop D", "11", "6", NoteSpelling::Flats, {"D4", "F4", "Ab4"}},
+  };
+  for (const Case& c : cases) {
+    ViewContext v("play_list_first_interval_not_root.ini");
+    v.Select(c.key, c.chord, c.tuning, c.fd, c.rs);
+    const auto result = Search(v, 0, c.spelling);
+    ASSERT_TRUE(result) << c.key << ' ' << c.chord;
+    EXPECT_EQ(PlayListNames(*result, FinishPlayList(result->KeyNotes)), c.names) << c.key << ' ' << c.chord << " on " << c.tuning;
+  }
+}
+
 }  // namespace
 }  // namespace fretwise

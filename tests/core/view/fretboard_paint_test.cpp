@@ -41,13 +41,18 @@ struct PaintContext : ViewContext {
     ctx.Settings.FretColor = kFretColour;
     ctx.Settings.StringColor = kStringColour;
   }
-  // Paints what the lists hold, as if it had been calculated.
+  // Paints what the lists hold, as if it had been calculated, on screen or
+  // on the page.
   PaintOutcome Paint() {
-    if (ctx.Run.Calculated) ctx.CalculatedSelection = ReadSelection(ctx.Lists);
-    return PaintFretboardView(ctx, canvas);
+    if (ctx.Run.Calculated) Keep();
+    ctx.Calculation.MarkedShape = markedShape;
+    return page ? PaintFretboardView(ctx.Calculation, ctx.Settings, canvas, *page)
+                : PaintFretboardView(ctx.Calculation, ctx.Settings, canvas);
   }
 
   RecordingCanvas canvas{{16, 0, 0, 8, 8}};
+  std::optional<PrintedPage> page;
+  std::vector<int> markedShape;
 };
 
 std::vector<std::string> TextsStartingWith(const RecordingCanvas& canvas, std::string_view prefix) {
@@ -96,7 +101,7 @@ TEST(PaintFretboardView, LaysOutWithTheDisplayFontAsMeasuredOnItsCanvas) {
   EXPECT_EQ(view.ctx.Settings.LineHeight, before.LineHeight);
   EXPECT_EQ(view.ctx.Settings.CharWidth, before.CharWidth);
 
-  const std::optional<ViewMeasures> measures = MeasureFretboardView(view.ctx, view.canvas);
+  const std::optional<ViewMeasures> measures = MeasureFretboardView(view.ctx.Calculation, view.ctx.Settings, view.canvas);
   ASSERT_TRUE(measures.has_value());
   EXPECT_EQ(measures->lineHeight, 16);
   EXPECT_EQ(measures->blockHeight, 4 * 16 + 6 * 30);
@@ -109,11 +114,12 @@ TEST(PaintFretboardView, AnIncompleteSelectionDrawsAndMeasuresNothing) {
   EXPECT_FALSE(view.Paint().drawn);
   EXPECT_TRUE(view.canvas.Texts().empty());
   EXPECT_TRUE(view.canvas.Pens().empty());
-  EXPECT_FALSE(MeasureFretboardView(view.ctx, view.canvas).has_value());
+  EXPECT_FALSE(MeasureFretboardView(view.ctx.Calculation, view.ctx.Settings, view.canvas).has_value());
 }
 
-// The paint searches again, so that a changed definition or STRICT shows at
-// the next repaint of the same calculation.
+// A paint draws what the Calculate kept; its look at the settings file finds
+// an edit, so that a changed definition shows at the next repaint, and STRICT
+// shows once its command has the calculation searched again.
 TEST(PaintFretboardView, RepaintsShowTheSettingsFileAndStrictAsTheyAreNow) {
   ScratchDir dir;
   const std::filesystem::path ini = dir.Path() / "FRETWISE.INI";
@@ -129,13 +135,16 @@ TEST(PaintFretboardView, RepaintsShowTheSettingsFileAndStrictAsTheyAreNow) {
   CalculateVoicings(ctx, false);
   auto headerOf = [&ctx] {
     RecordingCanvas canvas({16, 0, 0, 8, 8});
-    PaintFretboardView(ctx, canvas);
+    KeepCurrent(ctx.Calculation, ctx.Profile, SearchSettingsOf(ctx));
+    PaintFretboardView(ctx.Calculation, ctx.Settings, canvas);
     return canvas.Texts().size() >= 2 ? canvas.Texts()[0].text + " / " + canvas.Texts()[1].text : std::string();
   };
   EXPECT_EQ(headerOf(), "* Fretboard view for: C maj / Interval structure: 1 3 5");
   WriteText(ini, "[Chords]\nmaj=1 3 5 7\n[Tunings]\nStandard=6 E2 A2 D3 G3 B3 E4\n");
   EXPECT_EQ(headerOf(), "* Fretboard view for: C maj / Interval structure: 1 3 5 7");
   ctx.Run.StrictMode = true;
+  EXPECT_EQ(headerOf(), "* Fretboard view for: C maj / Interval structure: 1 3 5 7");
+  Recalculate(ctx.Calculation, ctx.Profile, SearchSettingsOf(ctx));
   EXPECT_EQ(headerOf(), "* Fretboard view for: C maj (strict) / Interval structure: 1 3 5 7");
 }
 
@@ -322,10 +331,7 @@ TEST(PaintFretboardView, PrintsEachPageItsShareOfBlocks) {
     view.ctx.Run.MidiOut = &midi;
     view.ctx.Run.PlayList[0] = 64;
     view.ctx.Run.NotesSounding = true;
-    view.ctx.Run.Printing = true;
-    view.ctx.Run.PrintedPage = static_cast<std::int16_t>(c.page);
-    view.ctx.Run.FirstPageBlocks = 2;
-    view.ctx.Run.PageBlocks = 3;
+    view.page = PrintedPage{c.page, 2, 3};
     view.Select("C", "maj", "Standard", "2", "6");
     const PaintOutcome outcome = view.Paint();
 
@@ -359,12 +365,7 @@ TEST(PaintFretboardView, ReleasesBothPensOnEveryPath) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     PaintContext view;
-    if (c.page > 0) {
-      view.ctx.Run.Printing = true;
-      view.ctx.Run.PrintedPage = static_cast<std::int16_t>(c.page);
-      view.ctx.Run.FirstPageBlocks = 2;
-      view.ctx.Run.PageBlocks = 3;
-    }
+    if (c.page > 0) view.page = PrintedPage{c.page, 2, 3};
     view.Select("C", "maj", "Standard", "2", c.rs);
     view.Paint();
     ASSERT_EQ(view.canvas.Pens().size(), 2u);
@@ -404,15 +405,10 @@ TEST(PaintFretboardView, LeftHandedDrawsEachBoardAsTheMirrorImage) {
     auto paint = [&](bool leftHanded) {
       auto view = std::make_unique<PaintContext>();
       view->ctx.Settings.LeftHanded = leftHanded ? 1 : 0;
-      if (c.page > 0) {
-        view->ctx.Run.Printing = true;
-        view->ctx.Run.PrintedPage = static_cast<std::int16_t>(c.page);
-        view->ctx.Run.FirstPageBlocks = 2;
-        view->ctx.Run.PageBlocks = 3;
-      }
+      if (c.page > 0) view->page = PrintedPage{c.page, 2, 3};
       // Names of one to three characters, open strings and a marked shape.
       view->Select("C", "colours", "Standard", "5", "6");
-      view->ctx.MarkedShape = {-1, 3, 2, 0, 1, 0};
+      view->markedShape = {-1, 3, 2, 0, 1, 0};
       view->Paint();
       return view;
     };

@@ -8,6 +8,7 @@
 #include "core/model/note.h"
 #include "core/model/voicing.h"
 #include "core/platform/plain_selection_list.h"
+#include "core/view/calculate.h"
 #include "core/view/search_voicings.h"
 
 namespace fretwise::view_test {
@@ -37,8 +38,12 @@ struct ViewContext {
     Choose(frets, fd);
     Choose(rootStrings, rs);
   }
+  // What the lists hold now, kept as a Calculate keeps it for the paints.
+  void Keep() { ctx.Calculation = CalculateSelection(ctx.Profile, SearchSettingsOf(ctx), ReadSelection(ctx.Lists), false); }
   // The search of what the lists hold now.
-  std::optional<VoicingResult> Search() const { return SearchVoicings(ctx, ReadSelection(ctx.Lists)); }
+  std::optional<VoicingResult> Search() const {
+    return SearchVoicings(ctx.Profile, SearchSettingsOf(ctx), ReadSelection(ctx.Lists));
+  }
 
   Context ctx;
   PlainSelectionList keys, chords, frets, rootStrings, tunings;

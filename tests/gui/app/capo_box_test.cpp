@@ -24,7 +24,7 @@ using Mark = std::tuple<std::string, int, int>;  // interval, x, y
 // One paint of the view as the window paints it, recorded.
 RecordingCanvas PaintedView(AppFixture& f) {
   RecordingCanvas canvas;
-  PaintFretboardView(f.Ctx(), canvas);
+  PaintFretboardView(f.Ctx().Calculation, f.Ctx().Settings, canvas);
   return canvas;
 }
 

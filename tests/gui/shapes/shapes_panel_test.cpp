@@ -110,7 +110,7 @@ TEST(ShapesPanel, AScrolledOrPartPaintShowsThatPartOfTheWholeSheet) {
     panel->setFocusPolicy(Qt::NoFocus);  // no frame around the current diagram
     panel->resize(400, height);
     panel->show();
-    panel->Calculate();
+    panel->ShowCalculated();
     QApplication::processEvents();
     return panel;
   };
@@ -148,7 +148,7 @@ TEST(ShapesPanel, AClickStrumsTheShapeFromTheFirstStringAndFramesItOnTheView) {
   QTest::mouseClick(panel.viewport(), Qt::LeftButton, {}, first.center());
   // x32010: C3 first, the next string 100 ms later.
   EXPECT_EQ(f->MidiLog(), "000001C1\n007F3091\n");
-  EXPECT_EQ(f->Ctx().MarkedShape, (std::vector<int>{-1, 3, 2, 0, 1, 0}));
+  EXPECT_EQ(f->Ctx().Calculation.MarkedShape, (std::vector<int>{-1, 3, 2, 0, 1, 0}));
   f->Clock().Advance(100);
   EXPECT_EQ(f->MidiLog(), "000001C1\n007F3091\n007F3491\n");
   f->Clock().Advance(300);
@@ -162,7 +162,7 @@ TEST(ShapesPanel, AClickStrumsTheShapeFromTheFirstStringAndFramesItOnTheView) {
   EXPECT_EQ(f->MidiLog(), strum + "00003091\n00003491\n00003791\n00003C91\n00004091\n");
 
   f->Trigger(CM_CALCULATE);
-  EXPECT_TRUE(f->Ctx().MarkedShape.empty());
+  EXPECT_TRUE(f->Ctx().Calculation.MarkedShape.empty());
 }
 
 TEST(ShapesPanel, ArrowKeysMoveBetweenDiagramsAndSpacePlays) {
@@ -191,7 +191,7 @@ TEST(ShapesPanel, ArrowKeysMoveBetweenDiagramsAndSpacePlays) {
   EXPECT_EQ(panel.Current(), 1);
 
   QTest::keyClick(&panel, Qt::Key_Space);
-  EXPECT_EQ(f->Ctx().MarkedShape, panel.Result()->Shapes[1].frets);
+  EXPECT_EQ(f->Ctx().Calculation.MarkedShape, panel.Result()->Shapes[1].frets);
   EXPECT_THAT(f->MidiLog(), ::testing::StartsWith("000001C1\n007F"));
 }
 

@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QScrollBar>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "gui/shapes/shapes_panel.h"
 #include "gui/support/app_fixture.h"
 
 namespace fretwise::gui::testing {
@@ -150,6 +152,30 @@ TEST(GuiView, ARepaintShowsTheLastCalculateNotTheToolbarsSelection) {
   f->Trigger(CM_CALCULATE);
   f->Settle();
   EXPECT_NE(ViewImage(*f), calculated);
+}
+
+// The view keeps what Calculate searched; a repaint after the settings file
+// was edited shows the edit, in the shapes panel too.
+TEST(GuiView, ARepaintAfterAnEditOfTheSettingsFileShowsTheEdit) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  f->Trigger(CM_CALCULATE);
+  f->Settle();
+  const QImage calculated = ViewImage(*f);
+  f->Client().viewport()->repaint();
+  f->Settle();
+  EXPECT_EQ(ViewImage(*f), calculated);
+
+  std::string text = FixtureText("gui/calculate_c_major.ini");
+  text.replace(text.find("maj=1 3 5\n"), 10, "maj=1 3 5 6\n");
+  WriteText(f->Ini(), text);
+  f->Client().viewport()->repaint();
+  f->Settle();
+  EXPECT_NE(ViewImage(*f), calculated);
+  ASSERT_TRUE(f->Ctx().Calculation.Voicings);
+  EXPECT_EQ(f->Ctx().Calculation.Voicings->StructureText, "1 3 5 6");
+  ASSERT_TRUE(f->Frame().Shapes()->Result());
+  EXPECT_EQ(f->Frame().Shapes()->Result()->StructureText, "1 3 5 6");
 }
 
 TEST(GuiView, TheScrollBarAppearsAndGoesWithTheWindowsSize) {
