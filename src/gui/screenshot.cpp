@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   // The commands are enabled at the first idle moment, as for a user.
   QTimer::singleShot(300, [&] { frame.Action(fretwise::gui::CM_CALCULATE)->trigger(); });
   // The first shape played: its notes framed on the view.
-  if (options.shapes) QTimer::singleShot(700, [&] { frame.PlayShape(0); });
+  if (options.shapes) QTimer::singleShot(700, [&] { frame.Shapes().PlayShape(0); });
 
   int result = 1;
   QTimer::singleShot(1800, [&] {

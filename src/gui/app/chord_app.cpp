@@ -118,7 +118,7 @@ void TChordApp::AdoptMidi() {
   midi_ = std::move(opened_);
   ctx_.Run.MidiOut = midi_.get();
   if (frame_) {
-    frame_->ShowMidiStatus(DisplayText(openedStatus_));
+    frame_->Midi().ShowStatus(DisplayText(openedStatus_));
     frame_->UpdateCommandEnabling();
   }
 }

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QMoveEvent>
-#include <QPrinter>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -19,8 +18,6 @@
 #include "core/settings/tuning_watch.h"
 #include "gui/app/chord_app.h"
 #include "gui/app/command_ids.h"
-#include "gui/finder/chord_find_window.h"
-#include "gui/shapes/shapes_panel.h"
 #include "gui/view/chord_client.h"
 #include "gui/view/combo_selection_list.h"
 #include "gui/view/display_text.h"
@@ -30,47 +27,49 @@ namespace fretwise::gui {
 
 namespace {
 
+using CommandHandler = void (*)(TChordFrame&);
+
 struct CommandEntry {
   int id;
-  void (TChordFrame::*handler)();
+  CommandHandler handler;
   const char* text;  // the menu text with its mnemonic; the toolbar-only toggles get a short name
   const char* icon;  // resource path of the toolbar glyph, or nullptr
   bool checkable;
 };
 
-// The event table: every command the frame answers.
+// The event table: every command the frame answers, by the frame or its parts.
 constexpr std::array<CommandEntry, 25> kCommands{{
-    {CM_CALCULATE, &TChordFrame::CmCalculate, "&Calculate Voicing", ":/icons/calculate.svg", false},
-    {CM_STRICT, &TChordFrame::CmStrict, "STRICT", ":/icons/strict.svg", true},
-    {CM_EXIT, &TChordFrame::CmExit, "E&xit", nullptr, false},
-    {CM_MIDIPLAY, &TChordFrame::CmMidiPlay, "MIDI play", ":/icons/midi_play.svg", true},
-    {CM_DISPLAYFONT, &TChordFrame::CmDisplayFont, "&Display Font ...", nullptr, false},
-    {CM_ABOUT, &TChordFrame::CmAbout, "&About Fretwise ...", nullptr, false},
-    {CM_MIDISETUP, &TChordFrame::CmMidiSetup, "&MIDI Setup ...", nullptr, false},
-    {CM_ARPEGGIO, &TChordFrame::CmArpeggio, "MIDI arpeggio", ":/icons/arpeggio.svg", true},
-    {CM_GENERALOPTIONS, &TChordFrame::CmGeneralOptions, "&General Options", nullptr, false},
-    {CM_INTERVALCOLORS, &TChordFrame::CmIntervalColors, "&Interval colors ...", nullptr, false},
-    {CM_FRETCOLOR, &TChordFrame::CmFretColor, "&Fret color", nullptr, false},
-    {CM_STRINGCOLOR, &TChordFrame::CmStringColor, "&String color", nullptr, false},
-    {CM_CHORDFINDER, &TChordFrame::CmChordFinder, "Chord &finder ...", nullptr, true},
-    {CM_EDITINI, &TChordFrame::CmEditIni, "&Edit INI file ...", nullptr, false},
-    {CM_RESCAN, &TChordFrame::CmRescan, "&Rescan INI file", nullptr, false},
-    {CM_SHAPES, &TChordFrame::CmShapes, "S&hapes", nullptr, true},
-    {CM_SHAPEFINGERS, &TChordFrame::CmShapeFingers, "Finger &numbers in shapes", nullptr, true},
-    {CM_LEFTHANDED, &TChordFrame::CmLeftHanded, "&Left-handed", nullptr, true},
-    {CM_COLUMNSAUTO, &TChordFrame::CmColumnsAuto, "&Auto", nullptr, true},
-    {CM_COLUMNSONE, &TChordFrame::CmColumnsOne, "&One", nullptr, true},
-    {CM_PRINT, &TChordFrame::CmPrint, "&Print", ":/icons/print.svg", false},
-    {CM_PRINTPREVIEW, &TChordFrame::CmPrintPreview, "Print pre&view", nullptr, false},
-    {CM_PRINTERSETUP, &TChordFrame::CmPrinterSetup, "Printer Set&up", nullptr, false},
-    {CM_EXPORT, &TChordFrame::CmExport, "Expor&t ...", nullptr, false},
-    {CM_COPY, &TChordFrame::CmCopy, "&Copy", nullptr, false},
+    {CM_CALCULATE, [](TChordFrame& f) { f.CmCalculate(); }, "&Calculate Voicing", ":/icons/calculate.svg", false},
+    {CM_STRICT, [](TChordFrame& f) { f.CmStrict(); }, "STRICT", ":/icons/strict.svg", true},
+    {CM_EXIT, [](TChordFrame& f) { f.CmExit(); }, "E&xit", nullptr, false},
+    {CM_MIDIPLAY, [](TChordFrame& f) { f.Midi().CmMidiPlay(); }, "MIDI play", ":/icons/midi_play.svg", true},
+    {CM_DISPLAYFONT, [](TChordFrame& f) { f.CmDisplayFont(); }, "&Display Font ...", nullptr, false},
+    {CM_ABOUT, [](TChordFrame& f) { f.CmAbout(); }, "&About Fretwise ...", nullptr, false},
+    {CM_MIDISETUP, [](TChordFrame& f) { f.CmMidiSetup(); }, "&MIDI Setup ...", nullptr, false},
+    {CM_ARPEGGIO, [](TChordFrame& f) { f.Midi().CmArpeggio(); }, "MIDI arpeggio", ":/icons/arpeggio.svg", true},
+    {CM_GENERALOPTIONS, [](TChordFrame& f) { f.CmGeneralOptions(); }, "&General Options", nullptr, false},
+    {CM_INTERVALCOLORS, [](TChordFrame& f) { f.CmIntervalColors(); }, "&Interval colors ...", nullptr, false},
+    {CM_FRETCOLOR, [](TChordFrame& f) { f.CmFretColor(); }, "&Fret color", nullptr, false},
+    {CM_STRINGCOLOR, [](TChordFrame& f) { f.CmStringColor(); }, "&String color", nullptr, false},
+    {CM_CHORDFINDER, [](TChordFrame& f) { f.Finder().CmChordFinder(); }, "Chord &finder ...", nullptr, true},
+    {CM_EDITINI, [](TChordFrame& f) { f.CmEditIni(); }, "&Edit INI file ...", nullptr, false},
+    {CM_RESCAN, [](TChordFrame& f) { f.CmRescan(); }, "&Rescan INI file", nullptr, false},
+    {CM_SHAPES, [](TChordFrame& f) { f.Shapes().CmShapes(); }, "S&hapes", nullptr, true},
+    {CM_SHAPEFINGERS, [](TChordFrame& f) { f.Shapes().CmShapeFingers(); }, "Finger &numbers in shapes", nullptr, true},
+    {CM_LEFTHANDED, [](TChordFrame& f) { f.CmLeftHanded(); }, "&Left-handed", nullptr, true},
+    {CM_COLUMNSAUTO, [](TChordFrame& f) { f.CmColumnsAuto(); }, "&Auto", nullptr, true},
+    {CM_COLUMNSONE, [](TChordFrame& f) { f.CmColumnsOne(); }, "&One", nullptr, true},
+    {CM_PRINT, [](TChordFrame& f) { f.Printing().CmPrint(); }, "&Print", ":/icons/print.svg", false},
+    {CM_PRINTPREVIEW, [](TChordFrame& f) { f.Printing().CmPrintPreview(); }, "Print pre&view", nullptr, false},
+    {CM_PRINTERSETUP, [](TChordFrame& f) { f.Printing().CmPrinterSetup(); }, "Printer Set&up", nullptr, false},
+    {CM_EXPORT, [](TChordFrame& f) { f.Printing().CmExport(); }, "Expor&t ...", nullptr, false},
+    {CM_COPY, [](TChordFrame& f) { f.CmCopy(); }, "&Copy", nullptr, false},
 }};
 
 }  // namespace
 
 TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
-    : app_(app), client_(client), noteOff_(app.Ctx()) {
+    : app_(app), client_(client), midi_(*this), shapes_(*this), printing_(*this), finder_(*this) {
   setWindowTitle(QStringLiteral("Fretwise"));
   // The view sits in a holder whose margin keeps it clear of an overflowing toolbar.
   auto* holder = new QWidget(this);
@@ -86,11 +85,6 @@ TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
 
   CreateActions();
   GroupColumnsChoice();
-}
-
-QPrinter& TChordFrame::Printer() const {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  return *printer_;
 }
 
 TChordFrame::~TChordFrame() {
@@ -113,17 +107,14 @@ void TChordFrame::CreateActions() {
     }
     // Every command starts disabled; the enabler switches them on at the first idle moment.
     action->setEnabled(false);
-    const auto handler = entry.handler;
-    connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    const CommandHandler handler = entry.handler;
+    connect(action, &QAction::triggered, this, [this, handler] { handler(*this); });
     actions_.emplace(entry.id, action);
   }
   // The button's name alone does not say what it changes.
   Action(CM_STRICT)->setToolTip(QStringLiteral(
       "STRICT on/off: list only chords that hold the root (1), and mark a chord tone only at the "
       "octave its structure places it, not in every octave"));
-  // The finder's check mark follows whether the frame holds a finder, not the click.
-  connect(Action(CM_CHORDFINDER), &QAction::triggered, this,
-          [this] { Action(CM_CHORDFINDER)->setChecked(ChordFinder != nullptr); });
 }
 
 QAction* TChordFrame::Action(int id) const {
@@ -131,16 +122,19 @@ QAction* TChordFrame::Action(int id) const {
   return found == actions_.end() ? nullptr : found->second;
 }
 
-QComboBox* TChordFrame::Combo(int id) const {
-  const ComboSelectionList* list = nullptr;
+ComboSelectionList* TChordFrame::ListOf(int id) const {
   switch (id) {
-    case ID_KEYCOMBO: list = keyList_.get(); break;
-    case ID_CHORDCOMBO: list = chordList_.get(); break;
-    case ID_FRETCOMBO: list = fretList_.get(); break;
-    case ID_ROOTSTRINGCOMBO: list = rootStringList_.get(); break;
-    case ID_TUNINGCOMBO: list = tuningList_.get(); break;
-    default: break;
+    case ID_KEYCOMBO: return keyList_.get();
+    case ID_CHORDCOMBO: return chordList_.get();
+    case ID_FRETCOMBO: return fretList_.get();
+    case ID_ROOTSTRINGCOMBO: return rootStringList_.get();
+    case ID_TUNINGCOMBO: return tuningList_.get();
+    default: return nullptr;
   }
+}
+
+QComboBox* TChordFrame::Combo(int id) const {
+  const ComboSelectionList* list = ListOf(id);
   return list ? list->Combo() : nullptr;
 }
 
@@ -162,9 +156,9 @@ void TChordFrame::SetupWindow() {
     const QSignalBlocker asRead(capoBox_);
     capoBox_->setValue(Ctx().Settings.Capo);
   }
-  LastTuningName = WatchedTuningName(Ctx().Lists.TuningCombo);
+  lastTuningName_ = WatchedTuningName(Ctx().Lists.TuningCombo);
   tuningWatch_.start(kTuningWatchPeriod);
-  BuildShapesPanel();
+  shapes_.Build();
   Action(CM_LEFTHANDED)->setChecked(Ctx().Settings.LeftHanded != 0);
   ShowColumnsChoice();
   QTimer::singleShot(0, this, &TChordFrame::UpdateCommandEnabling);
@@ -173,19 +167,20 @@ void TChordFrame::SetupWindow() {
 void TChordFrame::RedrawClient() { client_->viewport()->update(); }
 
 void TChordFrame::Repaint() {
-  if (ChordFinder) {
-    ChordFinder->RepaintAll();
+  if (finder_.Window()) {
+    finder_.RepaintAll();
   } else {
     RedrawClient();
   }
   // The diagrams follow the font and the colours too.
-  if (shapes_) shapes_->Relayout();
+  shapes_.Relayout();
 }
 
-void TChordFrame::CloseAllDropDowns() {
-  for (SelectionList* list : {Ctx().Lists.KeyCombo, Ctx().Lists.ChordCombo, Ctx().Lists.FretCombo,
-                              Ctx().Lists.RootStringCombo, Ctx().Lists.TuningCombo}) {
-    if (list) list->CloseDropDown();
+void TChordFrame::CloseDropDowns(std::initializer_list<int> boxes) {
+  static constexpr std::initializer_list<int> kAllBoxes = {ID_KEYCOMBO, ID_CHORDCOMBO, ID_FRETCOMBO,
+                                                           ID_ROOTSTRINGCOMBO, ID_TUNINGCOMBO};
+  for (const int id : boxes.size() == 0 ? kAllBoxes : boxes) {
+    if (ComboSelectionList* list = ListOf(id)) list->CloseDropDown();
   }
 }
 
@@ -206,12 +201,12 @@ void TChordFrame::ShowStatus(const QString& text) {
 
 void TChordFrame::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  CloseAllDropDowns();
+  CloseDropDowns();
 }
 
 void TChordFrame::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  CloseAllDropDowns();
+  CloseDropDowns();
 }
 
 }  // namespace fretwise::gui

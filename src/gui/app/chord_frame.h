@@ -1,22 +1,22 @@
 #pragma once
 #include <QMainWindow>
 #include <QTimer>
-#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "core/midi/note_off_timer.h"
 #include "core/settings/view_columns.h"
+#include "gui/finder/finder_part.h"
+#include "gui/midi/midi_part.h"
+#include "gui/print/print_part.h"
+#include "gui/shapes/shapes_part.h"
 
 class QAction;
 class QComboBox;
 class QCompleter;
-class QDockWidget;
 class QMenu;
-class QLabel;
-class QPrinter;
 class QSpinBox;
 class QToolBar;
 
@@ -29,15 +29,13 @@ namespace fretwise::gui {
 
 class TChordApp;
 class TChordClient;
-class TChordFindWindow;
 class ComboSelectionList;
-class ShapesPanel;
-class TChordPrintout;
 
 // The main window: menu, toolbar and status line around the fretboard view,
-// and the place where every command arrives. Each command group lives in its
-// own file (frame_commands_*.cpp and the finder, print and dialog folders);
-// the decisions are the core's.
+// and the place where every command arrives. The shapes panel, the printing,
+// the chord finder and the MIDI toggles are parts the frame owns, each in its
+// own folder; the frame's own command groups live in frame_commands_*.cpp
+// and the dialogs folder. The decisions are the core's.
 class TChordFrame : public QMainWindow {
   Q_OBJECT
 
@@ -49,8 +47,6 @@ class TChordFrame : public QMainWindow {
   // Start-up pieces, in the order the application calls them.
   void BuildToolbar(bool sortChords, bool sortTunings);
   void BuildStatusLine(const QString& midiStatus);
-  // What the status line says of the MIDI output.
-  void ShowMidiStatus(const QString& midiStatus);
   void BuildMenu();
   // Reads every [Parameter] setting, records the tuning selection and starts
   // the tuning watch.
@@ -61,9 +57,10 @@ class TChordFrame : public QMainWindow {
   Context& Ctx() const;
   TChordApp& App() const { return app_; }
   TChordClient* Client() const { return client_; }
-  // The shared printer, made on first use: making one loads the platform's
-  // print support, which start-up does not need.
-  QPrinter& Printer() const;
+  ShapesPart& Shapes() { return shapes_; }
+  PrintPart& Printing() { return printing_; }
+  FinderPart& Finder() { return finder_; }
+  MidiPart& Midi() { return midi_; }
   QAction* Action(int id) const;
   QComboBox* Combo(int id) const;
   QToolBar* Toolbar() const { return toolbar_; }
@@ -75,8 +72,9 @@ class TChordFrame : public QMainWindow {
   // What the option commands repaint: the chord finder when one is held,
   // otherwise the view.
   void Repaint();
-  void CloseChordFinder();
-  void CloseAllDropDowns();
+  // Closes the drop-down lists of the toolbar boxes given by id (all five
+  // when none is given).
+  void CloseDropDowns(std::initializer_list<int> boxes = {});
 
   // Writes a settings key; when the file cannot be written the status line
   // says so and the caller goes on.
@@ -88,25 +86,16 @@ class TChordFrame : public QMainWindow {
   // Enables the commands: MIDI play and Arpeggio only while a MIDI output is open.
   void UpdateCommandEnabling();
 
-  // The chord finder while the frame holds one.
-  TChordFindWindow* ChordFinder = nullptr;
   // The tuning for which the root-string list was last built by the watch.
-  std::string LastTuningName;
+  const std::string& LastTuningName() const { return lastTuningName_; }
 
   // The event table's handlers.
   void CmCalculate();
   void CmStrict();
   void CmExit();
-  void CmMidiPlay();
-  void CmArpeggio();
   void CmAbout();
   void CmEditIni();
   void CmRescan();
-  void CmPrinterSetup();
-  void CmChordFinder();
-  void CmPrint();
-  void CmPrintPreview();
-  void CmExport();
   void CmCopy();
   void CmDisplayFont();
   void CmMidiSetup();
@@ -114,8 +103,6 @@ class TChordFrame : public QMainWindow {
   void CmIntervalColors();
   void CmFretColor();
   void CmStringColor();
-  void CmShapes();
-  void CmShapeFingers();
   void CmLeftHanded();
   // The capo box moved: Capo is stored, written and followed.
   void CapoChanged(int frets);
@@ -129,23 +116,9 @@ class TChordFrame : public QMainWindow {
   void CmColumnsAuto();
   void CmColumnsOne();
 
-  // The shapes panel beside the view, built by SetupWindow, shown while
-  // View > Shapes is on.
-  ShapesPanel* Shapes() const { return shapes_; }
-  void BuildShapesPanel();
-  void PlayShape(int index);
-  // Adds the panel's shapes to a printout while the panel is on.
-  void AddShownShapes(TChordPrintout& printout) const;
-
   // What Edit INI file falls back to when the editor setting does not start:
   // the desktop's handler for the file, found on PATH.
   static constexpr const char* kDesktopHandler = "xdg-open";
-
-  // Asks where File > Export writes; empty: cancelled. A file dialog unless
-  // tests put their own answer here.
-  using ExportFileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
-  void SetExportFileChooser(ExportFileChooser chooser) { chooseExportFile_ = std::move(chooser); }
-  const ExportFileChooser& ExportFileChoice() const { return chooseExportFile_; }
 
   QTimer& TuningWatch() { return tuningWatch_; }
 
@@ -159,6 +132,7 @@ class TChordFrame : public QMainWindow {
 
  private:
   void CreateActions();
+  ComboSelectionList* ListOf(int id) const;
   void KeepWidestItemWhole();
   // View > Columns: one of its two choices is checked, the setting's.
   void GroupColumnsChoice();
@@ -174,18 +148,17 @@ class TChordFrame : public QMainWindow {
 
   TChordApp& app_;
   TChordClient* client_;
-  mutable std::unique_ptr<QPrinter> printer_;
   std::map<int, QAction*> actions_;
   QToolBar* toolbar_ = nullptr;
   QCompleter* completerPlaceholder_ = nullptr;  // the toolbar boxes' until each is first used
   QSpinBox* capoBox_ = nullptr;
-  QLabel* midiStatus_ = nullptr;
   std::unique_ptr<ComboSelectionList> keyList_, chordList_, fretList_, rootStringList_, tuningList_;
-  NoteOffTimer noteOff_;  // started by a Calculate or a shape that plays
-  ShapesPanel* shapes_ = nullptr;
-  QDockWidget* shapesDock_ = nullptr;
-  QTimer tuningWatch_;   // the tuning watch, re-armed on each tick
-  ExportFileChooser chooseExportFile_;
+  QTimer tuningWatch_;  // the tuning watch, re-armed on each tick
+  std::string lastTuningName_;
+  MidiPart midi_;
+  ShapesPart shapes_;
+  PrintPart printing_;
+  FinderPart finder_;
 };
 
 }  // namespace fretwise::gui

@@ -1,13 +1,11 @@
-// Calculate, STRICT and the MIDI toggles.
+// Calculate and STRICT.
 #include <QAction>
 
 #include "core/context.h"
-#include "core/midi/play_notes.h"
 #include "core/settings/catalogue.h"
 #include "core/view/calculate.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
-#include "gui/shapes/shapes_panel.h"
 
 namespace fretwise::gui {
 
@@ -15,20 +13,18 @@ namespace fretwise::gui {
 // fires; the paints that follow only draw what this computed.
 void TChordFrame::CmCalculate() {
   Context& ctx = Ctx();
-  if (ChordFinder) CloseChordFinder();
-  for (SelectionList* list : {ctx.Lists.KeyCombo, ctx.Lists.ChordCombo, ctx.Lists.TuningCombo, ctx.Lists.FretCombo}) {
-    if (list) list->CloseDropDown();
-  }
-  const CalculateOutcome outcome = CalculateVoicings(ctx, ctx.Run.MidiPlay, shapes_ != nullptr);
-  if (shapes_) shapes_->ShowCalculated();
+  finder_.Close();
+  CloseDropDowns({ID_KEYCOMBO, ID_CHORDCOMBO, ID_TUNINGCOMBO, ID_FRETCOMBO});
+  const CalculateOutcome outcome = CalculateVoicings(ctx, ctx.Run.MidiPlay, shapes_.Panel() != nullptr);
+  shapes_.ShowCalculated();
   RedrawClient();
-  if (outcome.played) noteOff_.Start(FrameNoteOffDelay(ctx.Settings));
+  if (outcome.played) midi_.HoldPlayedNotes();
 }
 
 void TChordFrame::RecalculateView() {
   Context& ctx = Ctx();
   Recalculate(ctx.Calculation, ctx.Profile, SearchSettingsOf(ctx));
-  if (shapes_) shapes_->ShowCalculated();
+  shapes_.ShowCalculated();
   RedrawClient();
 }
 
@@ -37,9 +33,5 @@ void TChordFrame::CmStrict() {
   StrictChange(Ctx().Profile, Ctx().Lists.ChordCombo, Ctx().Run.StrictMode, Ctx().Errors);
   RecalculateView();
 }
-
-void TChordFrame::CmMidiPlay() { Ctx().Run.MidiPlay = Action(CM_MIDIPLAY)->isChecked(); }
-
-void TChordFrame::CmArpeggio() { Ctx().Run.Arpeggio = Action(CM_ARPEGGIO)->isChecked(); }
 
 }  // namespace fretwise::gui

@@ -25,7 +25,7 @@ void TChordFrame::CmExit() {
                 outer.top() + outer.height());
   WriteSetting(kParameterSection, ParameterKeyNamed("WinSize").name, winSize);
 
-  if (ChordFinder) CloseChordFinder();
+  finder_.Close();
   close();
 }
 

@@ -1,13 +1,13 @@
-// About, Printer Setup, Edit INI file and Rescan.
+// About, Edit INI file and Rescan.
 #include <QFile>
 #include <QFileInfo>
-#include <QPageSetupDialog>
 #include <QProcess>
 
 #include "core/context.h"
 #include "core/settings/catalogue.h"
 #include "gui/app/about_dialog.h"
 #include "gui/app/chord_frame.h"
+#include "gui/app/command_ids.h"
 #include "gui/app/watched_program.h"
 #include "gui/view/chord_client.h"
 #include "gui/view/display_text.h"
@@ -18,12 +18,6 @@ void TChordFrame::CmAbout() {
   AboutDialog dialog(this);
   dialog.exec();
   RedrawClient();
-}
-
-void TChordFrame::CmPrinterSetup() {
-  RedrawClient();
-  QPageSetupDialog dialog(&Printer(), client_);
-  dialog.exec();
 }
 
 namespace {
@@ -37,9 +31,7 @@ constexpr std::chrono::seconds kStartWatch(10);
 
 void TChordFrame::CmEditIni() {
   Context& ctx = Ctx();
-  for (SelectionList* list : {ctx.Lists.RootStringCombo, ctx.Lists.ChordCombo, ctx.Lists.TuningCombo}) {
-    if (list) list->CloseDropDown();
-  }
+  CloseDropDowns({ID_ROOTSTRINGCOMBO, ID_CHORDCOMBO, ID_TUNINGCOMBO});
   const QString file = PathText(ctx.Profile.Path());
   const QString absolute = QFileInfo(file).absoluteFilePath();
   const QString editor = DisplayText(ctx.Settings.PrefEditor);

@@ -5,8 +5,6 @@
 #include "core/settings/parameter_table.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
-#include "gui/finder/chord_find_window.h"
-#include "gui/shapes/shapes_panel.h"
 
 namespace fretwise::gui {
 
@@ -15,8 +13,8 @@ void TChordFrame::CmLeftHanded() {
   Ctx().Settings.LeftHanded = left ? 1 : 0;
   WriteParameter(ParameterKeyOf(&TSettings::LeftHanded));
   RedrawClient();
-  if (ChordFinder) ChordFinder->RepaintAll();
-  if (shapes_) shapes_->Relayout();
+  finder_.RepaintAll();
+  shapes_.Relayout();
 }
 
 }  // namespace fretwise::gui

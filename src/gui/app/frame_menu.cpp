@@ -89,14 +89,14 @@ void TChordFrame::BuildMenu() {
     if (!menu || menu->title() != menuTitle) {
       menu = bar->addMenu(menuTitle);
       submenu = nullptr;
-      connect(menu, &QMenu::aboutToShow, this, &TChordFrame::CloseAllDropDowns);
+      connect(menu, &QMenu::aboutToShow, this, [this] { CloseDropDowns(); });
       connect(menu, &QMenu::aboutToShow, this, &TChordFrame::UpdateCommandEnabling);
     }
     QMenu* target = menu;
     if (row.submenu) {
       if (!submenu || submenu->title() != QString::fromLatin1(row.submenu)) {
         submenu = menu->addMenu(QString::fromLatin1(row.submenu));
-        connect(submenu, &QMenu::aboutToShow, this, &TChordFrame::CloseAllDropDowns);
+        connect(submenu, &QMenu::aboutToShow, this, [this] { CloseDropDowns(); });
       }
       target = submenu;
     }

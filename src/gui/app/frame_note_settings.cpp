@@ -8,8 +8,6 @@
 #include "core/spelling/key_list.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
-#include "gui/finder/chord_find_window.h"
-#include "gui/shapes/shapes_panel.h"
 
 namespace fretwise::gui {
 
@@ -31,10 +29,8 @@ void TChordFrame::FollowNoteSettings() {
   }
   // A marked shape's frets moved with the capo.
   ctx.Calculation.MarkedShape.clear();
-  if (ChordFinder) {
-    ChordFinder->FollowCapo();
-    ChordFinder->RepaintAll();
-  }
+  finder_.FollowCapo();
+  finder_.RepaintAll();
   RecalculateView();
 }
 

@@ -200,12 +200,7 @@ void TChordFrame::SizeBoxesWhileEmpty() {
 void TChordFrame::BuildStatusLine(const QString& midiStatus) {
   QStatusBar* line = statusBar();
   line->setFont(GadgetFont());
-  midiStatus_ = new QLabel(midiStatus, line);
-  line->addPermanentWidget(midiStatus_);
-}
-
-void TChordFrame::ShowMidiStatus(const QString& midiStatus) {
-  if (midiStatus_ != nullptr) midiStatus_->setText(midiStatus);
+  midi_.BuildStatus(*line, midiStatus);
 }
 
 }  // namespace fretwise::gui

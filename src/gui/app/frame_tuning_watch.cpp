@@ -7,7 +7,7 @@ namespace fretwise::gui {
 
 void TChordFrame::TuningWatchTick() {
   tuningWatch_.stop();
-  FollowSelectedTuning(Ctx().Profile, Ctx().Lists, LastTuningName);
+  FollowSelectedTuning(Ctx().Profile, Ctx().Lists, lastTuningName_);
   tuningWatch_.start(kTuningWatchPeriod);
 }
 

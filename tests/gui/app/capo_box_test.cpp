@@ -104,7 +104,7 @@ TEST(GuiCapoBox, AnOpenFinderKeepsItsPicksAndNamesThemFromTheCapo) {
 TEST(GuiCapoBox, TheShapesPanelFindsTheShapesAgainFromTheCapo) {
   auto f = AppFixture::OnFixture("gui/shapes_panel_on.ini");
   f->Start();
-  const ShapesPanel& panel = *f->Frame().Shapes();
+  const ShapesPanel& panel = *f->Frame().Shapes().Panel();
   const auto shapes = [&] {
     std::vector<std::pair<std::vector<int>, std::vector<IntervalCode>>> held;
     if (panel.Result()) {

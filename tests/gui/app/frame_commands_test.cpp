@@ -113,7 +113,7 @@ TEST(GuiFrame, TheTuningWatchRefillsTheRootStringsForANewTuning) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return f->Combo(ID_ROOTSTRINGCOMBO).count() == step.strings; }, 5000))
         << step.tuning;
     EXPECT_EQ(f->Selected(ID_ROOTSTRINGCOMBO), QString::fromLatin1(step.rootString)) << step.tuning;
-    EXPECT_EQ(f->Frame().LastTuningName, step.tuning);
+    EXPECT_EQ(f->Frame().LastTuningName(), step.tuning);
   }
 }
 
@@ -399,11 +399,11 @@ TEST(GuiFrame, TheMenuOffersTheCommandsAndItsItemsGiveThem) {
   QAction& finderItem = *items.at("&Misc/Chord &finder ...");
   finderItem.trigger();
   f->Settle();
-  ASSERT_NE(f->Frame().ChordFinder, nullptr);
-  EXPECT_TRUE(f->Frame().ChordFinder->isVisible());
+  ASSERT_NE(f->Frame().Finder().Window(), nullptr);
+  EXPECT_TRUE(f->Frame().Finder().Window()->isVisible());
   EXPECT_TRUE(finderItem.isChecked());
   finderItem.trigger();
-  EXPECT_EQ(f->Frame().ChordFinder, nullptr);
+  EXPECT_EQ(f->Frame().Finder().Window(), nullptr);
   EXPECT_FALSE(finderItem.isChecked());
 }
 
@@ -461,7 +461,7 @@ TEST(GuiFrame, ShortcutsGiveTheirCommands) {
 
   QTest::keyClick(focus, Qt::Key_F, Qt::ControlModifier);
   f->Settle();
-  EXPECT_NE(f->Frame().ChordFinder, nullptr);
+  EXPECT_NE(f->Frame().Finder().Window(), nullptr);
   f->Trigger(CM_CHORDFINDER);
   f->Frame().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f->Frame()));

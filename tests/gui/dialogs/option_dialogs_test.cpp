@@ -609,8 +609,8 @@ TEST(GuiDisplayFont, AppliesToTheViewAndTheOpenFinderAtOnce) {
   Started app("gui/options_keys_not_in_file.ini");
   app.f->Trigger(CM_CHORDFINDER);
   app.f->Settle();
-  ASSERT_NE(app.f->Frame().ChordFinder, nullptr);
-  PaintCounter finderPaints(*app.f->Frame().ChordFinder);
+  ASSERT_NE(app.f->Frame().Finder().Window(), nullptr);
+  PaintCounter finderPaints(*app.f->Frame().Finder().Window());
   WhenShown<FontColourDialog>([&](FontColourDialog& d) {
     d.FontPart().setCurrentFont(BoldItalicSerif(20));
     ConfirmFont(d);

@@ -48,13 +48,13 @@ TEST(GuiFinderCommand, TwiceOpensWithTheCheckMarkThenClosesAndRemovesIt) {
   EXPECT_TRUE(f.Result().isEmpty());
 
   f.App().Trigger(CM_CHORDFINDER);
-  EXPECT_EQ(frame.ChordFinder, nullptr);
+  EXPECT_EQ(frame.Finder().Window(), nullptr);
   EXPECT_FALSE(f.App().Action(CM_CHORDFINDER).isChecked());
 
   // And the next one opens a fresh finder.
   f.App().Trigger(CM_CHORDFINDER);
-  ASSERT_NE(frame.ChordFinder, nullptr);
-  EXPECT_EQ(frame.ChordFinder->Picks().RootString(), 0);
+  ASSERT_NE(frame.Finder().Window(), nullptr);
+  EXPECT_EQ(frame.Finder().Window()->Picks().RootString(), 0);
   EXPECT_TRUE(f.App().Action(CM_CHORDFINDER).isChecked());
 }
 
@@ -82,7 +82,7 @@ TEST_P(CommandClosesTheFinder, AndRemovesTheCheckMark) {
   f.Open();
   f.App().Trigger(GetParam());
   f.App().Settle();
-  EXPECT_EQ(f.App().Frame().ChordFinder, nullptr);
+  EXPECT_EQ(f.App().Frame().Finder().Window(), nullptr);
   EXPECT_FALSE(f.App().Action(CM_CHORDFINDER).isChecked());
 }
 
@@ -96,12 +96,12 @@ TEST(GuiFinderCommand, ClosedByItsTitleBarTheFinderIsReleasedAndOneClickOpensItA
   QCloseEvent close;
   QApplication::sendEvent(&f.Finder(), &close);
   f.App().Settle();
-  EXPECT_EQ(f.App().Frame().ChordFinder, nullptr);
+  EXPECT_EQ(f.App().Frame().Finder().Window(), nullptr);
   EXPECT_FALSE(f.App().Action(CM_CHORDFINDER).isChecked());
 
   f.App().Trigger(CM_CHORDFINDER);
   f.App().Settle();
-  ASSERT_NE(f.App().Frame().ChordFinder, nullptr);
+  ASSERT_NE(f.App().Frame().Finder().Window(), nullptr);
   EXPECT_TRUE(f.Finder().isVisible());
   EXPECT_EQ(f.Finder().Picks().RootString(), 0);
   EXPECT_TRUE(f.App().Action(CM_CHORDFINDER).isChecked());

@@ -37,7 +37,7 @@ class FinderFixture {
     app_->Settle();
     return Finder();
   }
-  TChordFindWindow& Finder() { return *app_->Frame().ChordFinder; }
+  TChordFindWindow& Finder() { return *app_->Frame().Finder().Window(); }
 
   // The point on string s's line at the centre of fret position f.
   QPoint At(int s, int f) {

@@ -26,7 +26,7 @@ TEST(GuiExport, WritesThePrintedPagesToTheChosenFileAndSaysSo) {
   auto f = TwelveStrings();
   std::vector<QString> suggested;
   QString target;
-  f->Frame().SetExportFileChooser([&](QWidget*, const QString& name) {
+  f->Frame().Printing().SetExportFileChooser([&](QWidget*, const QString& name) {
     suggested.push_back(name);
     return target;
   });
@@ -72,7 +72,7 @@ TEST(GuiExport, AFolderThatIsMissingOrCannotBeWrittenIsAMessageAndWritesNothing)
   };
   for (const auto& [target, reason] : cases) {
     f->Messages().boxes.clear();
-    f->Frame().SetExportFileChooser([&](QWidget*, const QString&) { return QString::fromStdString(target.string()); });
+    f->Frame().Printing().SetExportFileChooser([&](QWidget*, const QString&) { return QString::fromStdString(target.string()); });
     f->Trigger(CM_EXPORT);
     ASSERT_EQ(f->Messages().boxes.size(), 1u) << target;
     const std::string& text = f->Messages().boxes[0].text;

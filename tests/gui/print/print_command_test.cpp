@@ -47,7 +47,7 @@ std::unique_ptr<AppFixture> CalculatedTwelveStrings() {
 TEST(GuiPrint, PrintsEveryBlockOnceOverThePagesAndLeavesTheViewAsItWas) {
   auto f = CalculatedTwelveStrings();
   f->Trigger(CM_CHORDFINDER);
-  ASSERT_NE(f->Frame().ChordFinder, nullptr);
+  ASSERT_NE(f->Frame().Finder().Window(), nullptr);
   const QSize size = f->Client().size();
   const QImage before = f->Client().viewport()->grab().toImage();
 
@@ -56,11 +56,11 @@ TEST(GuiPrint, PrintsEveryBlockOnceOverThePagesAndLeavesTheViewAsItWas) {
   QImage duringDialog;
   QString jobName;
   // A range left from an earlier job is not kept: every run prints all its pages.
-  f->Frame().Printer().setPrintRange(QPrinter::PageRange);
+  f->Frame().Printing().Printer().setPrintRange(QPrinter::PageRange);
   QPrinter::PrintRange range = QPrinter::PageRange;
   const PrintDialog toPdf = ToPdf(file);
   const ScopedPrintDialog dialog([&](QPrinter& printer, QWidget* parent) {
-    finderOpenAtDialog = f->Frame().ChordFinder != nullptr;
+    finderOpenAtDialog = f->Frame().Finder().Window() != nullptr;
     jobName = printer.docName();
     range = printer.printRange();
     duringDialog = f->Client().viewport()->grab().toImage();

@@ -57,7 +57,7 @@ TEST(ShapesPanel, EachCalculateShowsTheShapesOfTheSelectionInTheirColours) {
   f->Start();
   EXPECT_TRUE(Dock(*f)->isVisibleTo(&f->Frame()));
   EXPECT_TRUE(f->Action(CM_SHAPES).isChecked());
-  ShapesPanel& panel = *f->Frame().Shapes();
+  ShapesPanel& panel = *f->Frame().Shapes().Panel();
   EXPECT_FALSE(panel.Result().has_value());
 
   f->Frame().resize(1200, 700);
@@ -141,7 +141,7 @@ TEST(ShapesPanel, AClickStrumsTheShapeFromTheFirstStringAndFramesItOnTheView) {
   f->Frame().resize(1200, 700);
   f->Trigger(CM_CALCULATE);
   f->Settle();
-  ShapesPanel& panel = *f->Frame().Shapes();
+  ShapesPanel& panel = *f->Frame().Shapes().Panel();
   const QRect first = panel.DiagramRect(0);
   ASSERT_FALSE(first.isEmpty());
 
@@ -171,7 +171,7 @@ TEST(ShapesPanel, ArrowKeysMoveBetweenDiagramsAndSpacePlays) {
   f->Frame().resize(1200, 700);
   f->Trigger(CM_CALCULATE);
   f->Settle();
-  ShapesPanel& panel = *f->Frame().Shapes();
+  ShapesPanel& panel = *f->Frame().Shapes().Panel();
   panel.setFocus();
   EXPECT_EQ(panel.Current(), 0);
   QTest::keyClick(&panel, Qt::Key_Left);

@@ -14,7 +14,7 @@ inline bool PrinterSetupShowsTheWindowsPrinter(AppFixture& f) {
   bool shown = false;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
-    shown = dialog != nullptr && dialog->printer() == &f.Frame().Printer();
+    shown = dialog != nullptr && dialog->printer() == &f.Frame().Printing().Printer();
     if (QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
   });
   f.Trigger(CM_PRINTERSETUP);

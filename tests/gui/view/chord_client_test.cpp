@@ -174,8 +174,8 @@ TEST(GuiView, ARepaintAfterAnEditOfTheSettingsFileShowsTheEdit) {
   EXPECT_NE(ViewImage(*f), calculated);
   ASSERT_TRUE(f->Ctx().Calculation.Voicings);
   EXPECT_EQ(f->Ctx().Calculation.Voicings->StructureText, "1 3 5 6");
-  ASSERT_TRUE(f->Frame().Shapes()->Result());
-  EXPECT_EQ(f->Frame().Shapes()->Result()->StructureText, "1 3 5 6");
+  ASSERT_TRUE(f->Frame().Shapes().Panel()->Result());
+  EXPECT_EQ(f->Frame().Shapes().Panel()->Result()->StructureText, "1 3 5 6");
 }
 
 TEST(GuiView, TheScrollBarAppearsAndGoesWithTheWindowsSize) {

@@ -159,7 +159,7 @@ TEST(GuiViewColumns, ThePrintoutKeepsItsPagesWhateverTheScreenShows) {
   f->Trigger(CM_CALCULATE);
   ShowAt(*f, 1600, 700);
   QString target;
-  f->Frame().SetExportFileChooser([&](QWidget*, const QString&) { return target; });
+  f->Frame().Printing().SetExportFileChooser([&](QWidget*, const QString&) { return target; });
 
   std::vector<std::vector<int>> printed[2];
   std::vector<QString> texts[2];

@@ -1,0 +1,111 @@
+#include "gui/print/print_part.h"
+
+#include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "core/context.h"
+#include "core/view/calculate.h"
+#include "gui/app/chord_frame.h"
+#include "gui/finder/finder_part.h"
+#include "gui/print/chord_printout.h"
+#include "gui/print/page_export.h"
+#include "gui/print/print_dialog.h"
+#include "gui/shapes/shapes_part.h"
+#include "gui/view/chord_client.h"
+
+namespace fretwise::gui {
+
+namespace {
+
+constexpr std::string_view kPrintFailed = "The document could not be printed.";
+
+QString AskForExportFile(QWidget* parent, const QString& suggested) {
+  return QFileDialog::getSaveFileName(parent, QStringLiteral("Export"), suggested,
+                                      QStringLiteral("PDF (*.pdf);;SVG, one file per page (*.svg);;"
+                                                     "PNG, one file per page (*.png)"));
+}
+
+}  // namespace
+
+PrintPart::PrintPart(TChordFrame& frame) : frame_(frame) {}
+
+PrintPart::~PrintPart() = default;
+
+QPrinter& PrintPart::Printer() const {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+bool PrintPart::ReadyToPrint() {
+  frame_.Finder().Close();
+  frame_.RedrawClient();
+  Context& ctx = frame_.Ctx();
+  KeepCurrent(ctx.Calculation, ctx.Profile, SearchSettingsOf(ctx));
+  return ctx.Run.Calculated && ctx.Calculation.Voicings.has_value();
+}
+
+void PrintPart::ReportFailure() {
+  if (frame_.Ctx().Messages) frame_.Ctx().Messages->Show(kPrintFailed, "Print", MessageIcon::Stop);
+}
+
+// The printed page is an argument of the printout's paints only, so the view
+// repaints on screen as usual while the dialog is open.
+void PrintPart::CmPrint() {
+  if (!ReadyToPrint()) return;
+  QPrinter& printer = Printer();
+  TChordPrintout printout(PrintTitle(frame_.Ctx()), *frame_.Client(), frame_.Ctx());
+  frame_.Shapes().AddShownShapes(printout);
+  printer.setDocName(printout.Title());
+  if (AskToPrint(printer, frame_.Client()) && !RunPrintout(printout, printer)) ReportFailure();
+  frame_.RedrawClient();
+}
+
+void PrintPart::CmPrintPreview() {
+  if (!ReadyToPrint()) return;
+  QPrinter& printer = Printer();
+  TChordPrintout printout(PrintTitle(frame_.Ctx()), *frame_.Client(), frame_.Ctx());
+  frame_.Shapes().AddShownShapes(printout);
+  printer.setDocName(printout.Title());
+  QPrintPreviewDialog preview(&printer, &frame_);
+  preview.setWindowTitle(printout.Title());
+  // Asked again for every change of the page set-up, and by its Print button.
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this, &printout](QPrinter* target) {
+    if (!RunPrintout(printout, *target)) ReportFailure();
+  });
+  preview.exec();
+  frame_.RedrawClient();
+}
+
+void PrintPart::CmPrinterSetup() {
+  frame_.RedrawClient();
+  QPageSetupDialog dialog(&Printer(), frame_.Client());
+  dialog.exec();
+}
+
+// The same pages as the printout, to files.
+void PrintPart::CmExport() {
+  if (!ReadyToPrint()) {
+    frame_.ShowStatus(QStringLiteral("Nothing to export yet: calculate a view first."));
+    return;
+  }
+  TChordPrintout printout(PrintTitle(frame_.Ctx()), *frame_.Client(), frame_.Ctx());
+  frame_.Shapes().AddShownShapes(printout);
+  const QString suggested = printout.Title() + QStringLiteral(".pdf");
+  const QString file =
+      chooseExportFile_ ? chooseExportFile_(&frame_, suggested) : AskForExportFile(&frame_, suggested);
+  if (file.isEmpty()) return;
+  const ExportResult written = ExportPrintout(printout, file);
+  frame_.RedrawClient();
+  if (written.failure) {
+    const std::string text = "The view could not be exported: " + *written.failure + ".";
+    if (frame_.Ctx().Messages) frame_.Ctx().Messages->Show(text, "Export", MessageIcon::Stop);
+    return;
+  }
+  frame_.ShowStatus(written.pages == 1
+                        ? QStringLiteral("Exported 1 page to %1.").arg(file)
+                        : QStringLiteral("Exported %1 pages to %2.").arg(written.pages).arg(file));
+}
+
+}  // namespace fretwise::gui
