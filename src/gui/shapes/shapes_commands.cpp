@@ -47,7 +47,7 @@ void TChordFrame::PlayShape(int index) {
   Context& ctx = Ctx();
   ctx.Calculation.MarkedShape = shapes[index].frets;
   RedrawClient();
-  if (fretwise::PlayShape(ctx, shapes[index])) noteOff_.Start(FrameNoteOffDelay(ctx.Settings));
+  if (fretwise::PlayShape(ctx.Player(), shapes[index])) noteOff_.Start(FrameNoteOffDelay(ctx.Settings));
 }
 
 }  // namespace fretwise::gui
