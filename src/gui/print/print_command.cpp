@@ -25,7 +25,10 @@ bool ReadyToPrint(TChordFrame& frame) {
   if (frame.ChordFinder) frame.CloseChordFinder();
   frame.RedrawClient();
   Context& ctx = frame.Ctx();
-  KeepCurrent(ctx.Calculation, ctx.Profile, SearchSettingsOf(ctx));
+  // What is printed is what the view shows: an edited file shows in both.
+  if (KeepCurrent(ctx.Calculation, ctx.Profile, SearchSettingsOf(ctx)) && frame.Shapes()) {
+    frame.Shapes()->ShowCalculated();
+  }
   return ctx.Run.Calculated && ctx.Calculation.Voicings.has_value();
 }
 
