@@ -9,8 +9,9 @@ class PrivateProfile;
 class SelectionList;
 struct Selection;
 
-// A selection as a command line names it. Names match exactly, case and all;
-// the two numbers are decimal text as given.
+// A selection as a command line names it. A name matches its entry exactly,
+// else the one entry that differs from it only in ASCII case; the two
+// numbers are decimal text as given.
 struct NamedSelection {
   std::string key;
   std::string chord;
@@ -22,8 +23,9 @@ struct NamedSelection {
 // What went wrong, in one line; nothing when all went well.
 using SelectionFailure = std::optional<std::string>;
 
-// Selects the entry whose text is name, exactly: "unknown WHAT: NAME" when
-// there is none.
+// Selects the entry whose text is name, else the one that equals it with
+// ASCII case ignored: "unknown WHAT: NAME" when there is none, and a line
+// naming them all when several differ only in case.
 SelectionFailure SelectExactName(SelectionList* list, std::string_view name, std::string_view what);
 
 // Selects the entry of a number list ("1".."n") for number, a decimal integer

@@ -135,6 +135,7 @@ inline constexpr ParameterKey kParameterKeys[] = {
     IntKey("Capo", 0, &TSettings::Capo, AcceptedRange{0, 11, 0}, Said::AtStart,
            "{name} out of {low}..{high}, set to {replacement}"),
     FlagKey("LeftHanded", 0, &TSettings::LeftHanded),
+    FlagKey("FollowSelection", 0, &TSettings::FollowSelection),
     TextKey("LastKey", "", kSelectionTextCapacity),
     TextKey("LastChord", "", kSelectionTextCapacity),
     TextKey("LastFret", "", kSelectionTextCapacity),

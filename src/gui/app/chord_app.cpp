@@ -86,6 +86,7 @@ void TChordApp::Start() {
   LoadChords(ctx_.Profile, ctx_.Lists.ChordCombo, ctx_.Run.StrictMode, ctx_.Errors);
   LoadTunings(ctx_.Profile, ctx_.Lists.TuningCombo, ctx_.Errors);
   RestoreSelection(ctx_.Profile, ctx_.Lists);
+  frame_->CalculateRestored();
 
   // Said last, so that no later message hides it.
   if (!firstStart.status.isEmpty()) frame_->ShowStatus(firstStart.status);

@@ -82,6 +82,9 @@ TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
 
   tuningWatch_.setSingleShot(true);
   connect(&tuningWatch_, &QTimer::timeout, this, &TChordFrame::TuningWatchTick);
+  followSelection_.setSingleShot(true);
+  followSelection_.setInterval(0);
+  connect(&followSelection_, &QTimer::timeout, this, &TChordFrame::FollowSelection);
 
   CreateActions();
   GroupColumnsChoice();
@@ -89,6 +92,11 @@ TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
 
 TChordFrame::~TChordFrame() {
   tuningWatch_.stop();
+  // The boxes outlive this object's members while the window's children go:
+  // a last focus change must not reach the follow timer.
+  for (const int id : {ID_KEYCOMBO, ID_CHORDCOMBO, ID_FRETCOMBO, ID_ROOTSTRINGCOMBO, ID_TUNINGCOMBO}) {
+    if (QComboBox* box = Combo(id)) disconnect(box, nullptr, this, nullptr);
+  }
 }
 
 Context& TChordFrame::Ctx() const { return app_.Ctx(); }

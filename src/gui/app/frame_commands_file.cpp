@@ -5,6 +5,9 @@
 
 #include "core/context.h"
 #include "core/settings/catalogue.h"
+#include "core/settings/lost_selection.h"
+#include "core/settings/tuning_watch.h"
+#include "core/view/search_voicings.h"
 #include "gui/app/about_dialog.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
@@ -77,15 +80,22 @@ void TChordFrame::CmRescan() {
       return;
     }
   }
-  const RescanResult result = Rescan(Ctx().Profile, Ctx().Lists, Ctx().Run.StrictMode, Ctx().Errors);
+  Context& ctx = Ctx();
+  const SelectionTexts before = ReadSelection(ctx.Lists);
+  const RescanResult result = Rescan(ctx.Profile, ctx.Lists, ctx.Run.StrictMode, ctx.Errors);
+  const std::string lost = LostSelectionText(SelectFirstWhereLost(ctx.Lists, before));
+  // The root strings of a tuning selected in place of a lost one, before F5 can ask for them.
+  FollowSelectedTuning(ctx.Profile, ctx.Lists, lastTuningName_);
   RecalculateView();
+  // What was lost of the selection first: it changed what the window shows.
+  const QString said = lost.empty() ? QString() : DisplayText(lost) + QStringLiteral(". ");
   if (result.rejected == 0) {
-    ShowStatus(QStringLiteral("Rescan: all entries loaded."));
+    ShowStatus(said.isEmpty() ? QStringLiteral("Rescan: all entries loaded.") : said.trimmed());
     return;
   }
   const QString count = result.rejected == 1 ? QStringLiteral("1 entry was rejected")
                                              : QStringLiteral("%1 entries were rejected").arg(result.rejected);
-  ShowStatus(QStringLiteral("Rescan: %1; the last: %2.").arg(count, DisplayText(result.lastMessage)));
+  ShowStatus(said + QStringLiteral("Rescan: %1; the last: %2.").arg(count, DisplayText(result.lastMessage)));
 }
 
 }  // namespace fretwise::gui

@@ -114,6 +114,7 @@ QComboBox* TChordFrame::AddCombo(int id, int width, int textLength, bool sorted,
   combo->lineEdit()->setValidator(new TextLengthValidator(textLength - 1, combo));
   toolbar_->addAction(new ToolbarItem(label ? LabelledBox(label, combo, toolbar_) : combo, toolbar_));
   list = std::make_unique<ComboSelectionList>(*combo, sorted);
+  connect(combo, &QComboBox::currentIndexChanged, this, &TChordFrame::SelectionChanged);
   return combo;
 }
 
@@ -200,6 +201,10 @@ void TChordFrame::SizeBoxesWhileEmpty() {
 void TChordFrame::BuildStatusLine(const QString& midiStatus) {
   QStatusBar* line = statusBar();
   line->setFont(GadgetFont());
+  staleNote_ = new QLabel(line);
+  staleNote_->setObjectName(QStringLiteral("staleNote"));
+  staleNote_->hide();
+  line->addPermanentWidget(staleNote_);
   midi_.BuildStatus(*line, midiStatus);
 }
 

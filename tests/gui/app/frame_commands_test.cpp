@@ -67,6 +67,39 @@ TEST(GuiFrame, RescanReadsTheEditedFileAndKeepsTheSelection) {
   EXPECT_EQ(f->Combo(ID_ROOTSTRINGCOMBO).count(), 6);
 }
 
+// A selected tuning or chord gone from the file: the first entry takes its
+// place, the status line says so, and F5 calculates it.
+TEST(GuiFrame, RescanThatLosesTheSelectedTuningSelectsTheFirstAndCalculateWorks) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  f->Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f->Frame()));
+  std::string text = f->IniBytes();
+  text += "\n[Tunings]\nOpen Z=6 D2 A2 D3 F#3 A3 D4\n";
+  WriteText(f->Ini(), text);
+  f->Trigger(CM_RESCAN);
+  f->Choose(ID_TUNINGCOMBO, "Open Z");
+  f->Choose(ID_CHORDCOMBO, "maj7");
+  QMetaObject::invokeMethod(&f->Frame().TuningWatch(), "timeout");
+
+  std::string withoutMaj7 = FixtureText("gui/calculate_c_major.ini");
+  withoutMaj7.erase(withoutMaj7.find("maj7=1 3 5 7\n"), 13);
+  WriteText(f->Ini(), withoutMaj7);
+  f->Trigger(CM_RESCAN);
+  EXPECT_EQ(f->Frame().statusBar()->currentMessage(),
+            "Rescan: chord maj7 is no longer in the file; maj selected; "
+            "tuning Open Z is no longer in the file; Standard selected.");
+  EXPECT_EQ(f->Selected(ID_TUNINGCOMBO), "Standard");
+  EXPECT_EQ(f->Selected(ID_CHORDCOMBO), "maj");
+  EXPECT_EQ(f->Combo(ID_ROOTSTRINGCOMBO).count(), 6);
+  EXPECT_GE(f->Combo(ID_ROOTSTRINGCOMBO).currentIndex(), 0);
+
+  QTest::keyClick(&f->Frame(), Qt::Key_F5);
+  f->Settle();
+  EXPECT_TRUE(f->Ctx().Calculation.Voicings);
+  EXPECT_EQ(f->Ctx().Calculation.Selection.Tuning, "Standard");
+}
+
 // The status line says whether the settings file holds rejected entries to
 // look at, or that it could not be read at all.
 TEST(GuiFrame, RescanSaysHowManyEntriesWereRejectedOrThatTheFileCannotBeRead) {
