@@ -112,3 +112,47 @@ TEST_F(CheckAndList, BadUsageAndMissingFileExitWithTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Files the command line cannot use: check says why with exit 1, every other
+// command on standard error with exit 2, and none of them touches the file.
+TEST_F(CheckAndList, AFileThatCannotBeUsedIsReportedAndLeftByteForByte) {
+  struct Case {
+    const char* name;
+    std::string bytes;  // empty: a link that points nowhere
+    const char* said;
+  };
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string_view("[Chords]\r\nmaj7=1 3 5 7\r\n")) utf16 += std::string{c, '\0'};
+  const Case cases[] = {
+      {"utf16.ini", utf16, "is UTF-16 text"},
+      {"nul.ini", std::string("[Chords]\nmaj7=1 3 5 7\n\0\0", 24), "holds NUL bytes"},
+      {"dangling.ini", "", "is a link that points nowhere"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path ini = dir_ / c.name;
+    if (c.bytes.empty()) {
+      fs::create_symlink(dir_ / "unmounted" / "FRETWISE.INI", ini);
+    } else {
+      fretwise::testing::WriteText(ini, c.bytes);
+    }
+    const CliRun check = Cli(ini, "check");
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_EQ(check.out, "");
+    EXPECT_THAT(check.err, ::testing::StartsWith("fretwise-cli: settings file " + ini.string() + " " + c.said));
+    EXPECT_EQ(std::count(check.err.begin(), check.err.end(), '\n'), 1) << check.err;
+    const CliRun list = Cli(ini, "list chords");
+    EXPECT_EQ(list.exitCode, 2);
+    EXPECT_EQ(list.out, "");
+    EXPECT_THAT(list.err, ::testing::HasSubstr(c.said));
+    if (c.bytes.empty()) {
+      EXPECT_FALSE(fs::exists(dir_ / "unmounted"));
+    } else {
+      EXPECT_EQ(ReadText(ini), c.bytes);
+    }
+  }
+}
+
+}  // namespace

@@ -20,7 +20,10 @@ class ProfileDocument;
 // names and values are trimmed bytes. Reads parse the file through a cache
 // keyed on its identity, size and modification time (one stat() a look), so
 // an edit from outside is seen at the next read. Writes replace the file
-// atomically, keep every other line byte for byte and refresh the cache.
+// atomically, keep every other line byte for byte and its line ends (LF,
+// CRLF or CR) and refresh the cache. A file in an encoding that cannot be
+// edited that way (UTF-16, UTF-32, NUL bytes) reads as empty and is never
+// written; SettingsFileProblem says why.
 class PrivateProfile {
   struct Cache;
 
