@@ -156,3 +156,32 @@ TEST_F(CheckAndList, AFileThatCannotBeUsedIsReportedAndLeftByteForByte) {
 }
 
 }  // namespace
+
+namespace {
+
+// A catalogue far past the 8 KB a fixed name buffer would hold: every chord
+// is listed and found, and check has nothing to say.
+TEST_F(CheckAndList, FourteenHundredChordsAreAllListedAndFound) {
+  std::string file = "[Tunings]\nStandard=6 E2 A2 D3 G3 B3 E4\n[Chords]\n";
+  std::string expected;
+  for (int i = 0; i < 1400; ++i) {
+    const std::string name = "extra chord number " + std::to_string(1000 + i);
+    file += name + "=1 3 5 b7 9\n";
+    expected += name + "\n";
+  }
+  file += "maj7=1 3 5 7\n";
+  expected += "maj7\n";
+  const fs::path ini = dir_ / "big.ini";
+  fretwise::testing::WriteText(ini, file);
+  const CliRun list = Cli(ini, "list chords");
+  EXPECT_EQ(list.exitCode, 0) << list.err;
+  EXPECT_EQ(list.out, expected);
+  const CliRun voicings = Cli(ini, "voicings --key C --chord maj7 --tuning Standard --fd 2 --rs 6");
+  EXPECT_EQ(voicings.exitCode, 0) << voicings.err;
+  EXPECT_EQ(voicings.err, "");
+  const CliRun check = Cli(ini, "check");
+  EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+  EXPECT_EQ(ReadText(ini), file);
+}
+
+}  // namespace

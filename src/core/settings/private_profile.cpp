@@ -228,7 +228,7 @@ std::vector<std::string> PrivateProfile::KeyNames(std::string_view section,
     if (keys == nullptr || capacity == 0) return names;
     std::size_t used = 1;  // the zero that closes the list
     for (std::string_view name : *keys) {
-      if (used + name.size() + 1 > capacity) break;
+      if (name.size() + 1 > capacity - used) break;
       used += name.size() + 1;
       names.emplace_back(name);
     }

@@ -105,6 +105,10 @@ void TChordApp::Start() {
   // environment. It starts once the view is on screen, so that loading the
   // sound libraries neither delays the first paint nor adds to its memory.
   MidiOutputRequest request = ReadMidiOutputRequest(ctx_.Profile);
+  // Notes are sent on the window's thread, so the status line is at hand.
+  request.logFailure = [this](const std::string& failure) {
+    if (frame_) frame_->Midi().ShowStatus(DisplayText(failure));
+  };
   AfterFirstPaint(client_->viewport(), [this, request = std::move(request)]() mutable {
     OpenMidiBesideTheWindow(std::move(request));
   });

@@ -238,20 +238,21 @@ TEST_F(ProfileFile, ListsOnlyTheNamesThatFitTheBuffer) {
   }
 }
 
-TEST_F(ProfileFile, ANameListOf8192BytesHidesTheNamesPastIt) {
+TEST_F(ProfileFile, ListsEveryNameHoweverLongTheList) {
   std::string file = "[Chords]\n";
   for (int i = 0; i < 1000; ++i) {
     char name[24];
-    std::snprintf(name, sizeof name, "Chord%06d", i);  // 11 bytes and a zero
+    std::snprintf(name, sizeof name, "Chord%06d", i);
     file += std::string(name) + "=1 3 5\n";
+    if (i == 10) file += std::string(9000, 'n') + "=1 5\n";  // one name longer than 8 KB hides nothing
   }
   Put(file);
   const PrivateProfile profile(Ini());
   const auto names = profile.KeyNames("Chords");
-  ASSERT_EQ(names.size(), 682u);  // 682 * 12 + 1 <= 8192 < 683 * 12 + 1
+  ASSERT_EQ(names.size(), 1001u);
   EXPECT_EQ(names.front(), "Chord000000");
-  EXPECT_EQ(names.back(), "Chord000681");
-  EXPECT_EQ(profile.GetString("Chords", "Chord000999", kDefault, 128), "1 3 5");
+  EXPECT_EQ(names[11], std::string(9000, 'n'));
+  EXPECT_EQ(names.back(), "Chord000999");
 }
 
 TEST_F(ProfileFile, NamesStandingTwiceAreListedOnceWhereTheyFirstStand) {
