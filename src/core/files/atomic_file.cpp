@@ -90,13 +90,19 @@ AtomicFile::AtomicFile(const std::filesystem::path& file) {
     Fail(LastError());
     return;
   }
+  // A link that points nowhere (a folder not mounted) gets no stub at its end.
+  if (!existed && target->viaLink) {
+    Fail("its symbolic link points nowhere (" + target_.string() + ")");
+    return;
+  }
   if (existed && !S_ISREG(old.st_mode)) {
     Fail("not a regular file");
     return;
   }
-  // A file the user protected stays as it is.
-  if (existed && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
-    Fail(LastError());
+  // A file the user protected stays as it is, for the superuser too, whom an
+  // access check would let through.
+  if (existed && WriteProtected(old)) {
+    Fail("it is write-protected");
     return;
   }
 

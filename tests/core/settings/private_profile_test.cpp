@@ -485,16 +485,21 @@ TEST_F(ProfileFile, AWriteIntoAReadOnlyFolderFails) {
   EXPECT_THAT(FolderEntries(dir_.Path()), ElementsAre("FRETWISE.INI"));
 }
 
+// Decided by the mode bits, so that the superuser, whom every access check
+// lets through, leaves a 0444 file alone too.
 TEST_F(ProfileFile, AWriteProtectedFileIsLeftAsItIs) {
   const std::string before = "[P]\nA=1\n";
-  Put(before);
-  fs::permissions(Ini(), fs::perms::owner_read | fs::perms::group_read);
-  if (std::ofstream(Ini(), std::ios::app)) {
-    GTEST_SKIP() << "running with rights that ignore file permissions";
+  for (const fs::perms mode : {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                               fs::perms::owner_read}) {
+    Put(before);
+    fs::permissions(Ini(), mode);
+    PrivateProfile profile(Ini());
+    EXPECT_FALSE(profile.WriteString("P", "A", "2"));
+    EXPECT_EQ(Text(), before);
+    EXPECT_EQ(fs::status(Ini()).permissions(), mode);
+    EXPECT_THAT(FolderEntries(dir_.Path()), ElementsAre("FRETWISE.INI"));
+    fs::permissions(Ini(), fs::perms::owner_read | fs::perms::owner_write);
   }
-  PrivateProfile profile(Ini());
-  EXPECT_FALSE(profile.WriteString("P", "A", "2"));
-  EXPECT_EQ(Text(), before);
 }
 
 TEST_F(ProfileFile, AWriteKeepsThePermissions) {
@@ -530,13 +535,14 @@ TEST_F(ProfileFile, AWriteGoesThroughASymbolicLink) {
   EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), "2");
 }
 
-TEST_F(ProfileFile, AWriteThroughADanglingLinkCreatesItsTarget) {
-  const fs::path target = dir_ / "real.ini";
+TEST_F(ProfileFile, AWriteThroughADanglingLinkMakesNoStubAtItsEnd) {
+  const fs::path target = dir_ / "unmounted" / "real.ini";
   fs::create_symlink(target, Ini());
+  fs::create_directory(dir_ / "unmounted");  // the folder is there, the file is not
   PrivateProfile profile(Ini());
-  ASSERT_TRUE(profile.WriteString("P", "A", "1"));
+  EXPECT_FALSE(profile.WriteString("P", "A", "1"));
   EXPECT_TRUE(fs::is_symlink(Ini()));
-  EXPECT_EQ(ReadText(target), "[P]\nA=1\n");
+  EXPECT_TRUE(fs::is_empty(dir_ / "unmounted"));
 }
 
 // --- Edits from outside ------------------------------------------------------
