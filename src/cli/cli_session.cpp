@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
-#include <fstream>
 #include <iostream>
 
 #include "cli/cli_error.h"
@@ -13,6 +12,7 @@
 #include "core/settings/load_settings.h"
 #include "core/settings/named_selection.h"
 #include "core/settings/parameter_values.h"
+#include "core/settings/settings_file_problem.h"
 #include "core/settings/settings_location.h"
 #include "core/settings/starter_catalogue.h"
 #include "core/spelling/key_list.h"
@@ -22,13 +22,14 @@ namespace fretwise::cli {
 namespace {
 
 // A settings file that is not there is most likely a mistyped --ini, so the
-// command line refuses it where the window would start empty.
+// command line refuses it where the window would start empty; one that is
+// there but cannot be used is refused with the reason.
 const std::filesystem::path& Readable(const std::filesystem::path& ini) {
   std::error_code error;
-  if (!std::filesystem::exists(ini, error)) throw CliError(2, "settings file not found: " + ini.string());
-  if (!std::filesystem::is_regular_file(ini, error) || !std::ifstream(ini).good()) {
-    throw CliError(2, "cannot read settings file: " + ini.string());
+  if (!std::filesystem::exists(ini, error) && !std::filesystem::is_symlink(ini, error)) {
+    throw CliError(2, "settings file not found: " + ini.string());
   }
+  if (auto problem = SettingsFileProblem(ini)) throw UnusableSettingsFile("settings file " + ini.string() + " " + *problem);
   return ini;
 }
 
@@ -37,6 +38,7 @@ const std::filesystem::path& Readable(const std::filesystem::path& ini) {
 PrivateProfile OpenSettings(const std::filesystem::path& ini) {
   if (!ini.empty()) return PrivateProfile(Readable(ini));
   const SettingsLocation location = LocateSettingsFile();
+  if (!location.distrusted.empty()) std::cerr << "fretwise-cli: " << DistrustNotice(location) << '\n';
   if (location.found) return PrivateProfile(Readable(location.file));
   std::cerr << "fretwise-cli: no settings file (looked at " << SettingsSearchText(location)
             << "): using the built-in starter catalogue\n";

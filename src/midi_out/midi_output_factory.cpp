@@ -21,8 +21,9 @@ constexpr const char* kLogVariable = "FRETWISE_MIDI_LOG";
 // not own, so both live here.
 class LoggedDevice final : public MidiOutput {
  public:
-  LoggedDevice(std::unique_ptr<MidiOutput> device, const std::filesystem::path& log)
-      : device_(std::move(device)), recorder_(log, device_.get(), RecorderOutput::Mode::Append) {}
+  LoggedDevice(std::unique_ptr<MidiOutput> device, const std::filesystem::path& log,
+               RecorderOutput::FailureReport report)
+      : device_(std::move(device)), recorder_(log, device_.get(), RecorderOutput::Mode::Append, std::move(report)) {}
 
   void Send(std::uint32_t shortMessage) override { recorder_.Send(shortMessage); }
   std::string Name() const override { return device_->Name(); }
@@ -32,9 +33,10 @@ class LoggedDevice final : public MidiOutput {
   RecorderOutput recorder_;
 };
 
-std::unique_ptr<MidiOutput> WithLog(std::unique_ptr<MidiOutput> device, const std::filesystem::path& log) {
-  if (device) return std::make_unique<LoggedDevice>(std::move(device), log);
-  auto recorder = std::make_unique<RecorderOutput>(log, nullptr, RecorderOutput::Mode::Append);
+std::unique_ptr<MidiOutput> WithLog(std::unique_ptr<MidiOutput> device, const MidiOutputRequest& request) {
+  const std::filesystem::path log = request.log;
+  if (device) return std::make_unique<LoggedDevice>(std::move(device), log, request.logFailure);
+  auto recorder = std::make_unique<RecorderOutput>(log, nullptr, RecorderOutput::Mode::Append, request.logFailure);
   if (!recorder->Good()) return nullptr;
   return recorder;
 }
@@ -72,7 +74,7 @@ OpenedMidiOutput OpenMidiOutput(const PrivateProfile& profile) { return OpenMidi
 
 OpenedMidiOutput OpenMidiOutput(const MidiOutputRequest& request) {
   std::unique_ptr<MidiOutput> output = OpenDeviceOutput(request.midiDevice, request.soundFont);
-  if (!request.log.empty()) output = WithLog(std::move(output), request.log);
+  if (!request.log.empty()) output = WithLog(std::move(output), request);
   std::string reason = output ? std::string() : NoOutputReason(request);
   if (!output && !request.log.empty()) reason += "; the log " + request.log + " cannot be written";
   std::string status = output ? "MIDI: " + output->Name() : "MIDI: no output (" + reason + ")";

@@ -112,3 +112,76 @@ TEST_F(CheckAndList, BadUsageAndMissingFileExitWithTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Files the command line cannot use: check says why with exit 1, every other
+// command on standard error with exit 2, and none of them touches the file.
+TEST_F(CheckAndList, AFileThatCannotBeUsedIsReportedAndLeftByteForByte) {
+  struct Case {
+    const char* name;
+    std::string bytes;  // empty: a link that points nowhere
+    const char* said;
+  };
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string_view("[Chords]\r\nmaj7=1 3 5 7\r\n")) utf16 += std::string{c, '\0'};
+  const Case cases[] = {
+      {"utf16.ini", utf16, "is UTF-16 text"},
+      {"nul.ini", std::string("[Chords]\nmaj7=1 3 5 7\n\0\0", 24), "holds NUL bytes"},
+      {"dangling.ini", "", "is a link that points nowhere"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path ini = dir_ / c.name;
+    if (c.bytes.empty()) {
+      fs::create_symlink(dir_ / "unmounted" / "FRETWISE.INI", ini);
+    } else {
+      fretwise::testing::WriteText(ini, c.bytes);
+    }
+    const CliRun check = Cli(ini, "check");
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_EQ(check.out, "");
+    EXPECT_THAT(check.err, ::testing::StartsWith("fretwise-cli: settings file " + ini.string() + " " + c.said));
+    EXPECT_EQ(std::count(check.err.begin(), check.err.end(), '\n'), 1) << check.err;
+    const CliRun list = Cli(ini, "list chords");
+    EXPECT_EQ(list.exitCode, 2);
+    EXPECT_EQ(list.out, "");
+    EXPECT_THAT(list.err, ::testing::HasSubstr(c.said));
+    if (c.bytes.empty()) {
+      EXPECT_FALSE(fs::exists(dir_ / "unmounted"));
+    } else {
+      EXPECT_EQ(ReadText(ini), c.bytes);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A catalogue far past the 8 KB a fixed name buffer would hold: every chord
+// is listed and found, and check has nothing to say.
+TEST_F(CheckAndList, FourteenHundredChordsAreAllListedAndFound) {
+  std::string file = "[Tunings]\nStandard=6 E2 A2 D3 G3 B3 E4\n[Chords]\n";
+  std::string expected;
+  for (int i = 0; i < 1400; ++i) {
+    const std::string name = "extra chord number " + std::to_string(1000 + i);
+    file += name + "=1 3 5 b7 9\n";
+    expected += name + "\n";
+  }
+  file += "maj7=1 3 5 7\n";
+  expected += "maj7\n";
+  const fs::path ini = dir_ / "big.ini";
+  fretwise::testing::WriteText(ini, file);
+  const CliRun list = Cli(ini, "list chords");
+  EXPECT_EQ(list.exitCode, 0) << list.err;
+  EXPECT_EQ(list.out, expected);
+  const CliRun voicings = Cli(ini, "voicings --key C --chord maj7 --tuning Standard --fd 2 --rs 6");
+  EXPECT_EQ(voicings.exitCode, 0) << voicings.err;
+  EXPECT_EQ(voicings.err, "");
+  const CliRun check = Cli(ini, "check");
+  EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+  EXPECT_EQ(ReadText(ini), file);
+}
+
+}  // namespace

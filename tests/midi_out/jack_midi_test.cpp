@@ -268,7 +268,7 @@ TEST_F(JackMidi, ClosingAtShutdownSilencesTheSoundingChordFirst) {
   ctx.Run.PlayList[0] = 64;  // C4 E4 G4
   ctx.Run.PlayList[1] = 68;
   ctx.Run.PlayList[2] = 71;
-  PlayNotes(ctx);
+  PlayNotes(ctx.Player(), PacingOf(ctx.Run));
 
   CloseMidiOutput(ctx, output);
 

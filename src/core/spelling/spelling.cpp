@@ -6,6 +6,7 @@
 #include "core/model/fretboard.h"
 #include "core/model/named_values.h"
 #include "core/model/note.h"
+#include "core/model/note_value.h"
 #include "core/model/tokens.h"
 
 namespace fretwise {
@@ -80,8 +81,8 @@ std::string ToneName(int pitchClass, int degree, std::string_view tonic, NoteSpe
 std::string SpelledNoteName(NoteCode code, std::string_view pitchName) {
   const TNote notes;
   if (!notes.IsValidNote(code) || pitchName.empty()) return "??";
-  int octave = code / 16;
-  const int pitch = code % 16;
+  int octave = NoteValue(code).Octave();
+  const int pitch = NoteValue(code).PitchClass();
   const char letter = ToUpperCase(pitchName.front());
   // A B raised past the octave line or a C lowered below it keeps its letter's octave.
   if (letter == 'B' && pitch < 2) --octave;

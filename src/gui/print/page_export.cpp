@@ -8,11 +8,14 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <sys/stat.h>
+
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "core/context.h"
+#include "core/files/file_trust.h"
 #include "gui/print/chord_printout.h"
 
 namespace fretwise::gui {
@@ -52,7 +55,15 @@ std::optional<std::string> FolderProblem(const QString& file) {
   return std::nullopt;
 }
 
+// A file the user protected is not replaced: by its mode bits, so that the
+// superuser, whom QSaveFile's access checks let through, leaves it too.
+bool WriteProtectedFile(const QString& file) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(file).constData(), &st) == 0 && WriteProtected(st);
+}
+
 ExportResult ExportPdf(TChordPrintout& printout, const QString& file) {
+  if (WriteProtectedFile(file)) return Failed("file is write-protected: " + Bytes(file));
   QSaveFile out(file);
   if (!out.open(QIODevice::WriteOnly)) return Failed("cannot write " + Bytes(file));
   bool printed = false;
@@ -100,6 +111,9 @@ ExportResult ExportPageFiles(TChordPrintout& printout, const QString& file, Expo
   // Kept open until every page is complete: a failure on the way drops them all.
   std::vector<std::unique_ptr<QSaveFile>> pages;
   for (int page = 1; printout.HasPage(page); ++page) {
+    if (WriteProtectedFile(PageFileName(file, page))) {
+      return Failed("file is write-protected: " + Bytes(PageFileName(file, page)));
+    }
     auto out = std::make_unique<QSaveFile>(PageFileName(file, page));
     if (!out->open(QIODevice::WriteOnly) || !WritePage(printout, page, format, *out)) {
       return Failed("cannot write " + Bytes(out->fileName()));

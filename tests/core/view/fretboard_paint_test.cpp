@@ -101,7 +101,8 @@ TEST(PaintFretboardView, LaysOutWithTheDisplayFontAsMeasuredOnItsCanvas) {
   EXPECT_EQ(view.ctx.Settings.LineHeight, before.LineHeight);
   EXPECT_EQ(view.ctx.Settings.CharWidth, before.CharWidth);
 
-  const std::optional<ViewMeasures> measures = MeasureFretboardView(view.ctx.Calculation, view.ctx.Settings, view.canvas);
+  const std::optional<ViewMeasures> measures =
+      MeasureFretboardView(view.ctx.Calculation, view.ctx.Settings, view.canvas);
   ASSERT_TRUE(measures.has_value());
   EXPECT_EQ(measures->lineHeight, 16);
   EXPECT_EQ(measures->blockHeight, 4 * 16 + 6 * 30);

@@ -423,3 +423,40 @@ TEST(GuiProgram, FindsItsSettingsInTheWorkingDirectoryElseTheConfigurationFolder
 
 }  // namespace
 }  // namespace fretwise::gui::testing
+
+namespace fretwise::gui::testing {
+namespace {
+
+// A settings file that is there but cannot be used (UTF-16, a link that
+// points nowhere) is left exactly as it is: the window says why in the status
+// line and runs on the built-in catalogue.
+TEST(GuiStartup, ASettingsFileThatCannotBeUsedIsLeftAloneAndTheWindowSaysWhy) {
+  ScratchDir dir;
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string_view("[Chords]\r\nmaj7=1 3 5 7\r\n")) utf16 += std::string{c, '\0'};
+  WriteText(dir / "utf16.ini", utf16);
+  std::filesystem::create_symlink(dir / "unmounted" / "FRETWISE.INI", dir / "dangling.ini");
+  const std::pair<const char*, const char*> cases[] = {{"utf16.ini", "UTF-16"},
+                                                       {"dangling.ini", "link that points nowhere"}};
+  for (const auto& [name, said] : cases) {
+    SCOPED_TRACE(name);
+    RecordingMessageBoxes messages;
+    TChordApp app(dir / name);
+    app.Ctx().Messages = &messages;
+    app.Start();
+    QApplication::processEvents();
+    TChordFrame& frame = *app.Frame();
+    const QString status = frame.statusBar()->currentMessage();
+    EXPECT_TRUE(status.contains(QString::fromLatin1(said))) << status.toStdString();
+    EXPECT_TRUE(status.contains("built-in starter catalogue")) << status.toStdString();
+    EXPECT_GT(frame.Combo(ID_CHORDCOMBO)->count(), 10);
+    frame.Combo(ID_KEYCOMBO)->setCurrentIndex(4);
+    frame.Action(CM_EXIT)->trigger();
+  }
+  EXPECT_EQ(ReadText(dir / "utf16.ini"), utf16);
+  EXPECT_FALSE(std::filesystem::exists(dir / "unmounted"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "dangling.ini"));
+}
+
+}  // namespace
+}  // namespace fretwise::gui::testing

@@ -294,5 +294,37 @@ TEST(ExportRefuses, AFolderOrAPageThatCannotBeWrittenWritesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "chord-2.svg"));
 }
 
+// A write-protected file (0444) is never replaced, by the superuser neither,
+// whom an access check would let through: not a PDF, nor any page of a set.
+TEST(ExportRefuses, AWriteProtectedFileOrPageIsLeftAsItIs) {
+  const std::pair<const char*, const char*> cases[] = {{"chord.pdf", "chord.pdf"}, {"chord.png", "chord-2.png"}};
+  for (const auto& [target, protectedFile] : cases) {
+    SCOPED_TRACE(target);
+    ScratchDir dir;
+    WriteText(dir.Path() / "FRETWISE.INI", FixtureText("gui/print_twelve_strings.ini"));
+    WriteText(dir.Path() / protectedFile, "old");
+    std::filesystem::permissions(dir.Path() / protectedFile, std::filesystem::perms::owner_read |
+                                                                 std::filesystem::perms::group_read |
+                                                                 std::filesystem::perms::others_read);
+    const ExportRun run = RunExport(dir.Path(), QStringList{"--export", target} + kGood + QStringList{"--rs", "12"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errorLines, QStringList{QStringLiteral("fretwise: file is write-protected: %1").arg(protectedFile)});
+    EXPECT_EQ(ReadText(dir.Path() / protectedFile), "old");
+    EXPECT_EQ(std::filesystem::status(dir.Path() / protectedFile).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    EXPECT_EQ(fretwise::testing::FolderEntries(dir.Path()).size(), 2u);
+  }
+}
+
+// A settings file that is there but cannot be read is named for what it is.
+TEST(ExportRefuses, ASettingsFileThatIsAFolderIsNamedSo) {
+  ScratchDir dir;
+  std::filesystem::create_directory(dir.Path() / "FRETWISE.INI");
+  const ExportRun run =
+      RunExport(dir.Path(), QStringList{"--ini", "FRETWISE.INI", "--export", "chord.pdf"} + kGood + QStringList{"--rs", "2"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.errorLines, QStringList{"fretwise: settings file FRETWISE.INI is a folder, not a settings file"});
+}
+
 }  // namespace
 }  // namespace fretwise::gui::testing
