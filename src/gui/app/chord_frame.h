@@ -95,6 +95,8 @@ class TChordFrame : public QMainWindow {
   void CmStrict();
   void CmExit();
   void CmAbout();
+  void CmShortcuts();
+  void CmSettingsFile();
   void CmEditIni();
   void CmRescan();
   void CmCopy();

@@ -11,6 +11,7 @@
 #include "gui/app/about_dialog.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
+#include "gui/app/help_dialogs.h"
 #include "gui/app/watched_program.h"
 #include "gui/view/chord_client.h"
 #include "gui/view/display_text.h"
@@ -21,6 +22,12 @@ void TChordFrame::CmAbout() {
   AboutDialog dialog(this);
   dialog.exec();
   RedrawClient();
+}
+
+void TChordFrame::CmSettingsFile() {
+  const QString absolute = QFileInfo(PathText(Ctx().Profile.Path())).absoluteFilePath();
+  SettingsFileDialog dialog(this, absolute, QFileInfo::exists(absolute));
+  dialog.exec();
 }
 
 namespace {
@@ -58,10 +65,11 @@ void TChordFrame::CmEditIni() {
 void TChordFrame::OpenWithDesktop(const QString& file, const QString& editorFailure) {
   const QString name = QFileInfo(file).fileName();
   StartWatched(QString::fromLatin1(kDesktopHandler), {file}, kStartWatch, this,
-               [this, name, editorFailure](const QString& failure) {
+               [this, name, file, editorFailure](const QString& failure) {
                  const QString text =
-                     QStringLiteral("No editor could be started for %1. %2, and the desktop's handler (%3) %4.")
-                         .arg(name, editorFailure, QString::fromLatin1(kDesktopHandler), failure);
+                     QStringLiteral("No editor could be started for %1. %2, and the desktop's handler (%3) %4. "
+                                    "Open the file by hand: %5")
+                         .arg(name, editorFailure, QString::fromLatin1(kDesktopHandler), failure, file);
                  if (Ctx().Messages) Ctx().Messages->Show(TextBytes(text), kEditCaption, MessageIcon::Stop);
                });
 }

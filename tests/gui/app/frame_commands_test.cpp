@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QPushButton>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -264,7 +266,8 @@ TEST_P(NoEditorStarts, AMessageBoxSaysWhy) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Messages().boxes.empty(); }, 5000));
   f.Settle();
   ASSERT_EQ(f.Messages().boxes.size(), 1u);
-  EXPECT_EQ(f.Messages().boxes[0].text, c.message);
+  // The file's path last, to open it by hand.
+  EXPECT_EQ(f.Messages().boxes[0].text, std::string(c.message) + " Open the file by hand: " + f.Ini().string());
   EXPECT_EQ(f.Messages().boxes[0].caption, "Edit INI file");
   EXPECT_EQ(f.Messages().boxes[0].icon, MessageIcon::Stop);
   EXPECT_EQ(f.IniBytes(), before);
@@ -310,7 +313,8 @@ TEST(GuiFrame, AnEditorThatFailsAtOnceHandsTheFileToTheDesktop) {
       ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Messages().boxes.empty(); }, 5000));
       EXPECT_EQ(f.Messages().boxes[0].text, "No editor could be started for FRETWISE.INI. The editor \"" + editor +
                                                 "\" failed with exit status 3, and the desktop's handler (xdg-open) "
-                                                "could not be started.");
+                                                "could not be started. Open the file by hand: " +
+                                                f.Ini().string());
     }
   }
 }
@@ -326,6 +330,40 @@ TEST(GuiFrame, TheEditorOutlivesTheWindow) {
   f->Trigger(CM_EDITINI);
   f.reset();
   EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(alive); }, 10000));
+}
+
+// Help: the shortcuts the menus show, with the keys of no menu item, and
+// where the settings file is, its path one click from the clipboard.
+TEST(GuiFrame, TheHelpMenuShowsTheShortcutsAndTheSettingsFile) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  QStringList texts;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    for (QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
+    dialog->accept();
+  });
+  f->Trigger(CM_SHORTCUTS);
+  for (const char* text : {"<b>F5</b>", "Calculate Voicing", "<b>Ctrl+R</b>", "Rescan INI file", "<b>Escape</b>",
+                           "<b>Return</b>", "Chord finder"}) {
+    EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << text << " in " << texts.join("|").toStdString();
+  }
+
+  QString shownPath;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shownPath = dialog->findChild<QLabel*>(QStringLiteral("settingsPath"))->text();
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+      if (button->text() == "Copy path") button->click();
+    }
+    dialog->accept();
+  });
+  f->Trigger(CM_SETTINGSFILE);
+  const QString path = QString::fromStdString(std::filesystem::absolute(f->Ini()).string());
+  EXPECT_EQ(shownPath, path);
+  EXPECT_EQ(QApplication::clipboard()->text(), path);
 }
 
 TEST(GuiFrame, AboutAndPrinterSetupRunTheirDialogsModally) {
@@ -389,8 +427,6 @@ TEST(GuiFrame, TheMenuOffersTheCommandsAndItsItemsGiveThem) {
   EXPECT_EQ(outline, QStringList({
                          "&File/&Calculate Voicing F5",
                          "&File/-",
-                         "&File/&About Fretwise ...",
-                         "&File/-",
                          "&File/&Print Ctrl+P",
                          "&File/Print pre&view",
                          "&File/Printer Set&up",
@@ -415,6 +451,10 @@ TEST(GuiFrame, TheMenuOffersTheCommandsAndItsItemsGiveThem) {
                          "&Options/&Edit INI file ... Ctrl+E",
                          "&Options/&Rescan INI file Ctrl+R",
                          "&Misc/Chord &finder ... Ctrl+F",
+                         "&Help/&Keyboard shortcuts",
+                         "&Help/&Settings file",
+                         "&Help/-",
+                         "&Help/&About Fretwise ...",
                      }))
       << outline.join("|").toStdString();
 

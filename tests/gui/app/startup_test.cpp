@@ -226,7 +226,9 @@ TEST(GuiStartup, WithoutItsSoundModuleTheWindowShowsItsViewAndHasNoMidiOutput) {
   for (const QLabel* label : f.Frame().statusBar()->findChildren<QLabel*>()) {
     if (label->text().startsWith(QStringLiteral("MIDI"))) status = label->text();
   }
-  EXPECT_EQ(status, "MIDI: no output");
+  // With the reason: the module is missing.
+  EXPECT_TRUE(status.startsWith("MIDI: no output (")) << status.toStdString();
+  EXPECT_TRUE(status.contains("libfretwise-devices.so")) << status.toStdString();
   EXPECT_EQ(f.Ctx().Run.MidiOut, nullptr);
   EXPECT_FALSE(f.Action(CM_MIDIPLAY).isEnabled());
 
