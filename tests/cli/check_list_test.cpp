@@ -161,6 +161,17 @@ namespace {
 
 // A catalogue far past the 8 KB a fixed name buffer would hold: every chord
 // is listed and found, and check has nothing to say.
+// A name too long for the system is said to be so, not "not found".
+TEST_F(CheckAndList, ASettingsFileNamedPastTheSystemsLimitIsNotCalledMissing) {
+  fretwise::testing::WriteText(dir_ / "FRETWISE.INI", "[Chords]\nmaj=1 3 5\n");
+  std::string longName = dir_.Path().string() + "/";
+  while (longName.size() < 5000) longName += "./";
+  const CliRun run = Cli(longName + "FRETWISE.INI", "list chords");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.err, ::testing::HasSubstr("cannot look at settings file"));
+  EXPECT_THAT(run.err, ::testing::HasSubstr("File name too long"));
+}
+
 TEST_F(CheckAndList, FourteenHundredChordsAreAllListedAndFound) {
   std::string file = "[Tunings]\nStandard=6 E2 A2 D3 G3 B3 E4\n[Chords]\n";
   std::string expected;

@@ -22,6 +22,11 @@ struct NamedSelection {
 // What went wrong, in one line; nothing when all went well.
 using SelectionFailure = std::optional<std::string>;
 
+// A name as a message quotes it: at most 80 bytes of it (not cutting a UTF-8
+// character) and "..." when there is more, a NUL byte shown as \0 so that the
+// message is not cut there.
+std::string QuotedName(std::string_view name);
+
 // Selects the entry whose text is name, exactly: "unknown WHAT: NAME" when
 // there is none.
 SelectionFailure SelectExactName(SelectionList* list, std::string_view name, std::string_view what);
