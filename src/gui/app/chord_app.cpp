@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 
+#include "core/files/atomic_file.h"
 #include "core/settings/catalogue.h"
 #include "core/settings/parameter_values.h"
 #include "core/settings/remembered_selection.h"
@@ -61,6 +62,8 @@ void TChordApp::Start() {
                         .arg(PathText(ctx_.Profile.Path()), DisplayText(*problem)),
                     false};
     } else {
+      // A start may write nothing; what killed writes left goes all the same.
+      RemoveStaleTemporaries(ctx_.Profile.Path());
       firstStart = EnsureSettingsFile(ctx_.Profile.Path(), makeSettingsFolder_);
     }
   }
