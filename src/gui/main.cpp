@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Fretwise"));
   // Lets the desktop match the window to its launcher and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.fretwise.Fretwise"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(FRETWISE_APP_ID));
   QApplication::setApplicationVersion(QStringLiteral(FRETWISE_VERSION));
 
   QCommandLineParser parser;
