@@ -22,4 +22,14 @@ bool PlayShape(const NotePlayer& player, const Shape& shape) {
   return true;
 }
 
+bool PlayTone(const NotePlayer& player, NoteCode note) {
+  TRunState& run = player.run;
+  if (run.MidiOut == nullptr || note < 0) return false;
+  if (run.NotesSounding) SilenceNotes(player);
+  run.PlayList = EmptyList();
+  run.PlayList[0] = note;
+  PlayNotes(player, Pacing::Together);
+  return true;
+}
+
 }  // namespace fretwise

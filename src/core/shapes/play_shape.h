@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/note_types.h"
+
 namespace fretwise {
 
 struct NotePlayer;
@@ -11,5 +13,9 @@ struct Shape;
 // False, and nothing changes, when no output is open or nothing sounds.
 // The caller starts its note-off timer.
 bool PlayShape(const NotePlayer& player, const Shape& shape);
+
+// One tone of the view, at the pitch it has there, as PlayShape sounds a
+// shape; false, and nothing changes, without an output or a note.
+bool PlayTone(const NotePlayer& player, NoteCode note);
 
 }  // namespace fretwise

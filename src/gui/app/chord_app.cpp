@@ -14,6 +14,7 @@
 #include "core/settings/state_folder.h"
 #include "core/settings/text_capacities.h"
 #include "core/spelling/key_list.h"
+#include "gui/access/accessible_factory.h"
 #include "gui/app/after_first_paint.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/first_start.h"
@@ -78,6 +79,7 @@ void TChordApp::Start() {
   ctx_.Run.MidiOut = nullptr;
   ctx_.Run.Printing = false;
 
+  InstallAccessibleInterfaces();
   client_ = new TChordClient(ctx_);
   frame_ = std::make_unique<TChordFrame>(*this, client_);
   messages_.SetOwner(frame_.get());

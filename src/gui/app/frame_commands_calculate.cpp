@@ -5,6 +5,7 @@
 #include "core/settings/catalogue.h"
 #include "core/view/calculate.h"
 #include "gui/app/chord_frame.h"
+#include "gui/view/chord_client.h"
 #include "gui/app/command_ids.h"
 
 namespace fretwise::gui {
@@ -17,6 +18,7 @@ void TChordFrame::CmCalculate() {
   CloseDropDowns({ID_KEYCOMBO, ID_CHORDCOMBO, ID_TUNINGCOMBO, ID_FRETCOMBO});
   const CalculateOutcome outcome = CalculateVoicings(ctx, ctx.Run.MidiPlay, shapes_.Panel() != nullptr);
   shapes_.ShowCalculated();
+  client_->ShowCalculated();
   RedrawClient();
   ShowStale();
   if (outcome.played) midi_.HoldPlayedNotes();
@@ -30,6 +32,7 @@ void TChordFrame::RecalculateView() {
   }
   Recalculate(ctx.Calculation, ctx.Profile, SearchSettingsOf(ctx));
   shapes_.ShowCalculated();
+  client_->ShowCalculated();
   RedrawClient();
   ShowStale();
 }

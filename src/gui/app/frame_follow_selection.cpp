@@ -6,6 +6,7 @@
 #include "core/settings/tuning_watch.h"
 #include "core/view/calculate.h"
 #include "gui/app/chord_frame.h"
+#include "gui/view/chord_client.h"
 
 namespace fretwise::gui {
 
@@ -32,6 +33,7 @@ void TChordFrame::CalculateSilently() {
   Context& ctx = Ctx();
   CalculateVoicings(ctx, false, shapes_.Panel() != nullptr);
   shapes_.ShowCalculated();
+  client_->ShowCalculated();
   finder_.RepaintAll();
   RedrawClient();
   ShowStale();

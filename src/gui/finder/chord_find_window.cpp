@@ -14,6 +14,7 @@
 #include "core/finder/finder_tuning.h"
 #include "core/finder/popup_place.h"
 #include "core/midi/play_notes.h"
+#include "gui/access/finder_accessible.h"
 #include "gui/finder/finder_paint.h"
 #include "gui/view/display_text.h"
 #include "gui/view/qpainter_canvas.h"
@@ -43,9 +44,12 @@ QLabel* MakeTextLine(QWidget* parent, const PixelRect& place, const char* name) 
   return line;
 }
 
-void SetLineText(QLabel* line, std::string_view text) {
+// True when the text changed.
+bool SetLineText(QLabel* line, std::string_view text) {
   const QString shown = DisplayText(text);
-  if (line->text() != shown) line->setText(shown);
+  if (line->text() == shown) return false;
+  line->setText(shown);
+  return true;
 }
 
 }  // namespace
@@ -65,6 +69,9 @@ TChordFindWindow::TChordFindWindow(Context& ctx, QWidget* parent, const QString&
   setPalette(background);
   setAutoFillBackground(true);
   setCursor(Qt::CrossCursor);
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(title);
+  cursorString_ = std::max(1, picks_.Rows());  // the lowest string, where a root is often found
 
   resultLine_ = MakeTextLine(this, frame_.ResultLine, "resultLine");
   promptLine_ = MakeTextLine(this, frame_.PromptLine, "promptLine");
@@ -97,7 +104,8 @@ void TChordFindWindow::PaintOn(Canvas& canvas) {
   const FinderLines lines = PaintFinder(ctx_, picks_, frame_, canvas);
   if (!lines.drawn) return;
   SetLineText(promptLine_, lines.prompt);
-  if (lines.result) SetLineText(resultLine_, *lines.result);
+  // Said at once: the result is what the picks were made for.
+  if (lines.result && SetLineText(resultLine_, *lines.result)) AnnounceFinderResult(*this);
   SetLineText(alsoLine_, lines.also);
 }
 
@@ -106,6 +114,44 @@ void TChordFindWindow::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   QPainterCanvas canvas(painter);
   PaintOn(canvas);
+  if (hasFocus() && picks_.Drawable()) DrawCursor(painter);
+}
+
+QPoint TChordFindWindow::CursorPoint() const {
+  const FinderGeometry at = Geometry();
+  return {at.ScreenX(at.PositionCentre(cursorFret_)), at.StringY(cursorString_)};
+}
+
+void TChordFindWindow::DrawCursor(QPainter& painter) const {
+  const FinderGeometry at = Geometry();
+  const int width = at.Spacing().FretSpacing;
+  const int height = std::max(4, at.Spacing().StringSpacing / 2);
+  const QPoint centre = CursorPoint();
+  QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRect(centre.x() - width / 2 + 1, centre.y() - height / 2, width - 2, height));
+}
+
+void TChordFindWindow::MoveCursor(int strings, int frets) {
+  if (!picks_.Drawable()) return;
+  // Left and right as drawn: a left-handed board has its nut on the right.
+  if (ctx_.Settings.LeftHanded) frets = -frets;
+  cursorString_ = std::clamp(cursorString_ + strings, 1, picks_.Rows());
+  cursorFret_ = std::clamp(cursorFret_ + frets, 0, kFrets - 1);
+  update();
+  AnnounceFinderCursor(*this);
+}
+
+void TChordFindWindow::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+  AnnounceFinderCursor(*this);
+}
+
+void TChordFindWindow::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
 }
 
 void TChordFindWindow::closeEvent(QCloseEvent* event) {
@@ -114,11 +160,29 @@ void TChordFindWindow::closeEvent(QCloseEvent* event) {
 }
 
 void TChordFindWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    close();
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::ShiftModifier && event->key() == Qt::Key_F10) {
+    EvRButtonDown(CursorPoint());
     return;
   }
-  QWidget::keyPressEvent(event);
+  if (modifiers != Qt::NoModifier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Escape: close(); return;
+    case Qt::Key_Up: MoveCursor(-1, 0); return;
+    case Qt::Key_Down: MoveCursor(1, 0); return;
+    case Qt::Key_Left: MoveCursor(0, -1); return;
+    case Qt::Key_Right: MoveCursor(0, 1); return;
+    case Qt::Key_Space: EvLButtonDown(CursorPoint()); return;
+    case Qt::Key_Delete:
+      menuString_ = cursorString_;
+      CmClearString();
+      return;
+    case Qt::Key_Menu: EvRButtonDown(CursorPoint()); return;
+    default: QWidget::keyPressEvent(event);
+  }
 }
 
 void TChordFindWindow::mousePressEvent(QMouseEvent* event) {
@@ -148,6 +212,7 @@ void TChordFindWindow::EvLButtonDown(const QPoint& point) {
       break;
     case LeftClickAction::Picked:
       for (const int s : outcome.repaint) RepaintBand(s);
+      AnnouncePicks(*this, outcome.repaint);
       if (outcome.note >= 0) SoundPick(outcome.note);
       break;
   }
@@ -173,6 +238,7 @@ void TChordFindWindow::CmClearString() {
       // The play list holds what sounds, not the picks: silencing after the clear is the same.
       if (ctx_.Run.NotesSounding) SilenceNotes(ctx_.Player());
       for (const int s : outcome.repaint) RepaintBand(s);
+      AnnouncePicks(*this, outcome.repaint);
       break;
   }
   menuString_ = -1;

@@ -10,6 +10,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QPainter;
 
 namespace fretwise {
 struct Context;
@@ -51,6 +52,10 @@ class TChordFindWindow : public QWidget {
   QLabel* AlsoLine() const { return alsoLine_; }
   QMenu* PopupMenu() const { return popupMenu_; }
   int MenuString() const { return menuString_; }
+  const Context& Ctx() const { return ctx_; }
+  // The keyboard's cursor: string 1..N and fret position 0..11.
+  int CursorString() const { return cursorString_; }
+  int CursorFret() const { return cursorFret_; }
 
  signals:
   // The window has closed, by the frame's command or by its title bar.
@@ -60,8 +65,12 @@ class TChordFindWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  // Escape closes the finder, as its menu item does.
+  // Escape closes the finder, as its menu item does. The arrows move the
+  // cursor over strings and frets, Space picks there as a click does, Delete
+  // clears its string, the Menu key and Shift+F10 open the menu.
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void EvLButtonDown(const QPoint& point);
@@ -70,12 +79,18 @@ class TChordFindWindow : public QWidget {
   // Sounds PlayList and starts the note-off timer once it has all been sent.
   void Play();
   void RepaintBand(int s);
+  void MoveCursor(int strings, int frets);
+  // Where a click at the cursor would land, on screen.
+  QPoint CursorPoint() const;
+  void DrawCursor(QPainter& painter) const;
   void ShowMessage(std::string_view text, bool stopIcon);
 
   Context& ctx_;
   FinderPicks picks_;
   FinderFrame frame_;
   int menuString_ = -1;  // string under the last right click, -1: none
+  int cursorString_ = 1;
+  int cursorFret_ = 0;
   QLabel* resultLine_ = nullptr;
   QLabel* promptLine_ = nullptr;
   QLabel* alsoLine_ = nullptr;

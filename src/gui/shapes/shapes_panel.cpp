@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/context.h"
+#include "gui/access/shapes_accessible.h"
 #include "gui/view/qpainter_canvas.h"
 
 namespace fretwise::gui {
@@ -37,6 +38,7 @@ void ShapesPanel::ShowCalculated() {
   verticalScrollBar()->setValue(0);
   UpdateScrollBar();
   viewport()->update();
+  AnnounceShapes(*this);
 }
 
 void ShapesPanel::SetLabels(DiagramLabels labels) {
@@ -134,6 +136,7 @@ void ShapesPanel::MoveTo(int index) {
   if (rect.top() < 0) bar->setValue(bar->value() + rect.top());
   if (rect.bottom() > viewport()->height()) bar->setValue(bar->value() + rect.bottom() - viewport()->height());
   viewport()->update();
+  AnnounceCurrentShape(*this);
 }
 
 void ShapesPanel::keyPressEvent(QKeyEvent* event) {
@@ -149,6 +152,8 @@ void ShapesPanel::keyPressEvent(QKeyEvent* event) {
       break;
     case Qt::Key_End: MoveTo(Result() ? static_cast<int>(Result()->Shapes.size()) - 1 : 0); break;
     case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
       if (Result() && !Result()->Shapes.empty()) emit ShapeChosen(current_);
       break;
     default: QAbstractScrollArea::keyPressEvent(event); return;

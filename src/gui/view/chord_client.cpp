@@ -1,18 +1,24 @@
 #include "gui/view/chord_client.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "core/context.h"
+#include "core/midi/play_notes.h"
+#include "core/shapes/play_shape.h"
 #include "core/view/calculate.h"
+#include "gui/access/view_accessible.h"
 #include "gui/view/qpainter_canvas.h"
 
 namespace fretwise::gui {
 
-TChordClient::TChordClient(Context& ctx, QWidget* parent) : QAbstractScrollArea(parent), ctx_(ctx) {
+TChordClient::TChordClient(Context& ctx, QWidget* parent)
+    : QAbstractScrollArea(parent), ctx_(ctx), noteOff_(ctx) {
   setWindowTitle(QStringLiteral("Fretwise"));
+  setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   verticalScrollBar()->setRange(0, 0);
@@ -27,7 +33,12 @@ PaintOutcome TChordClient::PaintOn(QPainter& painter, std::optional<QRect> area)
   QPainterCanvas canvas(painter);
   if (area) canvas.DrawOnly(*area);
   // The one look at the settings file: an edit shows at the next repaint.
-  if (KeepCurrent(ctx_.Calculation, ctx_.Profile, SearchSettingsOf(ctx_))) emit CalculationRenewed();
+  if (KeepCurrent(ctx_.Calculation, ctx_.Profile, SearchSettingsOf(ctx_))) {
+    FollowCalculation();
+    // Not from inside the paint: a screen reader reads the tables again.
+    QMetaObject::invokeMethod(this, [this] { AnnounceCalculation(*this); }, Qt::QueuedConnection);
+    emit CalculationRenewed();
+  }
   return PaintFretboardView(ctx_.Calculation, ctx_.Settings, canvas, viewport()->width());
 }
 
@@ -41,6 +52,69 @@ void TChordClient::paintEvent(QPaintEvent* event) {
   // Showing or hiding a bar re-lays the viewport out: not inside its own paint.
   QMetaObject::invokeMethod(this, [this, outcome] { UpdateScrollBars(outcome); }, Qt::QueuedConnection);
   emit CalculatedViewPainted();
+}
+
+const KeptCalculation& TChordClient::Calculation() const { return ctx_.Calculation; }
+
+void TChordClient::FollowCalculation() {
+  const auto& voicings = ctx_.Calculation.Voicings;
+  cursor_ = voicings ? FirstCursor(*voicings) : std::nullopt;
+}
+
+void TChordClient::ShowCalculated() {
+  FollowCalculation();
+  AnnounceCalculation(*this);
+  viewport()->update();
+}
+
+void TChordClient::keyPressEvent(QKeyEvent* event) {
+  struct KeyMove {
+    int key;
+    CursorMove move;
+  };
+  // Left and right as drawn: a left-handed board has its nut on the right.
+  const bool mirrored = ctx_.Settings.LeftHanded;
+  const KeyMove moves[] = {{Qt::Key_Left, mirrored ? CursorMove::Higher : CursorMove::Lower},
+                           {Qt::Key_Right, mirrored ? CursorMove::Lower : CursorMove::Higher},
+                           {Qt::Key_Up, CursorMove::StringAbove},
+                           {Qt::Key_Down, CursorMove::StringBelow},
+                           {Qt::Key_PageUp, CursorMove::PreviousBlock},
+                           {Qt::Key_PageDown, CursorMove::NextBlock}};
+  const auto& voicings = ctx_.Calculation.Voicings;
+  if (voicings && cursor_ && event->modifiers() == Qt::NoModifier) {
+    for (const KeyMove& entry : moves) {
+      if (event->key() != entry.key) continue;
+      const auto moved = MoveCursor(*voicings, *cursor_, entry.move);
+      if (moved != cursor_) {
+        cursor_ = moved;
+        viewport()->update();
+        AnnounceViewCursor(*this);
+      }
+      event->accept();
+      return;
+    }
+    if (event->key() == Qt::Key_Space) {
+      if (PlayTone(ctx_.Player(), CursorNote(*voicings, *cursor_))) noteOff_.Start(FrameNoteOffDelay(ctx_.Settings));
+      event->accept();
+      return;
+    }
+  }
+  QAbstractScrollArea::keyPressEvent(event);
+}
+
+bool TChordClient::CursorShown() const { return cursor_ && window()->focusWidget() == this; }
+
+// The cursor shows while the view is its window's focus: a dialog that comes
+// and goes changes the active window, not what the view shows.
+void TChordClient::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  if (cursor_ && event->reason() != Qt::ActiveWindowFocusReason) viewport()->update();
+  AnnounceViewCursor(*this);
+}
+
+void TChordClient::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  if (cursor_ && event->reason() != Qt::ActiveWindowFocusReason) viewport()->update();
 }
 
 void TChordClient::UpdateScrollBars(const PaintOutcome& outcome) {

@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/midi/note_off_timer.h"
 #include "core/view/fretboard_paint.h"
+#include "core/view/view_cursor.h"
 
 class QPainter;
 
 namespace fretwise {
 struct Context;
+struct KeptCalculation;
 }
 
 namespace fretwise::gui {
@@ -39,6 +42,16 @@ class TChordClient : public QAbstractScrollArea {
   int ContentHeight() const { return contentHeight_; }
   int ContentWidth() const { return contentWidth_; }
 
+  // What the view shows: the last Calculate as kept.
+  const KeptCalculation& Calculation() const;
+  // The keyboard's cursor over the chord tones; empty while none is shown.
+  std::optional<ViewCursor> Cursor() const { return cursor_; }
+  // The cursor is drawn: there is one and the view has its window's focus.
+  bool CursorShown() const;
+  // After a new calculation: the cursor on its first tone, and screen
+  // readers told that the tables changed.
+  void ShowCalculated();
+
  signals:
   // After each complete screen paint of a calculated view.
   void CalculatedViewPainted();
@@ -47,8 +60,14 @@ class TChordClient : public QAbstractScrollArea {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The arrows move the cursor over the chord tones, Page Up and Down
+  // between blocks; Space sounds the tone under it.
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void FollowCalculation();
   void UpdateScrollBars(const PaintOutcome& outcome);
   // Shows the bar along that way exactly while content is longer than the
   // window, over the part that does not fit; true while shown.
@@ -59,6 +78,8 @@ class TChordClient : public QAbstractScrollArea {
   bool horizontalBarShown_ = false;
   int contentHeight_ = 0;
   int contentWidth_ = 0;
+  std::optional<ViewCursor> cursor_;
+  NoteOffTimer noteOff_;  // ends the tone Space sounded
 };
 
 }  // namespace fretwise::gui

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace fretwise::gui {
+
+// Gives the painted widgets (the view, the shapes panel, the finder) the
+// accessible interfaces that read what they show. Once per process is
+// enough; again does no harm.
+void InstallAccessibleInterfaces();
+
+}  // namespace fretwise::gui
