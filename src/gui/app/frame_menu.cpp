@@ -25,7 +25,7 @@ struct ShortcutRow {
   int id;
   const char* keys;
 };
-constexpr std::array<ShortcutRow, 7> kShortcuts{{
+constexpr std::array<ShortcutRow, 10> kShortcuts{{
     {CM_CALCULATE, "F5"},
     {CM_PRINT, "Ctrl+P"},
     {CM_EXIT, "Ctrl+Q"},
@@ -33,10 +33,14 @@ constexpr std::array<ShortcutRow, 7> kShortcuts{{
     {CM_EDITINI, "Ctrl+E"},
     {CM_CHORDFINDER, "Ctrl+F"},
     {CM_COPY, "Ctrl+C"},
+    // The toolbar's toggles, for a keyboard alone.
+    {CM_STRICT, "Ctrl+T"},
+    {CM_MIDIPLAY, "Ctrl+M"},
+    {CM_ARPEGGIO, "Ctrl+Shift+M"},
 }};
 
 // Menu "COMMANDS"; the item texts are the actions' own. Titles carry their mnemonics (Alt+F: File).
-constexpr std::array<MenuRow, 30> kMenu{{
+constexpr std::array<MenuRow, 34> kMenu{{
     {"&File", nullptr, CM_CALCULATE},
     {"&File", nullptr, 0},
     {"&File", nullptr, CM_PRINT},
@@ -51,6 +55,10 @@ constexpr std::array<MenuRow, 30> kMenu{{
     {"&View", nullptr, CM_LEFTHANDED},
     {"&View", "&Columns", CM_COLUMNSAUTO},
     {"&View", "&Columns", CM_COLUMNSONE},
+    {"&View", nullptr, 0},
+    {"&View", nullptr, CM_STRICT},
+    {"&Play", nullptr, CM_MIDIPLAY},
+    {"&Play", nullptr, CM_ARPEGGIO},
     {"&Options", nullptr, CM_GENERALOPTIONS},
     {"&Options", nullptr, 0},
     {"&Options", "C&olors", CM_INTERVALCOLORS},
@@ -74,12 +82,17 @@ struct KeyRow {
   const char* keys;
   const char* what;
 };
-constexpr std::array<KeyRow, 5> kOtherKeys{{
+constexpr std::array<KeyRow, 10> kOtherKeys{{
     {"Return", "in a toolbar box: take the entry typed and calculate"},
     {"Tab", "the next toolbar box"},
     {"Escape", "in the chord finder: close it"},
     {"Arrows, Home, End", "in the shapes panel: the diagram to the side, above, below, first or last"},
-    {"Space", "in the shapes panel: play the marked diagram"},
+    {"Space, Return", "in the shapes panel: play the marked diagram"},
+    {"Arrows", "in the fretboard view: the chord tone along the string, or on the string above or below"},
+    {"Page Up, Page Down", "in the fretboard view: the previous or next block"},
+    {"Space", "in the fretboard view: sound the tone under the cursor"},
+    {"Arrows, Space", "in the chord finder: move over strings and frets, pick there"},
+    {"Delete, Menu, Shift+F10", "in the chord finder: clear the string; open its menu"},
 }};
 
 }  // namespace

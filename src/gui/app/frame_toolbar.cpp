@@ -36,6 +36,22 @@ QFont GadgetFont() {
   return font;
 }
 
+QString ComboAccessibleName(int id) {
+  struct Named {
+    int id;
+    const char* name;
+  };
+  constexpr Named kNames[] = {{ID_KEYCOMBO, "Key"},
+                              {ID_CHORDCOMBO, "Chord"},
+                              {ID_FRETCOMBO, "Fret distance"},
+                              {ID_ROOTSTRINGCOMBO, "Root strings"},
+                              {ID_TUNINGCOMBO, "Tuning"}};
+  for (const Named& named : kNames) {
+    if (named.id == id) return QString::fromLatin1(named.name);
+  }
+  return {};
+}
+
 QLabel* TextGadget(const char* text, QWidget* parent) {
   auto* label = new QLabel(QString::fromLatin1(text), parent);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -117,6 +133,8 @@ QComboBox* TChordFrame::AddCombo(int id, int width, int textLength, bool sorted,
   auto* combo = new QComboBox(toolbar_);
   combo->setObjectName(ComboName(id));
   combo->setToolTip(ComboTip(id));
+  // Named for what it chooses: a box without a label would be named by its entry.
+  combo->setAccessibleName(ComboAccessibleName(id));
   // Editable through its own line edit: setEditable(true) would first build the
   // drop-down for a box that is not editable yet, a cost paid at every start,
   // where this builds it when it is first opened, looking the same; so with
@@ -168,6 +186,7 @@ void TChordFrame::BuildToolbar(bool sortChords, bool sortTunings) {
   const AcceptedRange capo = *ParameterKeyOf(&TSettings::Capo).range;
   capoBox_->setRange(capo.low, capo.high);
   capoBox_->setToolTip(QStringLiteral("Capo: the fret the capo sits at; frets count from it"));
+  capoBox_->setAccessibleName(QStringLiteral("Capo"));
   toolbar_->addAction(new ToolbarItem(LabelledBox("Capo:", capoBox_, toolbar_), toolbar_));
   connect(capoBox_, &QSpinBox::valueChanged, this, &TChordFrame::CapoChanged);
   toolbar_->addSeparator();

@@ -3,6 +3,7 @@
 #include "core/settings/option_rules.h"
 #include "gui/dialogs/dialog_fields.h"
 #include "gui/dialogs/dialog_units.h"
+#include "gui/dialogs/field_labels.h"
 #include "ui_midi_dialog.h"
 
 namespace fretwise::gui {
@@ -18,6 +19,7 @@ TMidiDialog::TMidiDialog(QWidget* parent, TSettings& settings)
       ui_(std::make_unique<Ui::TMidiDialog>()),
       settings_(settings) {
   ui_->setupUi(this);
+  BuddyLabelsByName(*this);
   LayOutInDialogUnits(*this);
   PlaceInDialogUnits(*this, kOrigin);
   connect(ui_->okButton, &QPushButton::clicked, this, &TMidiDialog::CmOk);

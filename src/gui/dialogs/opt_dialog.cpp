@@ -3,6 +3,7 @@
 #include "core/settings/option_rules.h"
 #include "gui/dialogs/dialog_fields.h"
 #include "gui/dialogs/dialog_units.h"
+#include "gui/dialogs/field_labels.h"
 #include "gui/view/display_text.h"
 #include "gui/view/text_length_validator.h"
 #include "ui_opt_dialog.h"
@@ -21,6 +22,7 @@ TOptDialog::TOptDialog(QWidget* parent, TSettings& settings)
       ui_(std::make_unique<Ui::TOptDialog>()),
       settings_(settings) {
   ui_->setupUi(this);
+  BuddyLabelsByName(*this);
   LayOutInDialogUnits(*this);
   PlaceInDialogUnits(*this, kOrigin);
   LimitTyping(*ui_->preferredEditorEdit, kEditorCapacity - 1);
