@@ -148,6 +148,14 @@ int BlockWidth(Canvas& canvas, const Layout& at, const std::vector<std::string>&
   return width;
 }
 
+// The columns the blocks flow into; the gap between columns is the margin
+// left of the first one.
+BlockColumns Flow(const TSettings& settings, Canvas& canvas, const Layout& at, const std::vector<std::string>& titles,
+                  bool printing, int screenWidth) {
+  return FlowBlocks(printing ? ViewColumns::One : settings.Columns, screenWidth - 2 * kScreenOrigin,
+                    BlockWidth(canvas, at, titles), at.blockHeight, kScreenOrigin, static_cast<int>(titles.size()));
+}
+
 // Whether a printed page has received its share of blocks.
 bool PageFull(const std::optional<PrintedPage>& page, int drawn) {
   if (!page) return false;
@@ -199,10 +207,7 @@ PaintOutcome Paint(const KeptCalculation& kept, const TSettings& settings, Canva
   const int last = LastShownRootString(result);
   std::vector<std::string> titles;
   for (int s = first; s >= last; --s) titles.push_back(BlockTitle(result, s));
-  // The gap between columns is the margin left of the first one.
-  const BlockColumns flow =
-      FlowBlocks(page ? ViewColumns::One : settings.Columns, screenWidth - 2 * kScreenOrigin,
-                 BlockWidth(canvas, at, titles), at.blockHeight, kScreenOrigin, static_cast<int>(titles.size()));
+  const BlockColumns flow = Flow(settings, canvas, at, titles, page.has_value(), screenWidth);
 
   ScopedPen fretPen(canvas, kFretPenWidth, settings.FretColor);
   ScopedPen stringPen(canvas, kStringPenWidth, settings.StringColor);
@@ -234,6 +239,40 @@ PaintOutcome PaintFretboardView(const KeptCalculation& kept, const TSettings& se
 PaintOutcome PaintFretboardView(const KeptCalculation& kept, const TSettings& settings, Canvas& canvas,
                                 const PrintedPage& page) {
   return Paint(kept, settings, canvas, page, 0);
+}
+
+std::optional<CellBox> ViewCellBox(const KeptCalculation& kept, const TSettings& settings, Canvas& canvas,
+                                   int screenWidth, int block, int t, int fret) {
+  const std::optional<Layout> prepared = Prepare(kept, settings, canvas, false);
+  if (!prepared) return std::nullopt;
+  const VoicingResult& result = *kept.Voicings;
+  const int last = LastShownRootString(result);
+  const int blocks = result.StringCount() - last + 1;
+  if (block < 0 || block >= blocks || t < 1 || t > result.StringCount() || fret < 0 || fret >= kFrets) {
+    return std::nullopt;
+  }
+  std::vector<std::string> titles;
+  for (int s = result.StringCount(); s >= last; --s) titles.push_back(BlockTitle(result, s));
+  const Layout& at = *prepared;
+  const BlockColumns flow = Flow(settings, canvas, at, titles, false, screenWidth);
+  const int x0 = at.x0 + flow.X(block);
+  const int top = kScreenOrigin + kHeaderLines * at.lh + flow.Y(block);
+  // The frame a shape's note gets, around the text row of string t.
+  CellBox box;
+  box.left = x0 + fret * at.fs - at.fs + 2;
+  box.right = x0 + fret * at.fs - 2;
+  box.top = top + at.lh + at.lh / 2 + (t - 1) * at.ss;
+  box.bottom = box.top + at.lh;
+  if (settings.LeftHanded) {
+    Layout shifted = at;
+    shifted.left += flow.X(block);
+    shifted.x0 = x0;
+    const Reflection mirror = BoardSpan(shifted);
+    const int left = mirror.X(box.right);
+    box.right = mirror.X(box.left);
+    box.left = left;
+  }
+  return box;
 }
 
 std::optional<ViewMeasures> MeasureFretboardView(const KeptCalculation& kept, const TSettings& settings,

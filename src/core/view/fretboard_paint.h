@@ -43,6 +43,21 @@ PaintOutcome PaintFretboardView(const KeptCalculation& kept, const TSettings& se
 PaintOutcome PaintFretboardView(const KeptCalculation& kept, const TSettings& settings, Canvas& canvas,
                                 const PrintedPage& page);
 
+// A cell of the view on screen, in the paint's coordinates.
+struct CellBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// Where string t's cell at fret slot fret of block (from 0, as drawn) shows
+// on canvas when the screen paint lays the view out for screenWidth: the
+// box a played shape's note is framed by, reflected on a left-handed board.
+// Empty when nothing is drawn there.
+std::optional<CellBox> ViewCellBox(const KeptCalculation& kept, const TSettings& settings, Canvas& canvas,
+                                   int screenWidth, int block, int t, int fret);
+
 // What the paint would lay out on canvas, without drawing; empty when it
 // would draw nothing.
 std::optional<ViewMeasures> MeasureFretboardView(const KeptCalculation& kept, const TSettings& settings,

@@ -48,6 +48,7 @@ void TChordClient::paintEvent(QPaintEvent* event) {
   const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
   painter.translate(-scrolled);
   const PaintOutcome outcome = PaintOn(painter, event->rect().translated(scrolled));
+  if (outcome.drawn && CursorShown()) DrawCursor(painter);
   if (!outcome.drawn || !outcome.complete || ctx_.Run.Printing) return;
   // Showing or hiding a bar re-lays the viewport out: not inside its own paint.
   QMetaObject::invokeMethod(this, [this, outcome] { UpdateScrollBars(outcome); }, Qt::QueuedConnection);
@@ -87,6 +88,7 @@ void TChordClient::keyPressEvent(QKeyEvent* event) {
       const auto moved = MoveCursor(*voicings, *cursor_, entry.move);
       if (moved != cursor_) {
         cursor_ = moved;
+        ScrollToCursor();
         viewport()->update();
         AnnounceViewCursor(*this);
       }
@@ -100,6 +102,43 @@ void TChordClient::keyPressEvent(QKeyEvent* event) {
     }
   }
   QAbstractScrollArea::keyPressEvent(event);
+}
+
+std::optional<QRect> TChordClient::CursorBox(Canvas& canvas) const {
+  if (!cursor_) return std::nullopt;
+  const auto box = ViewCellBox(ctx_.Calculation, ctx_.Settings, canvas, viewport()->width(), cursor_->block,
+                               cursor_->string, cursor_->fret);
+  if (!box) return std::nullopt;
+  return QRect(QPoint(box->left, box->top), QPoint(box->right, box->bottom));
+}
+
+// A dashed frame in the highlight colour, apart from the solid frame of a
+// played shape's notes.
+void TChordClient::DrawCursor(QPainter& painter) const {
+  QPainterCanvas canvas(painter);
+  const auto box = CursorBox(canvas);
+  if (!box) return;
+  painter.save();
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(box->adjusted(-2, -1, 2, 1));
+  painter.restore();
+}
+
+void TChordClient::ScrollToCursor() {
+  QPainterCanvas measure(*viewport());
+  const auto box = CursorBox(measure);
+  if (!box) return;
+  const int margin = 8;
+  QScrollBar* bars[] = {verticalScrollBar(), horizontalScrollBar()};
+  const int lows[] = {box->top() - margin, box->left() - margin};
+  const int highs[] = {box->bottom() + margin, box->right() + margin};
+  const int sizes[] = {viewport()->height(), viewport()->width()};
+  for (int i = 0; i < 2; ++i) {
+    QScrollBar& bar = *bars[i];
+    if (lows[i] < bar.value()) bar.setValue(lows[i]);
+    if (highs[i] > bar.value() + sizes[i]) bar.setValue(highs[i] - sizes[i]);
+  }
 }
 
 bool TChordClient::CursorShown() const { return cursor_ && window()->focusWidget() == this; }

@@ -13,6 +13,7 @@ class QPainter;
 namespace fretwise {
 struct Context;
 struct KeptCalculation;
+class Canvas;
 }
 
 namespace fretwise::gui {
@@ -68,6 +69,10 @@ class TChordClient : public QAbstractScrollArea {
 
  private:
   void FollowCalculation();
+  // The cursor's cell in the paint's coordinates (scrolled content).
+  std::optional<QRect> CursorBox(Canvas& canvas) const;
+  void DrawCursor(QPainter& painter) const;
+  void ScrollToCursor();
   void UpdateScrollBars(const PaintOutcome& outcome);
   // Shows the bar along that way exactly while content is longer than the
   // window, over the part that does not fit; true while shown.
