@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 
@@ -12,6 +13,8 @@
 #include "core/settings/load_settings.h"
 #include "core/settings/named_selection.h"
 #include "core/settings/parameter_values.h"
+#include "core/settings/profile_document.h"
+#include "core/settings/section_names.h"
 #include "core/settings/settings_file_problem.h"
 #include "core/settings/settings_location.h"
 #include "core/settings/starter_catalogue.h"
@@ -26,9 +29,11 @@ namespace {
 // there but cannot be used is refused with the reason.
 const std::filesystem::path& Readable(const std::filesystem::path& ini) {
   std::error_code error;
-  if (!std::filesystem::exists(ini, error) && !std::filesystem::is_symlink(ini, error)) {
-    throw CliError(2, "settings file not found: " + ini.string());
-  }
+  const bool there = std::filesystem::exists(ini, error);
+  // A name too long for the system, or a folder on the way we may not enter,
+  // is not the same as a file that is not there.
+  if (error) throw CliError(2, "cannot look at settings file " + ini.string() + ": " + error.message());
+  if (!there && !std::filesystem::is_symlink(ini, error)) throw CliError(2, "settings file not found: " + ini.string());
   if (auto problem = SettingsFileProblem(ini)) throw UnusableSettingsFile("settings file " + ini.string() + " " + *problem);
   return ini;
 }
@@ -131,6 +136,28 @@ NoteOverride::~NoteOverride() {
 }
 
 void CliSession::Select(const SelectionArgs& args) {
+  // A chord the file holds is never "unknown": it is named for why it is not listed.
+  const auto listed = [this, &args] {
+    for (int i = 0; i < chords_.Count(); ++i) {
+      if (chords_.Text(i) == args.chord) return true;
+    }
+    return false;
+  };
+  const auto inFile = [this, &args] {
+    const auto document = ctx_.Profile.Document();
+    const auto* names = document->Keys(kChordsSection);
+    return names != nullptr && std::find(names->begin(), names->end(), args.chord) != names->end();
+  };
+  if (!listed() && inFile()) {
+    if (ctx_.Run.StrictMode) {
+      SetStrict(false);
+      const bool listedWithoutStrict = listed();
+      SetStrict(true);
+      if (listedWithoutStrict)
+        throw CliError(2, "chord " + QuotedName(args.chord) + " has no root interval 1, so --strict leaves it out");
+    }
+    throw CliError(2, "chord " + QuotedName(args.chord) + " is in the settings file but its entry is rejected (check says why)");
+  }
   ThrowIfFailed(SelectByName(ctx_.Profile, ctx_.Lists,
                              {args.key, args.chord, args.tuning, std::to_string(args.fd), std::to_string(args.rs)}));
 }

@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
                                                       : std::make_unique<QApplication>(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Fretwise"));
   // Lets the desktop match the window to its launcher and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.fretwise.Fretwise"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(FRETWISE_APP_ID));
   QApplication::setApplicationVersion(QStringLiteral(FRETWISE_VERSION));
 
   QCommandLineParser parser;

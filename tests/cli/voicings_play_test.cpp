@@ -168,6 +168,15 @@ TEST_F(VoicingsAndPlay, UnknownSelectionsAreRefusedByName) {
   }
 }
 
+// A chord the file defines is never "unknown": STRICT says why it leaves it out.
+TEST_F(VoicingsAndPlay, StrictNamesWhyItLeavesAChordOut) {
+  const CliRun run = Cli("catalogue_each_rejection.ini", "voicings --strict --key C --chord rootless --tuning Standard --fd 2 --rs 6");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "fretwise-cli: chord rootless has no root interval 1, so --strict leaves it out\n");
+  const CliRun bad = Cli("catalogue_each_rejection.ini", "voicings --strict --key C --chord bad --tuning Standard --fd 2 --rs 6");
+  EXPECT_EQ(bad.err, "fretwise-cli: chord bad is in the settings file but its entry is rejected (check says why)\n");
+}
+
 TEST_F(VoicingsAndPlay, PlayLogsTheChordAndItsSilencing) {
   for (const char* arpeggio : {"", " --arpeggio"}) {
     SCOPED_TRACE(arpeggio);

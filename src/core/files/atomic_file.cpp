@@ -55,7 +55,7 @@ bool ProcessEnded(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 // Removes the temporaries for target in folder whose process has ended: what
 // a write killed before its rename left behind.
-void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& target) {
+void RemoveStaleTemporariesIn(const std::filesystem::path& folder, const std::string& target) {
   DIR* listing = ::opendir(folder.c_str());
   if (listing == nullptr) return;
   const pid_t self = ::getpid();
@@ -108,7 +108,7 @@ AtomicFile::AtomicFile(const std::filesystem::path& file) {
 
   const std::filesystem::path folder = FolderOf(target_);
   const std::string name = target_.filename().string();
-  RemoveStaleTemporaries(folder, name);
+  RemoveStaleTemporariesIn(folder, name);
   for (int attempt = 0; attempt < 16 && !fd_.Valid(); ++attempt) {
     temporary_ = folder / TemporaryFileName(name, ::getpid(), NextRandomPart());
     fd_ = FileDescriptor(::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -163,6 +163,12 @@ std::optional<struct stat> AtomicFile::Status() const {
 FileDescriptor AtomicFile::TakeDescriptor() {
   if (!committed_) return FileDescriptor();
   return std::move(fd_);
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& file) {
+  std::string ignored;
+  const auto target = EndOfLinks(file, ignored);
+  if (target) RemoveStaleTemporariesIn(FolderOf(target->path), target->path.filename().string());
 }
 
 }  // namespace fretwise

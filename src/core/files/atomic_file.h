@@ -61,4 +61,9 @@ class AtomicFile {
   std::string error_;
 };
 
+// Removes what writes of file killed before their rename left beside it (the
+// temporaries of ended processes), as the next write would; for a start that
+// may write nothing.
+void RemoveStaleTemporaries(const std::filesystem::path& file);
+
 }  // namespace fretwise

@@ -5,16 +5,19 @@
 #include <QStringList>
 #include <array>
 
+#include "core/files/atomic_file.h"
 #include "core/settings/catalogue.h"
 #include "core/settings/parameter_values.h"
 #include "core/settings/remembered_selection.h"
 #include "core/settings/settings_file_problem.h"
 #include "core/settings/starter_catalogue.h"
+#include "core/settings/state_folder.h"
 #include "core/settings/text_capacities.h"
 #include "core/spelling/key_list.h"
 #include "gui/app/after_first_paint.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/first_start.h"
+#include "gui/app/window_layout.h"
 #include "gui/view/chord_client.h"
 #include "gui/view/display_text.h"
 #include "midi_out/midi_output_factory.h"
@@ -61,6 +64,8 @@ void TChordApp::Start() {
                         .arg(PathText(ctx_.Profile.Path()), DisplayText(*problem)),
                     false};
     } else {
+      // A start may write nothing; what killed writes left goes all the same.
+      RemoveStaleTemporaries(ctx_.Profile.Path());
       firstStart = EnsureSettingsFile(ctx_.Profile.Path(), makeSettingsFolder_);
     }
   }
@@ -89,7 +94,12 @@ void TChordApp::Start() {
   frame_->setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.svg")));
 
   frame_->SetupWindow();
-  frame_->showMaximized();
+  // The first start fills the screen; later ones come back as they were left.
+  if (RestoreWindowLayout(*frame_, StateFolder())) {
+    frame_->show();
+  } else {
+    frame_->showMaximized();
+  }
   frame_->SizeBoxesWhileEmpty();
 
   FillFixedLists();

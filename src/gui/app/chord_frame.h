@@ -135,6 +135,7 @@ class TChordFrame : public QMainWindow {
   QMenu* createPopupMenu() override { return nullptr; }
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -81,6 +82,31 @@ ExportResult ExportPdf(TChordPrintout& printout, const QString& file) {
   return {printout.PageCount(), std::nullopt};
 }
 
+// The mark that tells a page file of Fretwise's from another of the same name.
+constexpr const char* kMakerKey = "Software";
+const QString kMaker = QStringLiteral("Fretwise");
+const QString kSvgMark = QStringLiteral("Exported by Fretwise");
+
+bool MadeByFretwise(const QString& file, ExportFormat format) {
+  if (format == ExportFormat::Png) return QImageReader(file).text(QLatin1String(kMakerKey)) == kMaker;
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  return QString::fromUtf8(in.read(4096)).contains(QStringLiteral("<desc>") + kSvgMark);
+}
+
+// Removes the pages after the last one written that an earlier export left;
+// the last page removed, or 0.
+int RemoveOlderPages(const QString& file, ExportFormat format, int written) {
+  int removed = 0;
+  for (int page = written + 1;; ++page) {
+    const QString name = PageFileName(file, page);
+    if (!QFileInfo(name).isFile() || WriteProtectedFile(name) || !MadeByFretwise(name, format)) break;
+    if (!QFile::remove(name)) break;
+    removed = page;
+  }
+  return removed;
+}
+
 // One page onto out: an image of the page, or a drawing of it.
 bool WritePage(TChordPrintout& printout, int page, ExportFormat format, QIODevice& out) {
   if (format == ExportFormat::Png) {
@@ -90,6 +116,7 @@ bool WritePage(TChordPrintout& printout, int page, ExportFormat format, QIODevic
       painter.setRenderHint(QPainter::TextAntialiasing);
       printout.PrintPage(page, painter);
     }
+    image.setText(QLatin1String(kMakerKey), kMaker);
     return image.save(&out, "PNG");
   }
   QSvgGenerator drawing;
@@ -98,6 +125,7 @@ bool WritePage(TChordPrintout& printout, int page, ExportFormat format, QIODevic
   drawing.setViewBox(QRect(QPoint(0, 0), A4At(kViewUnitsPerInch)));
   drawing.setResolution(kViewUnitsPerInch);
   drawing.setTitle(printout.Title());
+  drawing.setDescription(kSvgMark);
   QPainter painter;
   if (!painter.begin(&drawing)) return false;
   printout.PrintPage(page, painter);
@@ -123,7 +151,8 @@ ExportResult ExportPageFiles(TChordPrintout& printout, const QString& file, Expo
   for (const auto& out : pages) {
     if (!out->commit()) return Failed("cannot write " + Bytes(out->fileName()));
   }
-  return {static_cast<int>(pages.size()), std::nullopt};
+  const int written = static_cast<int>(pages.size());
+  return {written, std::nullopt, true, RemoveOlderPages(file, format, written)};
 }
 
 }  // namespace
@@ -142,6 +171,21 @@ QString PageFileName(const QString& file, int page) {
   const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
   if (dot <= slash + 1) return file + QStringLiteral("-%1").arg(page);
   return file.left(dot) + QStringLiteral("-%1").arg(page) + file.mid(dot);
+}
+
+QString ExportSummary(const ExportResult& result, const QString& file) {
+  if (!result.pageFiles || result.pages < 2) {
+    return result.pages == 1 ? QStringLiteral("Exported 1 page to %1.").arg(file)
+                             : QStringLiteral("Exported %1 pages to %2.").arg(result.pages).arg(file);
+  }
+  QString text = QStringLiteral("Exported %1 pages to %2 ... %3.")
+                     .arg(result.pages)
+                     .arg(file, PageFileName(file, result.pages));
+  if (result.removedUpTo > result.pages) {
+    text += QStringLiteral(" Removed %1 ... %2, left by an earlier export.")
+                .arg(PageFileName(file, result.pages + 1), PageFileName(file, result.removedUpTo));
+  }
+  return text;
 }
 
 ExportResult ExportPrintout(TChordPrintout& printout, const QString& file) {

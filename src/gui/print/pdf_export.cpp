@@ -96,6 +96,8 @@ Failure Export(const Request& request, const std::filesystem::path& ini, bool in
   if (ctx.Calculation.Shapes) printout.AddShapes(*ctx.Calculation.Shapes);
   const ExportResult written = ExportPrintout(printout, request.file);
   if (written.failure) return written.failure;
+  // A set of files is named, so that no page goes unnoticed.
+  if (written.pageFiles) std::cout << "fretwise: " << ExportSummary(written, request.file).toStdString() << '\n';
   return std::nullopt;
 }
 

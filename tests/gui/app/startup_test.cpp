@@ -22,6 +22,9 @@
 #include "core/settings/settings_location.h"
 #include "core/settings/starter_catalogue.h"
 #include "core/settings/text_capacities.h"
+#include "core/files/temporary_names.h"
+#include "support/ended_process.h"
+#include "support/folder_entries.h"
 #include "support/run_program.h"
 #include "support/unwritable_folder.h"
 
@@ -456,6 +459,30 @@ TEST(GuiStartup, ASettingsFileThatCannotBeUsedIsLeftAloneAndTheWindowSaysWhy) {
   EXPECT_EQ(ReadText(dir / "utf16.ini"), utf16);
   EXPECT_FALSE(std::filesystem::exists(dir / "unmounted"));
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "dangling.ini"));
+}
+
+}  // namespace
+}  // namespace fretwise::gui::testing
+
+namespace fretwise::gui::testing {
+namespace {
+
+// What a write killed before its rename left goes at the next start, though
+// that start writes nothing (the error record already says "None.").
+TEST(GuiStartup, RemovesTheTemporariesOfKilledWritesWithoutWriting) {
+  ScratchDir dir;
+  const std::string text = "[ErrorMsg]\nLastError=None.\n[Chords]\nmaj=1 3 5\n[Tunings]\nStandard=6 E2 A2 D3 G3 B3 E4\n";
+  WriteText(dir / "FRETWISE.INI", text);
+  const std::string stale = TemporaryFileName("FRETWISE.INI", fretwise::testing::EndedProcessId(), "0123456789abcdef");
+  const std::string running = TemporaryFileName("FRETWISE.INI", ::getpid(), "0123456789abcdef");
+  WriteText(dir / stale, "half a file");
+  WriteText(dir / running, "another write under way");
+  TChordApp app(dir / "FRETWISE.INI");
+  RecordingMessageBoxes messages;
+  app.Ctx().Messages = &messages;
+  app.Start();
+  EXPECT_EQ(ReadText(dir / "FRETWISE.INI"), text);
+  EXPECT_EQ(fretwise::testing::FolderEntries(dir.Path()), (std::vector<std::string>{running, "FRETWISE.INI"}));
 }
 
 }  // namespace

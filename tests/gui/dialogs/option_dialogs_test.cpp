@@ -170,10 +170,10 @@ TEST(GuiMidiSetup, ShowsTheFileValuesAndConfirmedUnchangedWritesThemBackInRange)
     Writes changed;
   };
   const Case cases[] = {
-      {"gui/options_as_loaded.ini", {"20", "5", "90", "-2", "3", "120"}, 3, {{"MidiChannel", "1"}}},
-      // Longer than the fields take when typed, yet shown in full.
+      // A value out of its range is replaced when read, and written back so.
+      {"gui/options_as_loaded.ini", {"1", "5", "90", "-2", "3", "120"}, 3, {{"MidiChannel", "1"}}},
       {"gui/options_longer_than_their_fields.ini",
-       {"100", "5", "90", "-2", "25", "120"},
+       {"1", "5", "90", "-2", "1", "120"},
        1,
        {{"MidiChannel", "1"}, {"MidiTime", "1"}}},
   };
@@ -295,7 +295,7 @@ TEST(GuiMidiSetup, CancelOrEscapeChangesNothing) {
       }
     });
     app.Run(CM_MIDISETUP);
-    EXPECT_EQ(app.s().MidiChannel, 20) << (escape ? "escape" : "cancel");
+    EXPECT_EQ(app.s().MidiChannel, 1) << (escape ? "escape" : "cancel") << ": 20 in the file, replaced when read";
     EXPECT_EQ(app.s().MidiVel, 90);
     EXPECT_EQ(app.f->IniBytes(), app.before);
   }
@@ -389,7 +389,7 @@ TEST(GuiGeneralOptions, ConfirmedValuesAreCheckedWrittenInOrderAndTheFretSpacing
   EXPECT_TRUE(app.Repainted());
 }
 
-TEST(GuiGeneralOptions, ConfirmedUnchangedShowsAFileBorderLongerThanItsFieldAndWritesItBackReplaced) {
+TEST(GuiGeneralOptions, ConfirmedUnchangedShowsAFileBorderOutOfRangeReplacedAndWritesItBack) {
   Started app("gui/options_longer_than_their_fields.ini");
   QStringList shown;
   WhenShown<TOptDialog>([&](TOptDialog& d) {
@@ -399,7 +399,7 @@ TEST(GuiGeneralOptions, ConfirmedUnchangedShowsAFileBorderLongerThanItsFieldAndW
   });
   app.Run(CM_GENERALOPTIONS);
 
-  EXPECT_EQ(shown, QStringList({"1000", "40", "30", "30"}));
+  EXPECT_EQ(shown, QStringList({"30", "40", "30", "30"}));
   EXPECT_EQ(app.s().PageTop, 30);
   EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, {{"PageTop", "30"}, {"Spelling", "classic"}}));
 }
@@ -519,7 +519,8 @@ TEST(GuiGeneralOptions, CancelledStillRaisesSpacingsTooSmallForTheFont) {
   EXPECT_EQ(app.s().PageTop, 50);
   std::vector<std::string> shown;
   for (const auto& box : app.f->Messages().boxes) shown.push_back(box.text + "|" + box.caption);
-  EXPECT_EQ(shown, std::vector<std::string>({"FretSpacing too small, adjusted|General Options",
+  EXPECT_EQ(shown, std::vector<std::string>({"MidiChannel out of 0..15, set to 1|General Options",  // at start
+                                             "FretSpacing too small, adjusted|General Options",
                                              "StringSpacing too small, adjusted|General Options"}));
   EXPECT_EQ(app.f->IniBytes(), app.before);
   EXPECT_TRUE(app.Repainted());
@@ -527,22 +528,25 @@ TEST(GuiGeneralOptions, CancelledStillRaisesSpacingsTooSmallForTheFont) {
 
 // ---- Both dialogs ----
 
-// Over a file's value longer than its field the user may delete and replace,
-// but typing never makes the text longer than the field takes.
-TEST(GuiOptionFields, TypingOverAFileValueLongerThanItsFieldIsStillLimited) {
+// Over a value longer than its field the user may delete and replace, but
+// typing never makes the text longer than the field takes. The file's values
+// are held to their ranges when read, so the long ones are put in memory.
+TEST(GuiOptionFields, TypingOverAValueLongerThanItsFieldIsStillLimited) {
   struct Case {
     int command;
     const char* field;
+    std::int16_t TSettings::*setting;
     std::string shown;
     int takes;  // characters the field takes when typed
   };
   const Case cases[] = {
-      {CM_MIDISETUP, "midiChannelEdit", "100", 2},
-      {CM_MIDISETUP, "midiTimeoutEdit", "25", 1},
-      {CM_GENERALOPTIONS, "topPageBorderEdit", "1000", 3},
+      {CM_MIDISETUP, "midiChannelEdit", &TSettings::MidiChannel, "100", 2},
+      {CM_MIDISETUP, "midiTimeoutEdit", &TSettings::MidiTime, "25", 1},
+      {CM_GENERALOPTIONS, "topPageBorderEdit", &TSettings::PageTop, "1000", 3},
   };
   for (const Case& c : cases) {
     Started app("gui/options_longer_than_their_fields.ini");
+    app.s().*c.setting = static_cast<std::int16_t>(std::stoi(c.shown));
     std::string typedAtEnd, deletedThenTyped, retyped;
     WhenShown<QDialog>([&](QDialog& d) {
       QLineEdit& edit = Edit(d, c.field);

@@ -19,12 +19,14 @@ namespace {
 struct ExportRun {
   int exitCode = -1;
   QStringList errorLines;
+  QStringList outputLines;
 };
 
 ExportRun RunExport(const std::filesystem::path& dir, const QStringList& arguments) {
   const auto program = fretwise::testing::RunProgram(Argv(QStringLiteral(FRETWISE_APP), arguments),
                                                      {{"QT_QPA_PLATFORM", "offscreen"}}, dir, std::chrono::seconds(30));
-  return {program.exitCode, QString::fromStdString(program.err).split('\n', Qt::SkipEmptyParts)};
+  return {program.exitCode, QString::fromStdString(program.err).split('\n', Qt::SkipEmptyParts),
+          QString::fromStdString(program.out).split('\n', Qt::SkipEmptyParts)};
 }
 
 // The fixtures' display font, 12 pixels of DejaVu Sans Mono: its line height.
@@ -324,6 +326,37 @@ TEST(ExportRefuses, ASettingsFileThatIsAFolderIsNamedSo) {
       RunExport(dir.Path(), QStringList{"--ini", "FRETWISE.INI", "--export", "chord.pdf"} + kGood + QStringList{"--rs", "2"});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.errorLines, QStringList{"fretwise: settings file FRETWISE.INI is a folder, not a settings file"});
+}
+
+// A set of page files names what it wrote; the higher pages an earlier
+// export left are removed, up to the first file that is not such a page.
+TEST(ExportToPageFiles, RemovesOnlyTheHigherPagesAnEarlierExportLeft) {
+  ScratchDir dir;
+  WriteText(dir.Path() / "FRETWISE.INI", FixtureText("gui/print_twelve_strings.ini"));
+  const QStringList export12 = QStringList{"--export", "chord.png"} + kGood + QStringList{"--rs", "12"};
+  ExportRun run = RunExport(dir.Path(), export12);
+  ASSERT_EQ(run.exitCode, 0) << run.errorLines.join('\n').toStdString();
+  std::vector<std::string> set = fretwise::testing::FolderEntries(dir.Path());
+  const int pages = static_cast<int>(set.size()) - 1;
+  ASSERT_GT(pages, 1);
+  EXPECT_EQ(run.outputLines, QStringList{QStringLiteral("fretwise: Exported %1 pages to chord.png ... chord-%1.png.").arg(pages)});
+
+  // Two pages of an earlier, longer export, then a file of another maker.
+  const auto page = [&](int n) { return dir.Path() / ("chord-" + std::to_string(n) + ".png"); };
+  std::filesystem::copy_file(page(2), page(pages + 1));
+  std::filesystem::copy_file(page(2), page(pages + 2));
+  WriteText(page(pages + 3), "someone else's");
+  run = RunExport(dir.Path(), export12);
+  ASSERT_EQ(run.exitCode, 0) << run.errorLines.join('\n').toStdString();
+  EXPECT_EQ(run.outputLines,
+            QStringList{QStringLiteral("fretwise: Exported %1 pages to chord.png ... chord-%1.png. Removed chord-%2.png ... "
+                                       "chord-%3.png, left by an earlier export.")
+                            .arg(pages)
+                            .arg(pages + 1)
+                            .arg(pages + 2)});
+  EXPECT_FALSE(std::filesystem::exists(page(pages + 1)));
+  EXPECT_FALSE(std::filesystem::exists(page(pages + 2)));
+  EXPECT_EQ(ReadText(page(pages + 3)), "someone else's");
 }
 
 }  // namespace
