@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/view/calculate.h"
 #include "gui/view/qpainter_canvas.h"
+#include "gui/view/screen_look.h"
 
 namespace fretwise::gui {
 
@@ -17,10 +18,10 @@ TChordClient::TChordClient(Context& ctx, QWidget* parent) : QAbstractScrollArea(
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   verticalScrollBar()->setRange(0, 0);
   horizontalScrollBar()->setRange(0, 0);
-  QPalette background = viewport()->palette();
-  background.setColor(QPalette::Window, Qt::white);
-  viewport()->setPalette(background);
-  viewport()->setAutoFillBackground(true);
+  // The paint lays its own paper, the desktop's or white, over every pixel it
+  // is asked for (a palette change repaints).
+  viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 PaintOutcome TChordClient::PaintOn(QPainter& painter, std::optional<QRect> area) {
@@ -28,7 +29,9 @@ PaintOutcome TChordClient::PaintOn(QPainter& painter, std::optional<QRect> area)
   if (area) canvas.DrawOnly(*area);
   // The one look at the settings file: an edit shows at the next repaint.
   if (KeepCurrent(ctx_.Calculation, ctx_.Profile, SearchSettingsOf(ctx_))) emit CalculationRenewed();
-  return PaintFretboardView(ctx_.Calculation, ctx_.Settings, canvas, viewport()->width());
+  const ViewLook look = ScreenLookOf(ctx_.Settings, *viewport());
+  if (area) painter.fillRect(*area, ToQColor(look.paper));
+  return PaintFretboardView(ctx_.Calculation, look.settings, canvas, viewport()->width());
 }
 
 void TChordClient::paintEvent(QPaintEvent* event) {
