@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
@@ -117,7 +118,7 @@ TEST(DarkLook, LightOrAFileWithoutTheKeyStaysOnWhiteOnADarkDesktop) {
   }
 }
 
-TEST(DarkLook, ThePrintoutStaysOnWhiteWithTheLightSet) {
+TEST(DarkLook, ThePrintoutAndTheCopyStayOnWhiteWithTheLightSet) {
   PaletteScope dark(DarkPalette());
   auto f = Started("dark");
   ExpectDarkPaperLightInk(Drawn(*f->Client().viewport()), "view");
@@ -140,6 +141,9 @@ TEST(DarkLook, ThePrintoutStaysOnWhiteWithTheLightSet) {
     for (int x = 0; x < page.width() && !found; ++x) found = page.pixelColor(x, y) == darkRoot;
   }
   EXPECT_FALSE(found);
+
+  f->Frame().CmCopy();
+  ExpectLightPaperDarkInk(QApplication::clipboard()->image(), "copy");
 }
 
 }  // namespace
