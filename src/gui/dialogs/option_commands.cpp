@@ -18,6 +18,7 @@
 #include "gui/view/chord_client.h"
 #include "gui/view/display_text.h"
 #include "gui/view/qpainter_canvas.h"
+#include "gui/view/screen_look.h"
 
 namespace fretwise::gui {
 
@@ -96,10 +97,13 @@ void TChordFrame::CmGeneralOptions() {
 
 void TChordFrame::CmIntervalColors() {
   TSettings& s = Ctx().Settings;
-  IntervalColoursDialog dialog(this, s.IntervalColors);
+  // The set the screen shows now is the one edited.
+  const bool dark = DarkLook(s.Scheme, TonesOf(Client()->viewport()->palette()));
+  std::array<Colour, 16>& colours = dark ? s.DarkIntervalColors : s.IntervalColors;
+  IntervalColoursDialog dialog(this, colours);
   if (dialog.exec() != QDialog::Accepted) return;
-  s.IntervalColors = dialog.Colours();
-  WriteAll(*this, IntervalColourWrites(s));
+  colours = dialog.Colours();
+  WriteAll(*this, IntervalColourWrites(s, dark));
   Repaint();
 }
 

@@ -767,6 +767,32 @@ TEST(GuiColours, IntervalColoursConfirmedWritesAllSixteenWithTheEditedSwatch) {
   EXPECT_TRUE(app.Repainted());
 }
 
+// The editor edits the set the screen shows: on a dark desktop, the DarkColor keys.
+TEST(GuiColours, OnADarkDesktopTheDarkSetIsEditedAndTheLightSetKept) {
+  QPalette dark;
+  dark.setColor(QPalette::Base, QColor(20, 20, 20));
+  dark.setColor(QPalette::Text, QColor(240, 240, 240));
+  const QPalette before = QApplication::palette();
+  QApplication::setPalette(dark);
+  Started app("gui/colour_scheme_system.ini");
+  const std::array<Colour, 16> light = app.s().IntervalColors;
+  QColor opened;
+  WhenShown<IntervalColoursDialog>([&](IntervalColoursDialog& d) {
+    PickForSwatch(d, 0, QColor(250, 90, 90), &opened);
+    Click(d, "okButton");
+  });
+  app.Run(CM_INTERVALCOLORS);
+  QApplication::setPalette(before);
+
+  EXPECT_EQ(opened, QColor(255, 110, 110));
+  EXPECT_EQ(app.s().DarkIntervalColors[0], MakeColour(250, 90, 90));
+  EXPECT_EQ(app.s().IntervalColors, light);
+  const std::string written = app.f->IniBytes();
+  EXPECT_NE(written.find("DarkColor0=250 90 90"), std::string::npos);
+  EXPECT_NE(written.find("DefColor0=200 0 0"), std::string::npos);
+  EXPECT_EQ(written.find("DefColor1="), std::string::npos);
+}
+
 // Cancel, Escape or the colour dialog cancelled: nothing written, nothing
 // changed in memory, nothing repainted.
 TEST(GuiColours, IntervalColoursCancelledChangeNothing) {
