@@ -148,7 +148,8 @@ std::string ShapesLine(CliSession& session, Fields fields) {
   const NoteArgs notes = fields.Notes();
   fields.NothingElse();
   const NoteOverride override(session, notes);
-  return ShapeJson(CalculateShapes(session, request), static_cast<std::size_t>(limit));
+  request.limit = static_cast<std::size_t>(limit);
+  return ShapeJson(CalculateShapes(session, request), request.limit);
 }
 
 using Request = std::string (*)(CliSession&, Fields);

@@ -103,7 +103,7 @@ void AddPlayCommand(CLI::App& app, const GlobalOptions& global) {
     if (!CalculateVoicings(ctx, true).found) throw CliError(2, "nothing to calculate for this selection");
     scheduler.RunAll();  // the arpeggio, to its last pause
     scheduler.After(std::max<int>(ctx.Settings.MidiTime, 0) * 1000, [&ctx] {
-      if (ctx.Run.NotesSounding) SilenceNotes(ctx);
+      if (ctx.Run.NotesSounding) SilenceNotes(ctx.Player());
     });
     scheduler.RunAll();
     ctx.Run.MidiOut = nullptr;

@@ -50,7 +50,8 @@ Identification Identify(CliSession& session, std::string_view tuning, const std:
   Context& ctx = session.Ctx();
   const PrivateProfile::ReadScope oneLook(ctx.Profile);
   const NoteSpelling spelling = ctx.Settings.Spelling;
-  Identification found{FinderPicks(FinderTuningText(ctx), ctx.Settings.Capo), {}, {}, spelling};
+  Identification found{
+      FinderPicks(FinderTuningText(ctx.Profile, ctx.Lists.TuningCombo), ctx.Settings.Capo), {}, {}, spelling};
   FinderPicks& board = found.picks;
   if (!board.Drawable()) {
     throw CliError(2, "tuning " + std::string(tuning) + " has " + std::to_string(board.StringCount()) +

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string_view>
 
 #include "core/settings/settings_location.h"
 #include "core/settings/starter_catalogue.h"
@@ -27,16 +29,31 @@ class LeaveWhenPosted final : public QObject {
   }
 };
 
+// --help and --version are answered without a display: a QApplication would
+// abort where there is none.
+bool AsksOnlyForText(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--") break;
+    for (const std::string_view text : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
+      if (argument == text) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // No JACK client of this process, nor of the libraries it loads, starts a server.
   ::setenv("JACK_NO_START_SERVER", "1", 0);
   if (fretwise::gui::ExportRequested(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qapp(argc, argv);
+  const std::unique_ptr<QCoreApplication> qapp = AsksOnlyForText(argc, argv)
+                                                      ? std::make_unique<QCoreApplication>(argc, argv)
+                                                      : std::make_unique<QApplication>(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Fretwise"));
   // Lets the desktop match the window to its launcher and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.fretwise.Fretwise"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(FRETWISE_APP_ID));
   QApplication::setApplicationVersion(QStringLiteral(FRETWISE_VERSION));
 
   QCommandLineParser parser;
@@ -52,7 +69,7 @@ int main(int argc, char** argv) {
       QStringLiteral("FILE"));
   parser.addOption(ini);
   const fretwise::gui::PdfExport pdfExport(parser);
-  parser.process(qapp);
+  parser.process(*qapp);
   const bool iniGiven = parser.isSet(ini);
   const std::filesystem::path iniFile =
       iniGiven ? std::filesystem::path(QFile::encodeName(parser.value(ini)).toStdString()) : location.file;

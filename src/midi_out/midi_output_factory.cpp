@@ -5,7 +5,9 @@
 
 #include "core/settings/private_profile.h"
 #include "core/settings/parameter_values.h"
+#include "midi_out/device_module.h"
 #include "midi_out/device_outputs.h"
+#include "midi_out/port_choice.h"
 #include "midi_out/recorder_output.h"
 #include "midi_out/soundfont_finder.h"
 
@@ -39,6 +41,25 @@ std::unique_ptr<MidiOutput> WithLog(std::unique_ptr<MidiOutput> device, const Mi
   return recorder;
 }
 
+// Why nothing opened, from what was asked and what was there to ask.
+std::string NoOutputReason(const MidiOutputRequest& request) {
+  if (std::string problem = DeviceModuleProblem(); !problem.empty()) return problem;
+  const bool font = request.soundFont.has_value();
+  switch (ReadMidiDeviceRequest(request.midiDevice)) {
+    case MidiDeviceRequest::None:
+      return "MidiDevice is none";
+    case MidiDeviceRequest::Synth:
+      return font ? "the built-in synth did not start with " + request.soundFont->string()
+                  : "no soundfont found for the built-in synth";
+    case MidiDeviceRequest::Port:
+      return "no ALSA or JACK port matches \"" + request.midiDevice + "\"";
+    case MidiDeviceRequest::Automatic:
+      return font ? "no ALSA or JACK port, and the built-in synth did not start"
+                  : "no ALSA or JACK port and no soundfont found";
+  }
+  return {};
+}
+
 }  // namespace
 
 MidiOutputRequest ReadMidiOutputRequest(const PrivateProfile& profile) {
@@ -54,7 +75,9 @@ OpenedMidiOutput OpenMidiOutput(const PrivateProfile& profile) { return OpenMidi
 OpenedMidiOutput OpenMidiOutput(const MidiOutputRequest& request) {
   std::unique_ptr<MidiOutput> output = OpenDeviceOutput(request.midiDevice, request.soundFont);
   if (!request.log.empty()) output = WithLog(std::move(output), request);
-  std::string status = output ? "MIDI: " + output->Name() : "MIDI: no output";
+  std::string reason = output ? std::string() : NoOutputReason(request);
+  if (!output && !request.log.empty()) reason += "; the log " + request.log + " cannot be written";
+  std::string status = output ? "MIDI: " + output->Name() : "MIDI: no output (" + reason + ")";
   return {std::move(output), std::move(status)};
 }
 

@@ -13,7 +13,7 @@ class PrivateProfile;
 
 struct OpenedMidiOutput {
   std::unique_ptr<MidiOutput> output;  // empty: no output (MidiOut 0)
-  std::string status;                  // "MIDI: built-in synth", "MIDI: port ...", "MIDI: no output"
+  std::string status;                  // "MIDI: built-in synth", "MIDI: port ...", "MIDI: no output (why)"
 };
 
 // What chooses the output: [Parameter] MidiDevice and SoundFont and the

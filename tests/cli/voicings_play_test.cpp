@@ -155,7 +155,7 @@ TEST_F(VoicingsAndPlay, UnknownSelectionsAreRefusedByName) {
       {"--key C --chord nosuch --tuning Standard --fd 2 --rs 6", "unknown chord: nosuch"},
       {"--key C --chord maj --tuning Nosuch --fd 2 --rs 6", "unknown tuning: Nosuch"},
       {"--key H --chord maj --tuning Standard --fd 2 --rs 6", "unknown key: H"},
-      {"--key C --chord Maj --tuning Standard --fd 2 --rs 6", "unknown chord: Maj"},
+      {"--key C --chord Majj --tuning Standard --fd 2 --rs 6", "unknown chord: Majj"},
   };
   for (const Case& c : cases) {
     for (const char* command : {"voicings ", "play --midi-log /dev/null "}) {

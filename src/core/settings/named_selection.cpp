@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include "core/context.h"
+#include "core/model/ascii_case.h"
+#include "core/platform/selection_list.h"
 #include "core/settings/catalogue.h"
 #include "core/settings/text_capacities.h"
 
@@ -42,7 +45,20 @@ std::string QuotedName(std::string_view name) {
 }
 
 SelectionFailure SelectExactName(SelectionList* list, std::string_view name, std::string_view what) {
-  const int index = IndexOf(list, name);
+  int index = IndexOf(list, name);
+  if (index < 0 && list != nullptr) {
+    std::vector<int> folded;
+    for (int i = 0; i < list->Count(); ++i) {
+      if (EqualIgnoringCase(list->Text(i), name)) folded.push_back(i);
+    }
+    if (folded.size() > 1) {
+      std::string names;
+      for (const int i : folded) names += (names.empty() ? "" : ", ") + list->Text(i);
+      return std::string(what) + " " + QuotedName(name) + " is ambiguous: it names " + names +
+             " (case decides)";
+    }
+    if (!folded.empty()) index = folded.front();
+  }
   if (index < 0) return "unknown " + std::string(what) + ": " + QuotedName(name);
   list->Select(index);
   return std::nullopt;
@@ -62,7 +78,8 @@ SelectionFailure SelectNumber(SelectionList* list, std::string_view number, std:
 
 SelectionFailure SelectTuningByName(const PrivateProfile& profile, const Selection& lists, std::string_view name) {
   if (SelectionFailure failed = SelectExactName(lists.TuningCombo, name, "tuning")) return failed;
-  FillRootStringsForTuning(profile, lists.RootStringCombo, name, kTuningWatchCapacity);
+  // The entry's own name: the one given may differ in case.
+  FillRootStringsForTuning(profile, lists.RootStringCombo, SelectedText(*lists.TuningCombo), kTuningWatchCapacity);
   return std::nullopt;
 }
 

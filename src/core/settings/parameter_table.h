@@ -142,6 +142,7 @@ inline constexpr ParameterKey kParameterKeys[] = {
               "Unknown {name} \"{text}\", {default} used"),
     RangedKey("Capo", 0, &TSettings::Capo, AcceptedRange{0, 11, 0}),
     FlagKey("LeftHanded", 0, &TSettings::LeftHanded),
+    FlagKey("FollowSelection", 0, &TSettings::FollowSelection),
     TextKey("LastKey", "", kSelectionTextCapacity),
     TextKey("LastChord", "", kSelectionTextCapacity),
     TextKey("LastFret", "", kSelectionTextCapacity),

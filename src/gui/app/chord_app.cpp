@@ -11,11 +11,13 @@
 #include "core/settings/remembered_selection.h"
 #include "core/settings/settings_file_problem.h"
 #include "core/settings/starter_catalogue.h"
+#include "core/settings/state_folder.h"
 #include "core/settings/text_capacities.h"
 #include "core/spelling/key_list.h"
 #include "gui/app/after_first_paint.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/first_start.h"
+#include "gui/app/window_layout.h"
 #include "gui/view/chord_client.h"
 #include "gui/view/display_text.h"
 #include "midi_out/midi_output_factory.h"
@@ -92,7 +94,12 @@ void TChordApp::Start() {
   frame_->setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.svg")));
 
   frame_->SetupWindow();
-  frame_->showMaximized();
+  // The first start fills the screen; later ones come back as they were left.
+  if (RestoreWindowLayout(*frame_, StateFolder())) {
+    frame_->show();
+  } else {
+    frame_->showMaximized();
+  }
   frame_->SizeBoxesWhileEmpty();
 
   FillFixedLists();
@@ -100,6 +107,7 @@ void TChordApp::Start() {
   LoadChords(ctx_.Profile, ctx_.Lists.ChordCombo, ctx_.Run.StrictMode, ctx_.Errors);
   LoadTunings(ctx_.Profile, ctx_.Lists.TuningCombo, ctx_.Errors);
   RestoreSelection(ctx_.Profile, ctx_.Lists);
+  frame_->CalculateRestored();
 
   // Said last, so that no later message hides it.
   const QString said = QStringList{startNotice_, firstStart.status}.join(QLatin1Char(' ')).trimmed();

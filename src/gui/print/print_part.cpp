@@ -42,7 +42,8 @@ bool PrintPart::ReadyToPrint() {
   frame_.Finder().Close();
   frame_.RedrawClient();
   Context& ctx = frame_.Ctx();
-  KeepCurrent(ctx.Calculation, ctx.Profile, SearchSettingsOf(ctx));
+  // What is printed is what the view shows: an edited file shows in both.
+  if (KeepCurrent(ctx.Calculation, ctx.Profile, SearchSettingsOf(ctx))) frame_.Shapes().ShowCalculated();
   return ctx.Run.Calculated && ctx.Calculation.Voicings.has_value();
 }
 

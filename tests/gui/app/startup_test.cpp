@@ -229,7 +229,9 @@ TEST(GuiStartup, WithoutItsSoundModuleTheWindowShowsItsViewAndHasNoMidiOutput) {
   for (const QLabel* label : f.Frame().statusBar()->findChildren<QLabel*>()) {
     if (label->text().startsWith(QStringLiteral("MIDI"))) status = label->text();
   }
-  EXPECT_EQ(status, "MIDI: no output");
+  // With the reason: the module is missing.
+  EXPECT_TRUE(status.startsWith("MIDI: no output (")) << status.toStdString();
+  EXPECT_TRUE(status.contains("libfretwise-devices.so")) << status.toStdString();
   EXPECT_EQ(f.Ctx().Run.MidiOut, nullptr);
   EXPECT_FALSE(f.Action(CM_MIDIPLAY).isEnabled());
 
@@ -333,6 +335,25 @@ TEST(GuiStartup, TheEditFieldsTakeOneCharacterLessThanTheirTextLength) {
 
 namespace fretwise::gui::testing {
 namespace {
+
+// Where there is no display at all, the help and the version still print.
+TEST(GuiProgram, HelpAndVersionNeedNoDisplay) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.insert("QT_QPA_PLATFORM", "xcb");
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(FRETWISE_APP, {QString::fromLatin1(option)});
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(std::string_view(option) == "--help" ? "--ini" : "Fretwise ")) << out.toStdString();
+  }
+}
 
 TEST(GuiProgram, TheIniOptionStartsOnAnotherFile) {
   ScratchDir dir;

@@ -22,6 +22,8 @@
 #include "gui/dialogs/interval_colours_dialog.h"
 #include "gui/dialogs/midi_dialog.h"
 #include "gui/dialogs/opt_dialog.h"
+#include "core/spelling/spelling.h"
+#include "gui/view/display_text.h"
 #include "gui/finder/finder_fixture.h"
 #include "gui/finder/chord_find_window.h"
 #include "gui/view/qpainter_canvas.h"
@@ -295,7 +297,7 @@ TEST(GuiGeneralOptions, ShowsTheSettingsInTheirFieldsAndOrder) {
   EXPECT_EQ(labels,
             QStringList({"Preferred editor:", "For printing:", "Top page border:", "px", "Left page border:", "px",
                          "Display options:", "Chord Finder", "Fret spacing:", "px", "String spacing:", "px",
-                         "Spelling:"}));
+                         "Spelling:", DisplayText(SpellingMeaning(NoteSpelling::Classic))}));
   // Tab reaches every control in reading order, the check boxes included; the first field has the focus.
   EXPECT_EQ(tabs, QStringList({"preferredEditorEdit", "topPageBorderEdit", "leftPageBorderEdit", "fretSpacingEdit",
                                "stringSpacingEdit", "spellingCombo", "displayIntervalsCheck", "playFullChordCheck",
@@ -388,6 +390,10 @@ TEST(GuiGeneralOptions, TheChosenSpellingIsWrittenAndTheKeyListFollows) {
       shown = combo->currentText();
       EXPECT_LE(combo->sizeHint().width(), combo->width());
       combo->setCurrentIndex(combo->findText(QString::fromLatin1(c.chosen)));
+      // The line under the choice explains it, as each entry's tooltip does.
+      const QString help = d.findChild<QLabel*>("spellingHelp")->text();
+      EXPECT_TRUE(help.startsWith(QString::fromLatin1(c.chosen) + ": ")) << help.toStdString();
+      EXPECT_EQ(help, combo->itemData(combo->currentIndex(), Qt::ToolTipRole).toString());
       Click(d, "okButton");
     });
     app.Run(CM_GENERALOPTIONS);

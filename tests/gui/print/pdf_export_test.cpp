@@ -178,10 +178,10 @@ const QStringList kGood{"--key", "A", "--chord", "m7", "--tuning", "Twelve", "--
 INSTANTIATE_TEST_SUITE_P(
     Gui, ExportToPdfRefuses,
     ::testing::Values(
-        RefusedCase{"ChordCase", {"--key", "A", "--chord", "M7", "--tuning", "Twelve", "--fd", "3", "--rs", "2"},
-                    "fretwise: unknown chord: M7"},
-        RefusedCase{"Tuning", {"--key", "A", "--chord", "m7", "--tuning", "twelve", "--fd", "3", "--rs", "2"},
-                    "fretwise: unknown tuning: twelve"},
+        RefusedCase{"Chord", {"--key", "A", "--chord", "M7b", "--tuning", "Twelve", "--fd", "3", "--rs", "2"},
+                    "fretwise: unknown chord: M7b"},
+        RefusedCase{"Tuning", {"--key", "A", "--chord", "m7", "--tuning", "twelves", "--fd", "3", "--rs", "2"},
+                    "fretwise: unknown tuning: twelves"},
         RefusedCase{"Key", {"--key", "H", "--chord", "m7", "--tuning", "Twelve", "--fd", "3", "--rs", "2"},
                     "fretwise: unknown key: H"},
         RefusedCase{"RootStrings", kGood + QStringList{"--rs", "13"}, "fretwise: root strings out of range: 13 (1..12)"},
