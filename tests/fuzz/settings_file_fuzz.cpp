@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "core/files/atomic_file.h"
+#include "core/files/file_trust.h"
 #include "core/model/tokens.h"
 #include "core/settings/private_profile.h"
 #include "core/settings/profile_document.h"
@@ -214,10 +215,15 @@ void CheckWorkingDirectoryTrust(FuzzedDataProvider& data) {
   ::chmod(store.c_str(), storeMode);
 
   const auto mine = [&](uid_t uid) { return uid == ::geteuid() || uid == 0; };
-  const auto open = [](mode_t mode) { return (mode & 022) != 0 && (mode & 01000) == 0; };
+  const auto open = [](const std::filesystem::path& folder) {
+    struct stat st {};
+    ::stat(folder.c_str(), &st);
+    const bool groupWrites = (st.st_mode & 020) != 0 && !UsersPrivateGroup(st.st_gid);
+    return ((st.st_mode & 002) != 0 || groupWrites) && (st.st_mode & 01000) == 0;
+  };
   const bool guarded = (workMode & 01000) != 0 && (workMode & 002) != 0;
   const bool followed = !viaLink || !guarded || linkOwner == ::geteuid() || linkOwner == workOwner;
-  const bool trusted = mine(fileOwner) && !open(workMode) && (!viaLink || (mine(linkOwner) && followed && !open(storeMode)));
+  const bool trusted = mine(fileOwner) && !open(work) && (!viaLink || (mine(linkOwner) && followed && !open(store)));
 
   const std::string xdg = config.string();
   const SettingsLocation location = LocateSettingsFile(work, xdg.c_str(), nullptr);
