@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 #include <unordered_map>
+#include <utility>
 
 #include "core/model/note.h"
 #include "core/spelling/key_list.h"
@@ -156,6 +157,21 @@ constexpr std::array<std::string_view, 23> kIntervalNames{"1", "b2", "2",  "b3",
 
 int PitchOf(std::string_view key) { return TNote().ParseNote(key) % 16; }
 
+// A letter and up to two sharps or flats, as a spelled chord tone writes a
+// bass (Cb, E#, F##); -1 for anything else.
+int SpelledPitch(std::string_view note) {
+  constexpr std::string_view kLetters = "C D EF G A B";
+  if (note.empty() || note.size() > 3 || note[0] < 'A' || note[0] > 'G') return -1;
+  int pitch = static_cast<int>(kLetters.find(note[0]));
+  const std::string_view accidentals = note.substr(1);
+  if (accidentals.find_first_not_of(accidentals.empty() ? "#" : accidentals.substr(0, 1)) != std::string_view::npos ||
+      (!accidentals.empty() && accidentals[0] != '#' && accidentals[0] != 'b')) {
+    return -1;
+  }
+  for (const char c : accidentals) pitch += c == '#' ? 1 : -1;
+  return (pitch + 12) % 12;
+}
+
 }  // namespace
 
 std::span<const SymbolQuality> SymbolQualities() { return kQualities; }
@@ -180,9 +196,10 @@ SymbolReading ParseChordSymbol(std::string_view given) {
   if (const std::size_t slash = rest.rfind('/');
       slash != std::string_view::npos && slash + 1 < rest.size() && rest[slash + 1] >= 'A' && rest[slash + 1] <= 'G') {
     const std::string_view bass = rest.substr(slash + 1);
-    if (!IsKeyName(bass)) return fail("the bass \"" + std::string(bass) + "\" is none of the seventeen keys");
+    const int bassPitch = SpelledPitch(bass);
+    if (bassPitch < 0) return fail("the bass \"" + std::string(bass) + "\" is no note name");
     symbol.bass = std::string(bass);
-    symbol.bassPitch = PitchOf(bass);
+    symbol.bassPitch = bassPitch;
     rest = rest.substr(0, slash);
   }
 
@@ -245,12 +262,16 @@ std::optional<std::string> WrittenQuality(IntervalSet set) {
   // Built once: every written quality with up to three written modifiers in
   // their order, the shortest text kept for each set.
   static const std::unordered_map<IntervalSet, std::string> written = [] {
-    std::unordered_map<IntervalSet, std::string> names;
-    auto keep = [&](IntervalSet s, std::string name) {
+    // Fewest modifiers first (dim, not mb5), then the shortest text.
+    std::unordered_map<IntervalSet, std::pair<int, std::string>> names;
+    auto keep = [&](IntervalSet s, std::string name, int modifiers = 0) {
       // After a root a leading b or # would be read as part of it (Eb5).
       if (!name.empty() && (name.front() == 'b' || name.front() == '#')) return;
       const auto found = names.find(s);
-      if (found == names.end() || name.size() < found->second.size()) names[s] = std::move(name);
+      if (found == names.end() || modifiers < found->second.first ||
+          (modifiers == found->second.first && name.size() < found->second.second.size())) {
+        names[s] = {modifiers, std::move(name)};
+      }
     };
     std::vector<const SymbolQuality*> modifiers;
     for (const SymbolQuality& m : kModifiers) {
@@ -263,18 +284,21 @@ std::optional<std::string> WrittenQuality(IntervalSet set) {
       keep(base, std::string(q.text));
       for (std::size_t i = 0; i < n; ++i) {
         const IntervalSet one = Modified(base, *modifiers[i]);
-        keep(one, std::string(q.text) + std::string(modifiers[i]->text));
+        keep(one, std::string(q.text) + std::string(modifiers[i]->text), 1);
         for (std::size_t j = i + 1; j < n; ++j) {
           const IntervalSet two = Modified(one, *modifiers[j]);
-          keep(two, std::string(q.text) + std::string(modifiers[i]->text) + std::string(modifiers[j]->text));
+          keep(two, std::string(q.text) + std::string(modifiers[i]->text) + std::string(modifiers[j]->text), 2);
           for (std::size_t k = j + 1; k < n; ++k) {
             keep(Modified(two, *modifiers[k]), std::string(q.text) + std::string(modifiers[i]->text) +
-                                                   std::string(modifiers[j]->text) + std::string(modifiers[k]->text));
+                                                   std::string(modifiers[j]->text) + std::string(modifiers[k]->text),
+                 3);
           }
         }
       }
     }
-    return names;
+    std::unordered_map<IntervalSet, std::string> texts;
+    for (auto& [s, name] : names) texts[s] = std::move(name.second);
+    return texts;
   }();
   const auto found = written.find(set);
   if (found == written.end()) return std::nullopt;

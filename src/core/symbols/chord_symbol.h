@@ -35,8 +35,8 @@ struct ChordSymbol {
 };
 
 // The symbol, or the reason it cannot be read ("cannot read chord symbol
-// "Hm7": ..."). Roots and slash basses are the seventeen keys, with "♯" and
-// "♭" read as "#" and "b"; the quality is the longest one of
+// "Hm7": ..."). A root is one of the seventeen keys, a slash bass any letter
+// with up to two sharps or flats (Cb, E#), "♯" and "♭" read as "#" and "b"; the quality is the longest one of
 // SymbolQualities the text starts with, then any modifiers, bare ("7b9#11")
 // or in brackets separated by commas ("7(b9,#11)"). A slash bass that is not
 // a tone of the chord adds itself (C/Bb sounds C E G Bb).

@@ -83,6 +83,9 @@ TEST_F(StarterSymbols, EverySymbolOfTheTableFindsItsCatalogueChord) {
       {"Am/G", "A", "1 b3 5 b7", "G", "m7"},
       {"C/Bb", "C", "1 3 5 b7", "Bb", "7"},
       {"Ab6/9/Eb", "Ab", "1 3 5 6 9", "Eb", "6/9"},
+      // A bass spelled as the chord tone it is.
+      {"Abm/Cb", "Ab", "1 b3 5", "Cb", "m"},
+      {"C#/E#", "C#", "1 3 5", "E#", "maj"},
       // Found by its pitch classes: D is the 9th of add9.
       {"C/D", "C", "1 2 3 5", "D", "add9"},
       {"E7/F", "E", "1 b2 3 5 b7", "F", "7b9"},
@@ -121,7 +124,8 @@ TEST_F(StarterSymbols, ASymbolThatCannotBeReadOrFoundSaysWhy) {
       {"Hm7", "cannot read chord symbol \"Hm7\": it must start with its root, one of C C# Db D D# Eb E F F# Gb G G# "
               "Ab A A# Bb B"},
       {"Cxyz", "cannot read chord symbol \"Cxyz\": no quality or modifier reads \"xyz\""},
-      {"C/Cb", "cannot read chord symbol \"C/Cb\": the bass \"Cb\" is none of the seventeen keys"},
+      {"C/Cbb#", "cannot read chord symbol \"C/Cbb#\": the bass \"Cbb#\" is no note name"},
+      {"C/Eb#", "cannot read chord symbol \"C/Eb#\": the bass \"Eb#\" is no note name"},
       {"C7(b9", "cannot read chord symbol \"C7(b9\": a bracket is not closed"},
       {"cm", "cannot read chord symbol \"cm\": it must start with its root, one of C C# Db D D# Eb E F F# Gb G G# "
              "Ab A A# Bb B"},
