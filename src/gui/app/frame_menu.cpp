@@ -70,7 +70,8 @@ constexpr std::array<MenuRow, 28> kMenu{{
 
 void TChordFrame::BuildMenu() {
   for (const ShortcutRow& row : kShortcuts) Action(row.id)->setShortcut(QKeySequence(QString::fromLatin1(row.keys)));
-  // Return in a toolbar box calculates, as F5 does.
+  // Return in a toolbar box calculates, as F5 does; a chord symbol in the key box is taken first.
+  ConnectKeySymbol();
   for (int id : {ID_KEYCOMBO, ID_CHORDCOMBO, ID_FRETCOMBO, ID_ROOTSTRINGCOMBO, ID_TUNINGCOMBO}) {
     if (QComboBox* combo = Combo(id); combo && combo->lineEdit()) {
       connect(combo->lineEdit(), &QLineEdit::returnPressed, Action(CM_CALCULATE), &QAction::trigger);
