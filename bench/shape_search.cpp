@@ -31,8 +31,8 @@ void Search(benchmark::State& state, const char* tuning, const char* structure, 
   std::size_t found = 0;
   for (auto _ : state) {
     const auto shapes = SearchShapes(note.ParseNote("C"), intervals, fretboard, options);
-    found = shapes.size();
-    benchmark::DoNotOptimize(shapes.data());
+    found = shapes.shapes.size();
+    benchmark::DoNotOptimize(shapes.shapes.data());
   }
   state.counters["shapes"] = static_cast<double>(found);
 }

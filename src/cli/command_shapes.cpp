@@ -16,7 +16,6 @@ namespace {
 struct ShapesArgs {
   ShapeRequest request;
   NoteArgs notes;
-  std::size_t limit = 12;
   bool json = false;
   ChordProArgs chordpro;
 };
@@ -26,11 +25,11 @@ void Shapes(const GlobalOptions& global, const ShapesArgs& args) {
   const NoteOverride notes(session, args.notes);
   const ShapeResult result = CalculateShapes(session, args.request);
   if (args.chordpro.on) {
-    std::cout << ShapeDefines(result, args.request.symbol, args.chordpro, args.limit);
+    std::cout << ShapeDefines(result, args.request.symbol, args.chordpro, args.request.limit);
   } else if (args.json) {
-    std::cout << ShapeJson(result, args.limit) << '\n';
+    std::cout << ShapeJson(result, args.request.limit) << '\n';
   } else {
-    std::cout << ShapeText(result, args.limit);
+    std::cout << ShapeText(result, args.request.limit);
   }
 }
 
@@ -45,11 +44,15 @@ void AddShapesCommand(CLI::App& app, const GlobalOptions& global) {
   AddSymbolOption(*command, args->request.symbol, key, chord);
   command->add_option("--tuning", args->request.tuning, "tuning name as listed")->required();
   command->add_flag("--strict", args->request.strict, "chord tones only at the octave written above the bass root");
-  command->add_option("--bass", args->request.bass, "lowest note: root (default) or any chord tone")
+  command->add_option("--bass", args->request.bass,
+                      "lowest note: root or any chord tone (default: any on a re-entrant tuning or one of four "
+                      "courses from C3 up, root otherwise)")
       ->check(CLI::IsMember({"root", "any"}));
   command->add_option("--max-span", args->request.maxSpan, "frets the fretted notes may cover, 1..24 (default 4)");
   command->add_option("--max-fret", args->request.maxFret, "highest fret used, 1..24 (default 15)");
-  command->add_option("--limit", args->limit, "shapes listed, 0 for all (default 12)");
+  command->add_option("--limit", args->request.limit,
+                      "shapes listed, 0 for all (default 12); JSON \"truncated\" says when more exist")
+      ->check([](const std::string& text) { return text.starts_with('-') ? "must be 0 or more" : std::string(); });
   command->add_flag("--json", args->json, "print one JSON object");
   AddChordProOptions(*command, args->chordpro);
   AddNoteOptions(*command, args->notes);

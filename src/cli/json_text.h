@@ -27,6 +27,11 @@ class JsonText {
   // A string, or null for an empty text.
   JsonText& StringOrNull(std::string_view text) { return text.empty() ? Null() : String(text); }
   JsonText& Int(std::int64_t value);
+  JsonText& Bool(bool value) {
+    Separate();
+    text_ += value ? "true" : "false";
+    return *this;
+  }
   JsonText& Null() {
     Separate();
     text_ += "null";

@@ -39,10 +39,11 @@ ShapeResult CalculateShapes(CliSession& session, const ShapeRequest& request) {
   ShapeOptions options;
   options.maxSpan = InRange(request.maxSpan, "--max-span");
   options.maxFret = InRange(request.maxFret, "--max-fret");
-  if (request.bass != "root" && request.bass != "any") {
+  options.maxShapes = request.limit == 0 ? 0 : std::max(request.limit, options.maxShapes);
+  if (!request.bass.empty() && request.bass != "root" && request.bass != "any") {
     throw CliError(2, "--bass must be root or any: " + request.bass);
   }
-  options.bass = request.bass == "any" ? ShapeBass::Any : ShapeBass::Root;
+  options.bass = request.bass.empty() ? ShapeBass::ByTuning : request.bass == "any" ? ShapeBass::Any : ShapeBass::Root;
   session.SetStrict(request.strict);
   Context& ctx = session.Ctx();
   SymbolSelection named{request.key, request.chord};
@@ -95,12 +96,14 @@ std::string ShapeJson(const ShapeResult& result, std::size_t limit) {
       for (const int v : *values) json.Int(v);
       json.EndArray();
     }
-    json.Key("barre");
-    if (shape.barre) {
-      json.BeginObject().Key("fret").Int(shape.barre->fret).Key("from").Int(shape.barre->from);
-      json.Key("to").Int(shape.barre->to).EndObject();
-    } else {
-      json.Null();
+    for (const auto& [key, barre] : {std::pair("barre", &shape.barre), std::pair("second_barre", &shape.secondBarre)}) {
+      json.Key(key);
+      if (*barre) {
+        json.BeginObject().Key("fret").Int((*barre)->fret).Key("from").Int((*barre)->from);
+        json.Key("to").Int((*barre)->to).EndObject();
+      } else {
+        json.Null();
+      }
     }
     json.Key("notes").BeginArray();
     for (std::size_t s = 0; s < shape.frets.size(); ++s) {
@@ -120,9 +123,17 @@ std::string ShapeJson(const ShapeResult& result, std::size_t limit) {
     }
     json.EndArray().Key("omitted").BeginArray();
     for (const IntervalCode code : shape.omitted) json.String(names.IntervalName(code));
-    json.EndArray().Key("lowest_fret").Int(shape.lowestFret).Key("span").Int(shape.span).EndObject();
+    json.EndArray().Key("lowest_fret").Int(shape.lowestFret).Key("span").Int(shape.span);
+    // A variant names the place (from 1) of the shape it is with strings muted.
+    json.Key("variant_of");
+    if (shape.variantOf >= 0) {
+      json.Int(shape.variantOf + 1);
+    } else {
+      json.Null();
+    }
+    json.EndObject();
   }
-  json.EndArray().EndObject();
+  json.EndArray().Key("truncated").Bool(result.Truncated).EndObject();
   return json.Text();
 }
 

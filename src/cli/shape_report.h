@@ -17,9 +17,10 @@ struct ShapeRequest {
   std::string symbol;  // in place of key and chord; a slash bass keeps the shapes with that bass
   std::string tuning;
   bool strict = false;
-  std::string bass = "root";  // "root" or "any"
+  std::string bass;  // "root", "any", or empty for the tuning's (DefaultBass)
   int maxSpan = ShapeOptions{}.maxSpan;
   int maxFret = ShapeOptions{}.maxFret;
+  std::size_t limit = 12;  // shapes listed, 0 for all: the search keeps at least these
 };
 
 // Checks the limits (1..24) and the bass, selects by exact name and searches.

@@ -12,20 +12,6 @@
 
 namespace fretwise::cli {
 
-namespace {
-
-// A string tuned below the first one (the ukulele's G4 C4 E4 A4): a chord book
-// for it ignores the bass, as its lowest note is seldom the root.
-bool ReEntrant(const TFretboard& tuning) {
-  const int strings = tuning.Strings();
-  for (int s = 1; s < strings; ++s) {
-    if (tuning.OpenNote(s) < tuning.OpenNote(strings)) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 void AddChordProOptions(CLI::App& command, ChordProArgs& args) {
   command.add_flag("--chordpro", args.on, "print each shape as a ChordPro {define} line");
   command.add_flag("--no-fingers", args.noFingers, "leave the finger list out of {define} (for chordii)");
@@ -61,7 +47,7 @@ DefinedSong DefineSongChords(CliSession& session, std::string_view song, std::st
     const bool slash = read.symbol && read.symbol->bassPitch >= 0 && read.symbol->bassPitch != read.symbol->rootPitch;
     try {
       ShapeResult result = CalculateShapes(session, request);
-      if (!slash && (result.Shapes.empty() || ReEntrant(result.Fretboard))) {
+      if (!slash && result.Shapes.empty()) {
         request.bass = "any";
         result = CalculateShapes(session, request);
       }

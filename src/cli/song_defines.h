@@ -34,9 +34,8 @@ struct DefinedSong {
 };
 
 // The best shape of each chord of song on tuning (selected on the session):
-// with the slash bass when there is one, else with the root in the bass
-// where the tuning has such a shape, else, and on a re-entrant tuning, with
-// any bass.
+// with the slash bass when there is one, else with the bass the tuning's
+// chord books use (shapes' default), else with any bass.
 DefinedSong DefineSongChords(CliSession& session, std::string_view song, std::string_view tuning,
                              bool fingers);
 

@@ -34,9 +34,12 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The frets and fingers of the best shape the shapes command lists.
+// The frets and fingers of the best shape the shapes command lists (bass
+// empty: its default).
 DefinedChord BestShape(const std::string& symbol, const std::string& tuning, const std::string& bass) {
-  const CliRun run = Cli({"shapes", "--symbol", symbol, "--tuning", tuning, "--bass", bass, "--json", "--limit", "1"});
+  std::vector<std::string> arguments{"shapes", "--symbol", symbol, "--tuning", tuning, "--json", "--limit", "1"};
+  if (!bass.empty()) arguments.insert(arguments.end(), {"--bass", bass});
+  const CliRun run = Cli(arguments);
   const auto shapes = nlohmann::json::parse(run.out)["shapes"];
   DefinedChord chord;
   chord.name = symbol;
@@ -110,8 +113,7 @@ TEST(ChordProSong, DefinesEveryChordAfterTheHeaderAndReadsBackAsTheShapes) {
     }
     for (DefinedChord d : defines) {
       const bool slash = d.name.find('/') != std::string::npos;
-      // A ukulele's lowest string is not its first: its chord books ignore the bass.
-      DefinedChord best = BestShape(d.name, tuning, tuning == "Ukulele" && !slash ? "any" : "root");
+      DefinedChord best = BestShape(d.name, tuning, "");
       if (best.frets.empty() && !slash) best = BestShape(d.name, tuning, "any");
       d.baseFret = 1;
       EXPECT_EQ(d, best);

@@ -81,7 +81,7 @@ TEST_F(Identify, RefusedOrImpossiblePicksEndWithExit2) {
       {"--tuning Standard 1:12", "fretwise-cli: pick 1:12 is off the fretboard (strings 1..6, fret positions 0..11)\n"},
       {"--tuning Standard 6", "fretwise-cli: bad pick: 6 (expected STRING:FRET)\n"},
       {"--tuning Standard 6:x", "fretwise-cli: bad pick: 6:x (expected STRING:FRET)\n"},
-      {"--tuning standard 6:0", "fretwise-cli: unknown tuning: standard\n"},
+      {"--tuning standards 6:0", "fretwise-cli: unknown tuning: standards\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);

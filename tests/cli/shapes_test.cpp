@@ -56,8 +56,9 @@ TEST_F(ShapesCommand, JsonGivesEveryStringInTheOrderOfTheTuning) {
   const auto report = nlohmann::json::parse(run.out);
   EXPECT_EQ(report, nlohmann::json::parse(R"({"key": "C", "chord": "maj", "structure": "1 3 5",
       "tuning": "Standard", "shapes": [{"frets": [-1, 3, 2, 0, 1, 0], "fingers": [0, 3, 2, 0, 1, 0],
-      "barre": null, "notes": [null, "C3", "E3", "G3", "C4", "E4"],
-      "intervals": [null, "1", "3", "5", "1", "3"], "omitted": [], "lowest_fret": 1, "span": 3}]})"));
+      "barre": null, "second_barre": null, "notes": [null, "C3", "E3", "G3", "C4", "E4"],
+      "intervals": [null, "1", "3", "5", "1", "3"], "omitted": [], "lowest_fret": 1, "span": 3,
+      "variant_of": null}], "truncated": false})"));
 
   const auto barre = nlohmann::json::parse(Cli("--key F --chord maj --tuning Standard --json --limit 1").out);
   EXPECT_EQ(barre["shapes"][0]["frets"], nlohmann::json({1, 3, 3, 2, 1, 1}));

@@ -37,7 +37,7 @@ TEST_F(MidiOutputFactory, NoneMeansNoOutput) {
   const OpenedMidiOutput opened = Open("none");
 
   EXPECT_EQ(opened.output, nullptr);
-  EXPECT_EQ(opened.status, "MIDI: no output");
+  EXPECT_EQ(opened.status, "MIDI: no output (MidiDevice is none)");
 }
 
 TEST_F(MidiOutputFactory, LogAloneIsTheOutputWhenNoDeviceOpens) {
@@ -56,7 +56,8 @@ TEST_F(MidiOutputFactory, LogThatCannotBeWrittenIsNoOutput) {
   const OpenedMidiOutput opened = Open("none");
 
   EXPECT_EQ(opened.output, nullptr);
-  EXPECT_EQ(opened.status, "MIDI: no output");
+  EXPECT_EQ(opened.status, "MIDI: no output (MidiDevice is none; the log " + (dir_ / "no" / "such" / "midi.log").string() +
+                               " cannot be written)");
 }
 
 #ifdef FRETWISE_HAVE_DEVICES
@@ -78,7 +79,10 @@ TEST_F(MidiOutputFactory, WithoutDevicesEveryRequestFallsThrough) {
     GTEST_SKIP() << "this machine has sound";
   for (const char* midiDevice : {"", "synth", "USB Keys"}) {
     ::unsetenv("FRETWISE_MIDI_LOG");
-    EXPECT_EQ(Open(midiDevice).status, "MIDI: no output") << midiDevice;
+    // With the reason in brackets.
+    const std::string status = Open(midiDevice).status;
+    EXPECT_TRUE(status.starts_with("MIDI: no output (") && status.ends_with(")")) << status;
+    EXPECT_GT(status.size(), std::string("MIDI: no output ()").size()) << status;
     LogTo(dir_ / "midi.log");
     EXPECT_EQ(Open(midiDevice).status, "MIDI: log " + (dir_ / "midi.log").string()) << midiDevice;
   }

@@ -69,6 +69,14 @@ struct ParameterKey {
   std::string_view message;
 };
 
+// What is said of a number outside its range, at start and by check.
+inline constexpr std::string_view kOutOfRangeMessage = "{name} out of {low}..{high}, set to {replacement}";
+
+// A number with a range: a value outside it is replaced and said at start.
+constexpr ParameterKey RangedKey(std::string_view name, std::int16_t def, SettingField field, AcceptedRange range) {
+  return {name, KeyType::Int, field, def, {}, 0, range, Said::AtStart, kOutOfRangeMessage};
+}
+
 constexpr ParameterKey IntKey(std::string_view name, std::int16_t def, SettingField field = {},
                               std::optional<AcceptedRange> range = {}, Said said = Said::No,
                               std::string_view message = {}) {
@@ -94,20 +102,20 @@ constexpr ParameterKey ChoiceKey(std::string_view name, std::string_view def, st
 // DefColor0..15, FretColor and StringColor keep their order.
 inline constexpr ParameterKey kParameterKeys[] = {
     TextKey("FontName", "Courier", kFontNameCapacity),
-    IntKey("FontSize", -12),
+    RangedKey("FontSize", -12, {}, AcceptedRange{-128, 128, -12}),
     TextKey("FontStyle", "", kFontStyleCapacity, &TSettings::FontStyle),
     ColourKey("FontColor", "0 0 0", &TSettings::FontColor),
-    IntKey("MidiChannel", 1, &TSettings::MidiChannel, AcceptedRange{0, 15, 1}),
-    IntKey("MidiPatch", 1, &TSettings::MidiPatch, AcceptedRange{0, 127, 1}),
-    IntKey("MidiVel", 127, &TSettings::MidiVel, AcceptedRange{1, 127, 100}),
-    IntKey("MidiOctave", 1, &TSettings::MidiOctave, AcceptedRange{-3, 3, 0}),
-    IntKey("MidiTime", 1, &TSettings::MidiTime, AcceptedRange{0, 9, 1}),
-    IntKey("MidiArpDelay", 50, &TSettings::MidiArpDelay, AcceptedRange{0, 999, 50}),
+    RangedKey("MidiChannel", 1, &TSettings::MidiChannel, AcceptedRange{0, 15, 1}),
+    RangedKey("MidiPatch", 1, &TSettings::MidiPatch, AcceptedRange{0, 127, 1}),
+    RangedKey("MidiVel", 127, &TSettings::MidiVel, AcceptedRange{1, 127, 100}),
+    RangedKey("MidiOctave", 1, &TSettings::MidiOctave, AcceptedRange{-3, 3, 0}),
+    RangedKey("MidiTime", 1, &TSettings::MidiTime, AcceptedRange{0, 9, 1}),
+    RangedKey("MidiArpDelay", 50, &TSettings::MidiArpDelay, AcceptedRange{0, 999, 50}),
     TextKey("PrefEditor", "NOTEPAD.EXE", kEditorCapacity, &TSettings::PrefEditor),
-    IntKey("PageTop", 50, &TSettings::PageTop, AcceptedRange{0, 100, 30}),
-    IntKey("PageLeft", 50, &TSettings::PageLeft, AcceptedRange{0, 100, 30}),
-    IntKey("FretSpacing", 30, &TSettings::FretSpacing, AcceptedRange{20, 300, 30}),
-    IntKey("StringSpacing", 30, &TSettings::StringSpacing, AcceptedRange{20, 300, 30}),
+    RangedKey("PageTop", 50, &TSettings::PageTop, AcceptedRange{0, 100, 30}),
+    RangedKey("PageLeft", 50, &TSettings::PageLeft, AcceptedRange{0, 100, 30}),
+    RangedKey("FretSpacing", 30, &TSettings::FretSpacing, AcceptedRange{20, 300, 30}),
+    RangedKey("StringSpacing", 30, &TSettings::StringSpacing, AcceptedRange{20, 300, 30}),
     FlagKey("CFIntervals", 0, &TSettings::CFIntervals),
     FlagKey("CFChord", 0, &TSettings::CFChord),
     FlagKey("ShapesPanel", 0, &TSettings::ShapesPanel),
@@ -132,9 +140,9 @@ inline constexpr ParameterKey kParameterKeys[] = {
     ColourKey("StringColor", "200 0 0", &TSettings::StringColor),
     ChoiceKey("Spelling", "classic", kSpellingCapacity, &TSettings::Spelling, Said::ByCheck,
               "Unknown {name} \"{text}\", {default} used"),
-    IntKey("Capo", 0, &TSettings::Capo, AcceptedRange{0, 11, 0}, Said::AtStart,
-           "{name} out of {low}..{high}, set to {replacement}"),
+    RangedKey("Capo", 0, &TSettings::Capo, AcceptedRange{0, 11, 0}),
     FlagKey("LeftHanded", 0, &TSettings::LeftHanded),
+    FlagKey("FollowSelection", 0, &TSettings::FollowSelection),
     TextKey("LastKey", "", kSelectionTextCapacity),
     TextKey("LastChord", "", kSelectionTextCapacity),
     TextKey("LastFret", "", kSelectionTextCapacity),
@@ -156,7 +164,8 @@ consteval bool SameName(std::string_view a, std::string_view b) {
 }
 
 // Names match case-insensitively in the file, so no two may differ only in
-// case; a default lies in the range its writers accept.
+// case; a default lies in the range its writers accept; every number other
+// than a flag has a range, so that no value a dialog would refuse passes.
 consteval bool WellFormed() {
   for (const ParameterKey& key : kParameterKeys) {
     for (const ParameterKey& other : kParameterKeys) {
@@ -167,6 +176,7 @@ consteval bool WellFormed() {
       return false;
     }
     if ((key.said == Said::No) != key.message.empty()) return false;
+    if (key.type == KeyType::Int && !key.range) return false;
   }
   return true;
 }

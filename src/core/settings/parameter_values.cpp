@@ -101,7 +101,8 @@ TSettings::TSettings() {
 
 std::int16_t ReadParameterNumber(const PrivateProfile& profile, const ParameterKey& key) {
   const std::int16_t value = profile.GetInt(kParameterSection, key.name, key.number);
-  return key.type == KeyType::Flag ? (value != 0 ? 1 : 0) : value;
+  if (key.type == KeyType::Flag) return value != 0 ? 1 : 0;
+  return key.range ? Accept(value, *key.range) : value;
 }
 
 std::string ReadParameterText(const PrivateProfile& profile, const ParameterKey& key) {
@@ -113,7 +114,7 @@ std::optional<ParameterProblem> ReadParameter(const PrivateProfile& profile, con
   switch (key.type) {
     case KeyType::Int:
     case KeyType::Flag: {
-      const std::int16_t value = ReadParameterNumber(profile, key);
+      const std::int16_t value = profile.GetInt(kParameterSection, key.name, key.number);
       if (key.said != Said::No && key.range && Accept(value, *key.range) != value) {
         StoreNumber(settings, key, key.range->replacement);
         return ParameterProblem{Message(key, std::to_string(value)), key.said};
@@ -146,7 +147,8 @@ std::vector<ParameterProblem> ReadParameters(const PrivateProfile& profile, TSet
   std::vector<ParameterProblem> problems;
   ColourComponents components{0, 0, 0};
   for (const ParameterKey& key : kParameterKeys) {
-    if (std::holds_alternative<std::monostate>(key.field)) continue;
+    // A number without a field (FontSize) is still checked against its range.
+    if (std::holds_alternative<std::monostate>(key.field) && !key.range) continue;
     if (auto problem = ReadParameter(profile, key, settings, components)) problems.push_back(std::move(*problem));
   }
   return problems;

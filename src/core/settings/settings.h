@@ -72,6 +72,7 @@ struct TSettings {
   NoteSpelling Spelling;
   std::int16_t Capo;        // open strings raised by that many semitones
   std::int16_t LeftHanded;  // 1: the fretboards are drawn mirrored
+  std::int16_t FollowSelection;  // 1: a change of the selection calculates it at once, silently
 };
 
 }  // namespace fretwise

@@ -27,8 +27,6 @@ inline constexpr std::size_t kSelectionTextCapacity = 80;
 inline constexpr std::size_t kDefinitionCapacity = kListTextChars + 1;
 // A definition as the catalogue loaders check it.
 inline constexpr std::size_t kCatalogueDefinitionCapacity = 128;
-// The name list of a section (SectionKeys): names past it are not seen.
-inline constexpr std::size_t kSectionKeysCapacity = 8192;
 // The message of the last rejected entry (ErrorText).
 inline constexpr std::size_t kErrorTextCapacity = 128;
 inline constexpr std::size_t kFontNameCapacity = 80;   // FontName as read

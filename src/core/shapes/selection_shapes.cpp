@@ -34,7 +34,9 @@ std::optional<ShapeResult> SearchShapesOf(const PrivateProfile& profile, const S
   IntervalList intervals;
   note.ParseIntervalList(result.StructureText, intervals);
   options.strict = with.strict;
-  result.Shapes = SearchShapes(note.ParseNote(result.KeyText), intervals, result.Fretboard, options);
+  ShapeList list = SearchShapes(note.ParseNote(result.KeyText), intervals, result.Fretboard, options);
+  result.Shapes = std::move(list.shapes);
+  result.Truncated = list.truncated;
   return result;
 }
 

@@ -22,6 +22,7 @@ struct ShapeResult {
   TFretboard Fretboard;  // raised by the capo: frets count from it
   NoteSpelling Spelling = NoteSpelling::Classic;
   std::vector<Shape> Shapes;  // best first
+  bool Truncated = false;     // more shapes lie beyond the search's bound
 };
 
 // The note of a shape's string, spelled as the chord tone of its interval

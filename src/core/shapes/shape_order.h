@@ -10,40 +10,54 @@ namespace fretwise {
 struct ShapeTraits {
   int fingers = 0;       // 0..4, a barre counting as one
   int span = 0;          // frets covered by the fretted notes, 0 when none
-  bool usesOpen = false;
+  bool usesOpen = false;  // an open course sounds between the first and the last sounding one
+  bool fullBarre = false;  // the index barre lies across every sounding course
+  int highestFret = 0;
+  int openInside = 0;    // open courses between fretted ones
   int innerMutes = 0;    // muted courses between the first and the last sounding one
   int lowestFret = 0;    // 0 when nothing is fretted
   int silentBass = 0;    // courses left out before the first sounding one, in tuning order
   int silentTreble = 0;  // courses left out after the last sounding one
   bool powerChord = false;  // a chord of one or two tones
+  bool rootless = false;
 };
 
 // The cost of a shape: the lower, the earlier a player wants it. One weighted
-// sum, so that chord-book shapes come first:
+// sum, so that the shapes of the chord books come first:
 //   3 per finger;
 //   2 per fret of stretch (the span beyond its first fret);
-//   3 when no open string sounds;
-//   8 per muted string between sounding ones;
+//   3 when no open string sounds and no index barre lies across the whole
+//     shape (the barre stands for the nut: E- and A-shape barres);
+//   open strings earn nothing in a shape fretted above the 3rd fret, and cost
+//     3 each between fretted strings there (Bm x24432 before x20402);
+//   6 for a muted string between sounding ones, as on the treble side: one
+//   muted inner string is an ordinary voicing (Abm6 4x344x); 8 for each further
+//   one;
 //   2 per fret of position above the first fret;
-//   2 per string left out on the bass side;
-//   8 per string left out on the treble side, 1 for a power chord.
-// So the open shapes lead (C x32010 before the barre x35553), a muted string
-// inside a shape costs more than a finger (x32010 before x3x010), a full
-// chord beats its fragments (G 320003 before 32000x, C x32010 before x320xx)
-// while a string below the root may go (the bass must be the root), and a
-// power chord keeps to the strings it needs (drop D 000xxx).
+//   6 per string left out on the bass side, 8 on the treble side (1 for a
+//     power chord): a full chord beats its fragments (G7 320001 before
+//     xxx001, Am 2000 before x000 on ukulele);
+//   5 for a rootless voicing, so that shapes with their root lead.
+// The list then puts every shape that differs from a better shape only by
+// strings muted (in either of the two) after the distinct shapes, each
+// marked as that shape's variant (A xxx220 follows the full shapes of A, as
+// C x3x010 follows x32010 and x50232 follows D xx0232).
 // The search prunes with this cost, so it must stay monotone: no negative
-// weight, and a muted string inside a shape costs at least as much as one
-// left out on the treble side.
+// weight and no credit a later course can take back, but for the open-string
+// credit, which the bound grants in advance.
 struct ShapeWeights {
   int finger = 3;
   int stretchFret = 2;
   int noOpen = 3;
-  int innerMute = 8;
+  int openCreditHighestFret = 3;
+  int openInsideHigh = 3;
+  int innerMute = 6;
+  int furtherInnerMute = 8;
   int positionFret = 2;
-  int silentBass = 2;
+  int silentBass = 6;
   int silentTreble = 8;
   int silentTreblePowerChord = 1;
+  int rootless = 5;
 };
 inline constexpr ShapeWeights kShapeWeights;
 
@@ -52,8 +66,12 @@ constexpr int ShapeCost(const ShapeTraits& t) {
   const int stretch = std::max(0, t.span - 1);
   const int position = std::max(0, t.lowestFret - 1);
   const int treble = t.powerChord ? w.silentTreblePowerChord : w.silentTreble;
-  return w.finger * t.fingers + w.stretchFret * stretch + (t.usesOpen ? 0 : w.noOpen) + w.innerMute * t.innerMutes +
-         w.positionFret * position + w.silentBass * t.silentBass + treble * t.silentTreble;
+  const bool high = t.highestFret > w.openCreditHighestFret;
+  const bool nut = (t.usesOpen && !high) || t.fullBarre;
+  return w.finger * t.fingers + w.stretchFret * stretch + (nut ? 0 : w.noOpen) +
+         (high ? w.openInsideHigh * t.openInside : 0) +
+         (t.innerMutes > 0 ? w.innerMute + w.furtherInnerMute * (t.innerMutes - 1) : 0) + w.positionFret * position +
+         w.silentBass * t.silentBass + treble * t.silentTreble + (t.rootless ? w.rootless : 0);
 }
 
 // The order of the list: the lower cost first; at equal cost fewer fingers,

@@ -8,6 +8,7 @@
 #include <queue>
 
 #include "core/model/note_value.h"
+#include "core/shapes/bass_rule.h"
 #include "core/shapes/chord_tones.h"
 #include "core/shapes/courses.h"
 #include "core/shapes/fingering.h"
@@ -18,8 +19,6 @@ namespace fretwise {
 namespace {
 
 constexpr int kHighestFret = 24;
-// Besides the lowest fretted fret, at most three fingers are left.
-constexpr int kMaxAboveLowest = kFingers - 1;
 constexpr int kMinSounding = 3;
 constexpr int kMinSoundingFewTones = 2;
 constexpr int kLargestInterval = 22;
@@ -27,8 +26,6 @@ constexpr int kLargestInterval = 22;
 // instruments of many single strings and chords of many tones, several times
 // what the starter catalogue's largest search (about 33,000) takes.
 constexpr long kStepBudget = 150000;
-// Candidates beyond the threshold are dropped once this many are held.
-constexpr std::size_t kCompactAt = 4 * kMaxShapes;
 
 using Frets = std::array<int, kMaxStrings>;
 
@@ -48,7 +45,38 @@ struct Candidate {
   Frets frets{};  // per course
   ShapeTraits traits;
   Fingering hand;
+  int variantOf = -1;
 };
+
+// b is a with courses muted: it sounds fewer courses, each as a does.
+bool MutedCopy(const Candidate& b, const Candidate& a, int courses) {
+  bool fewer = false;
+  for (int c = 0; c < courses; ++c) {
+    if (b.frets[c] == a.frets[c]) continue;
+    if (b.frets[c] != -1) return false;
+    fewer = true;
+  }
+  return fewer;
+}
+
+// A shape that differs from a better distinct shape only by courses muted,
+// in either of the two, goes after the distinct ones, marked with the first
+// such shape.
+void FoldVariants(std::vector<Candidate>& list, int courses) {
+  std::vector<Candidate> ordered;
+  std::vector<Candidate> variants;
+  ordered.reserve(list.size());
+  for (Candidate& shape : list) {
+    for (std::size_t d = 0; d < ordered.size() && shape.variantOf < 0; ++d) {
+      if (MutedCopy(shape, ordered[d], courses) || MutedCopy(ordered[d], shape, courses)) {
+        shape.variantOf = static_cast<int>(d);
+      }
+    }
+    (shape.variantOf < 0 ? ordered : variants).push_back(shape);
+  }
+  ordered.insert(ordered.end(), variants.begin(), variants.end());
+  list = std::move(ordered);
+}
 
 class Search {
  public:
@@ -59,8 +87,10 @@ class Search {
         chord_(ChordTonesOf(key, intervals, count_)) {
     options_.maxSpan = std::clamp(options_.maxSpan, 1, kHighestFret);
     options_.maxFret = std::clamp(options_.maxFret, 1, kHighestFret);
+    bound_ = options_.maxShapes == 0 ? std::numeric_limits<std::size_t>::max() : options_.maxShapes;
     if (chord_.root < 0) return;
     rootPitch_ = chord_.tones[chord_.root].pitchClass;
+    anyBass_ = BassFor(options_, tuning) == ShapeBass::Any || chord_.symmetric;
     powerChord_ = chord_.tones.size() <= 2;
     minSounding_ = powerChord_ ? kMinSoundingFewTones : kMinSounding;
     for (const IntervalCode code : intervals) {
@@ -82,7 +112,6 @@ class Search {
       lowest_ = w;
       highest_ = w == 0 ? 0 : std::min(w + options_.maxSpan - 1, options_.maxFret);
       available_[count_] = 0;
-      withoutFinger_[count_] = 0;
       reachesLowest_[count_] = false;
       for (int c = count_ - 1; c >= 0; --c) {
         // Open, or at the lowest fret (the barre's): no finger of its own.
@@ -94,7 +123,6 @@ class Search {
         }
         courseTones_[c] = here;
         available_[c] = static_cast<std::uint16_t>(available_[c + 1] | here);
-        withoutFinger_[c] = static_cast<std::uint16_t>(withoutFinger_[c + 1] | low);
         reachesLowest_[c] = reachesLowest_[c + 1] || (lowest_ > 0 && pitch_[c][lowest_] >= 0);
       }
       Step(0, Partial{});
@@ -102,9 +130,16 @@ class Search {
     std::sort(found_.begin(), found_.end(), [](const Candidate& a, const Candidate& b) {
       return ShapeBefore(a.traits, a.frets, b.traits, b.frets);
     });
-    if (found_.size() > kMaxShapes) found_.resize(kMaxShapes);
+    if (found_.size() > bound_) {
+      found_.resize(bound_);
+      truncated_ = true;
+    }
+    FoldVariants(found_, count_);
     return std::move(found_);
   }
+
+  // More shapes lie beyond the list's bound or the step budget.
+  bool Truncated() const { return truncated_ || steps_ > kStepBudget; }
 
   const ChordTones& Chord() const { return chord_; }
   const std::vector<Course>& Courses() const { return courses_; }
@@ -116,35 +151,47 @@ class Search {
     std::uint16_t covered = 0;  // pitch classes sounding
     int sounding = 0;
     int above = 0;              // courses fretted above the lowest fret
+    int run = 0;                // neighbouring courses at the last course's fret, when above the lowest
+    int longestRun = 0;         // the longest such run: one finger may barre it
     bool atLowest = false;      // a course is fretted at the lowest fret
     int first = -1;             // first and last sounding course
     int last = -1;
     int innerMutes = 0;         // muted courses between sounding ones
     int highest = 0;            // highest fret so far
-    int fretted = 0;
-    int firstAtLowest = -1;     // first course fretted at the lowest fret
-    bool openAfterLowest = false;  // an open course after firstAtLowest
-    bool noBarre = false;       // an open course lies between courses at the lowest fret
   };
+
+  // The fewest fingers any shape completing p takes: the lowest fret's one,
+  // and one per course above it but for one barre's run.
+  int FingersAtLeast(const Partial& p) const {
+    return (lowest_ > 0 ? 1 : 0) + p.above - std::max(0, p.longestRun - 1);
+  }
 
   // The least cost any shape completing p can have after i courses: the
   // cost is monotone in every trait, and a muted course still open to
   // question costs at least what it would cost at the treble side.
   int CostBound(const Partial& p, int i) const {
     ShapeTraits least;
-    least.fingers = p.above + (p.atLowest || lowest_ > 0 ? 1 : 0);
+    least.fingers = FingersAtLeast(p);
     least.span = lowest_ > 0 ? std::max(p.highest, lowest_) - lowest_ + 1 : 0;
     least.usesOpen = true;
     least.innerMutes = p.innerMutes;
     least.lowestFret = lowest_;
     least.silentBass = p.first < 0 ? i : p.first;
-    least.silentTreble = p.first < 0 ? 0 : i - 1 - p.last;
     least.powerChord = powerChord_;
-    return ShapeCost(least);
+    // Muted courses after the last sounding one end inside the shape or on its treble side.
+    const ShapeWeights& w = kShapeWeights;
+    const int pending = p.first < 0 ? 0 : i - 1 - p.last;
+    const int pendingWeight = std::min(w.innerMute, powerChord_ ? w.silentTreblePowerChord : w.silentTreble);
+    return ShapeCost(least) + pendingWeight * pending;
   }
 
-  // The cost no shape beyond the kMaxShapes best can undercut.
-  int Threshold() const { return worst_.size() < kMaxShapes ? std::numeric_limits<int>::max() : worst_.top(); }
+  // The cost no shape beyond the bound_ best can undercut.
+  int Threshold() const { return worst_.size() < bound_ ? std::numeric_limits<int>::max() : worst_.top(); }
+  bool Beyond(int cost) {
+    if (cost <= Threshold()) return false;
+    truncated_ = true;
+    return true;
+  }
 
   void Choose(int i, Partial p, int fret) {
     frets_[i] = fret;
@@ -155,18 +202,15 @@ class Search {
       if (p.first < 0) p.first = i;
       if (p.last >= 0) p.innerMutes += i - 1 - p.last;
       p.last = i;
-      if (fret == 0 && p.firstAtLowest >= 0) p.openAfterLowest = true;
       if (fret > 0) {
-        ++p.fretted;
-        if (fret > lowest_) ++p.above;
-        if (fret == lowest_) {
-          p.atLowest = true;
-          if (p.firstAtLowest < 0) p.firstAtLowest = i;
-          if (p.openAfterLowest) p.noBarre = true;
+        if (fret > lowest_) {
+          ++p.above;
+          p.run = i > 0 && frets_[i - 1] == fret ? p.run + 1 : 1;
+          p.longestRun = std::max(p.longestRun, p.run);
+          if (FingersAtLeast(p) > kFingers) return;
         }
+        if (fret == lowest_) p.atLowest = true;
         p.highest = std::max(p.highest, fret);
-        // Without a barre every fretted course takes a finger.
-        if (p.noBarre && p.fretted > kFingers) return;
       }
     }
     Step(i + 1, p);
@@ -176,7 +220,7 @@ class Search {
   // Sounding choices go first, so that full shapes set a tight threshold early.
   void Step(int i, const Partial& p) {
     if (++steps_ > kStepBudget) return;
-    if (CostBound(p, i) > Threshold()) return;
+    if (Beyond(CostBound(p, i))) return;
     if (i == count_) {
       if ((chord_.required() & ~p.covered) == 0) Leaf(p);
       return;
@@ -185,8 +229,6 @@ class Search {
     const std::uint16_t missing = chord_.required() & ~p.covered;
     if ((missing & ~available_[i]) != 0) return;
     if (kToneCounts[missing] > remaining) return;
-    // Tones that only a finger above the lowest fret can give.
-    if (kToneCounts[missing & ~withoutFinger_[i]] > kMaxAboveLowest - p.above) return;
     int helpful = 0;
     for (int c = i; c < count_; ++c) helpful += (courseTones_[c] & missing) != 0 ? 1 : 0;
     if (helpful < kToneCounts[missing]) return;
@@ -196,9 +238,7 @@ class Search {
     if (pitch_[i][0] >= 0) Choose(i, p, 0);
     if (lowest_ > 0) {
       for (int f = lowest_; f <= highest_; ++f) {
-        if (pitch_[i][f] < 0) continue;
-        if (f > lowest_ && p.above == kMaxAboveLowest) continue;
-        Choose(i, p, f);
+        if (pitch_[i][f] >= 0) Choose(i, p, f);
       }
     }
     Choose(i, p, -1);
@@ -212,7 +252,7 @@ class Search {
       if (frets_[c] >= 0 && (bass < 0 || notes_[c][frets_[c]] < notes_[bass][frets_[bass]])) bass = c;
     }
     const NoteCode bassNote = notes_[bass][frets_[bass]];
-    if (options_.bass == ShapeBass::Root && bassNote % 16 != rootPitch_) return;
+    if (!anyBass_ && bassNote % 16 != rootPitch_) return;
     if (options_.strict && !StrictlyWritten(bassNote)) return;
     const std::optional<Fingering> hand = FingeringOf(frets_, count_);
     if (!hand) return;
@@ -223,19 +263,33 @@ class Search {
     ShapeTraits& traits = candidate.traits;
     traits.fingers = hand->count;
     traits.span = lowest_ > 0 ? p.highest - lowest_ + 1 : 0;
+    traits.highestFret = p.highest;
     traits.innerMutes = p.innerMutes;
     traits.lowestFret = lowest_;
     traits.silentBass = p.first;
     traits.silentTreble = count_ - 1 - p.last;
     traits.powerChord = powerChord_;
-    for (int c = p.first; c <= p.last; ++c) traits.usesOpen = traits.usesOpen || frets_[c] == 0;
+    traits.rootless = (p.covered & Bit(rootPitch_)) == 0;
+    traits.fullBarre = hand->barre && hand->barre->from == p.first && hand->barre->to == p.last;
+    int firstFretted = -1;
+    int lastFretted = -1;
+    for (int c = p.first; c <= p.last; ++c) {
+      traits.usesOpen = traits.usesOpen || frets_[c] == 0;
+      if (frets_[c] > 0) {
+        if (firstFretted < 0) firstFretted = c;
+        lastFretted = c;
+      }
+    }
+    for (int c = firstFretted + 1; firstFretted >= 0 && c < lastFretted; ++c) traits.openInside += frets_[c] == 0 ? 1 : 0;
     const int cost = ShapeCost(traits);
-    if (cost > Threshold()) return;
-    worst_.push(cost);
-    if (worst_.size() > kMaxShapes) worst_.pop();
+    if (Beyond(cost)) return;
     candidate.cost = cost;
     found_.push_back(candidate);
-    if (found_.size() > kCompactAt) {
+    if (bound_ == std::numeric_limits<std::size_t>::max()) return;
+    worst_.push(cost);
+    if (worst_.size() > bound_) worst_.pop();
+    // Candidates beyond the threshold are dropped once four times the bound are held.
+    if (found_.size() > 4 * bound_) {
       const int threshold = Threshold();
       std::erase_if(found_, [&](const Candidate& c) { return c.cost > threshold; });
     }
@@ -263,16 +317,18 @@ class Search {
   std::array<std::array<NoteCode, kHighestFret + 1>, kMaxStrings> notes_{};  // per course, its lowest string
   std::array<std::array<int, kHighestFret + 1>, kMaxStrings> pitch_{};      // chord tone's pitch class or -1
   bool powerChord_ = false;
+  bool anyBass_ = false;
+  bool truncated_ = false;
   int lowest_ = 0;
   int highest_ = 0;
   Frets frets_{};
   std::array<std::uint16_t, kMaxStrings + 1> available_{};  // pitch classes courses i.. can sound
-  std::array<std::uint16_t, kMaxStrings + 1> withoutFinger_{};  // ... open or at the lowest fret
   std::array<std::uint16_t, kMaxStrings> courseTones_{};         // pitch classes course c can sound
   std::array<bool, kMaxStrings + 1> reachesLowest_{};  // a course i.. can sound at the lowest fret
   long steps_ = 0;
   std::vector<Candidate> found_;
-  std::priority_queue<int> worst_;  // the costs of the kMaxShapes best found so far
+  std::size_t bound_ = 0;
+  std::priority_queue<int> worst_;  // the costs of the bound_ best found so far
 };
 
 // The interval that names the note sounding on a string of course c.
@@ -319,11 +375,12 @@ Shape ShapeOf(const Candidate& candidate, const Search& search, const TFretboard
       shape.intervals[index] = interval;
     }
   }
-  if (candidate.hand.barre) {
-    const Course& from = courses[candidate.hand.barreFrom];
-    const Course& to = courses[candidate.hand.barreTo];
-    shape.barre = Barre{candidate.frets[candidate.hand.barreFrom], from.first, to.first + to.count - 1};
-  }
+  auto onStrings = [&](const FingerBarre& barre) {
+    return Barre{barre.fret, courses[barre.from].first, courses[barre.to].first + courses[barre.to].count - 1};
+  };
+  if (candidate.hand.barre) shape.barre = onStrings(*candidate.hand.barre);
+  if (candidate.hand.second) shape.secondBarre = onStrings(*candidate.hand.second);
+  shape.variantOf = candidate.variantOf;
   for (const ChordTone& tone : chord.tones) {
     if ((covered >> tone.pitchClass & 1) == 0) shape.omitted.push_back(tone.interval);
   }
@@ -334,14 +391,17 @@ Shape ShapeOf(const Candidate& candidate, const Search& search, const TFretboard
 
 }  // namespace
 
-std::vector<Shape> SearchShapes(NoteCode key, const IntervalList& intervals, const TFretboard& tuning,
-                                const ShapeOptions& options) {
+ShapeList SearchShapes(NoteCode key, const IntervalList& intervals, const TFretboard& tuning,
+                       const ShapeOptions& options) {
   Search search(key, intervals, tuning, options);
   const std::vector<Candidate> candidates = search.Run();
-  std::vector<Shape> shapes;
-  shapes.reserve(candidates.size());
-  for (const Candidate& candidate : candidates) shapes.push_back(ShapeOf(candidate, search, tuning, search.Strict()));
-  return shapes;
+  ShapeList list;
+  list.truncated = search.Truncated();
+  list.shapes.reserve(candidates.size());
+  for (const Candidate& candidate : candidates) {
+    list.shapes.push_back(ShapeOf(candidate, search, tuning, search.Strict()));
+  }
+  return list;
 }
 
 }  // namespace fretwise

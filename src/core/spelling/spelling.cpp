@@ -20,6 +20,15 @@ constexpr std::array<NamedValue<NoteSpelling>, 4> kSpellings{{
     {NoteSpelling::Key, "key"},
 }};
 
+constexpr std::array<NamedValue<NoteSpelling>, 4> kMeanings{{
+    {NoteSpelling::Classic, "classic: one fixed name for each note, C C# D D# E F F# G G# A Bb B, as older "
+                            "settings files show them"},
+    {NoteSpelling::Sharps, "sharps: every note between the letters a sharp, C# D# F# G# A#"},
+    {NoteSpelling::Flats, "flats: every note between the letters a flat, Db Eb Gb Ab Bb"},
+    {NoteSpelling::Key, "key: each chord tone named from the key by its degree, as a score writes it (the "
+                        "third of C# is E#); the key list offers both names of the black keys"},
+}};
+
 using PitchNames = std::array<std::string_view, 12>;
 constexpr PitchNames kSharpNames = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 constexpr PitchNames kFlatNames = {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
@@ -33,6 +42,8 @@ constexpr std::array<int, 7> kLetterPitch = {0, 2, 4, 5, 7, 9, 11};
 std::optional<NoteSpelling> ParseSpelling(std::string_view text) { return ValueNamed(kSpellings, text); }
 
 std::string_view SpellingName(NoteSpelling spelling) { return NameOf(kSpellings, spelling); }
+
+std::string_view SpellingMeaning(NoteSpelling spelling) { return NameOf(kMeanings, spelling); }
 
 std::string_view PlainPitchName(int pitchClass, NoteSpelling spelling) {
   if (pitchClass < 0 || pitchClass > 11) return {};

@@ -38,6 +38,9 @@ class TChordApp {
   // place, says so in the status line and enables the MIDI buttons when
   // there is one.
   void Start();
+  // A line for the status line at start, before what the start itself says
+  // (why a settings file was passed over).
+  void SayAtStart(QString text) { startNotice_ = std::move(text); }
   // The MIDI output has been tried and is in place (MidiOut, when there is one).
   bool MidiTried() const { return midiTried_; }
 
@@ -52,6 +55,7 @@ class TChordApp {
 
   Context ctx_;
   bool makeSettingsFolder_;
+  QString startNotice_;
   QtScheduler scheduler_;
   QtMessageBoxes messages_;
   LastErrorSink errors_;

@@ -113,6 +113,14 @@ void TChordFindWindow::closeEvent(QCloseEvent* event) {
   if (event->isAccepted()) emit Closed();
 }
 
+void TChordFindWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void TChordFindWindow::mousePressEvent(QMouseEvent* event) {
   const QPoint point = event->position().toPoint();
   if (event->button() == Qt::LeftButton) {

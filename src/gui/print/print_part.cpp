@@ -104,9 +104,7 @@ void PrintPart::CmExport() {
     if (frame_.Ctx().Messages) frame_.Ctx().Messages->Show(text, "Export", MessageIcon::Stop);
     return;
   }
-  frame_.ShowStatus(written.pages == 1
-                        ? QStringLiteral("Exported 1 page to %1.").arg(file)
-                        : QStringLiteral("Exported %1 pages to %2.").arg(written.pages).arg(file));
+  frame_.ShowStatus(ExportSummary(written, file));
 }
 
 }  // namespace fretwise::gui

@@ -143,12 +143,27 @@ void ShapesPanel::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right: MoveTo(current_ + 1); break;
     case Qt::Key_Up: MoveTo(current_ - columns); break;
     case Qt::Key_Down: MoveTo(current_ + columns); break;
+    case Qt::Key_Home:
+      MoveTo(0);
+      verticalScrollBar()->setValue(0);  // the sheet's title too
+      break;
+    case Qt::Key_End: MoveTo(Result() ? static_cast<int>(Result()->Shapes.size()) - 1 : 0); break;
     case Qt::Key_Space:
       if (Result() && !Result()->Shapes.empty()) emit ShapeChosen(current_);
       break;
     default: QAbstractScrollArea::keyPressEvent(event); return;
   }
   event->accept();
+}
+
+void ShapesPanel::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+}
+
+void ShapesPanel::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
 }
 
 }  // namespace fretwise::gui

@@ -30,12 +30,12 @@ TEST(ShapeBadInput, GivesAnAnswerNeverAHang) {
     any.bass = ShapeBass::Any;
     any.maxSpan = 24;
     any.maxFret = 24;
-    EXPECT_LE(Shapes("C", c.structure, c.tuning, any).size(), kMaxShapes);
+    EXPECT_LE(Shapes("C", c.structure, c.tuning, any).size(), any.maxShapes);
   }
 }
 
 TEST(ShapeBadInput, NoShapeIsAnEmptyList) {
-  EXPECT_THAT(Shapes("C", kSixteen, kStandard), IsEmpty());
+  EXPECT_THAT(Shapes("C", "1 b2 2 b3 3 4 5 #5 6 b7 7", kStandard), IsEmpty());  // more than six strings hold
   EXPECT_THAT(Shapes("C", "", kStandard), IsEmpty());
   EXPECT_THAT(Shapes("C", "x y", kStandard), IsEmpty());
   EXPECT_THAT(Shapes("C", "1 3 5", ""), IsEmpty());

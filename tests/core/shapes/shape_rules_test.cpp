@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,7 +66,34 @@ Chord ChordOf(NoteCode key, const IntervalList& intervals) {
   return chord;
 }
 
-bool IsThirdOrSeventh(IntervalCode code) { return code == 3 || code == 4 || code == 16 || code == 10 || code == 11; }
+bool IsThird(IntervalCode code) { return code == 3 || code == 4 || code == 16; }
+bool IsSeventh(IntervalCode code) { return code == 10 || code == 11; }
+bool Holds(const Chord& chord, std::initializer_list<IntervalCode> codes) {
+  return std::any_of(chord.tones.begin(), chord.tones.end(),
+                     [&](IntervalCode t) { return std::find(codes.begin(), codes.end(), t) != codes.end(); });
+}
+
+// Re-entrant, or four courses or fewer from C3 up: any bass.
+bool AnyBassByTuning(const TFretboard& tuning, const std::vector<int>& course) {
+  const int n = tuning.Strings();
+  std::vector<int> lowest(course.back() + 1, 1 << 20);
+  for (int i = 0; i < n; ++i) lowest[course[i]] = std::min(lowest[course[i]], Semitones(tuning.OpenNote(n - i)));
+  for (std::size_t c = 1; c < lowest.size(); ++c) {
+    if (lowest[c] < lowest[c - 1]) return true;
+  }
+  return lowest.size() <= 4 && *std::min_element(lowest.begin(), lowest.end()) >= 36;
+}
+
+// A chord whose tones repeat at equal steps round the octave.
+bool Symmetric(const Chord& chord) {
+  std::set<int> pitches(chord.pitches.begin(), chord.pitches.end());
+  for (int by = 1; by < 12; ++by) {
+    std::set<int> moved;
+    for (const int p : pitches) moved.insert((p + by) % 12);
+    if (moved == pitches && pitches.size() > 1) return true;
+  }
+  return false;
+}
 
 void CheckShape(const Shape& shape, const TFretboard& tuning, NoteCode key, const IntervalList& intervals,
                 const ShapeOptions& options) {
@@ -118,7 +147,9 @@ void CheckShape(const Shape& shape, const TFretboard& tuning, NoteCode key, cons
   EXPECT_LE(shape.span, options.maxSpan);
 
   // Bass.
-  if (options.bass == ShapeBass::Root) {
+  const bool anyBass = options.bass == ShapeBass::Any ||
+                       (options.bass == ShapeBass::ByTuning && AnyBassByTuning(tuning, course)) || Symmetric(chord);
+  if (!anyBass) {
     EXPECT_EQ(bass % 16, chord.pitches.front());
   }
 
@@ -138,28 +169,37 @@ void CheckShape(const Shape& shape, const TFretboard& tuning, NoteCode key, cons
     }
   }
 
-  // Omissions: exactly the tones that do not sound; the root, the 3rds, the
-  // 7ths and the last tone never; the 5th only from four tones up; more
-  // than the 5th only when the chord has more tones than there are courses.
+  // Omissions: exactly the tones that do not sound; the 7ths and the last
+  // tone never; the 5th only from four tones up; the 9ths and 11ths of a
+  // 13th chord, the 9ths and the major 3rd of an 11th chord; anything else
+  // but a 3rd only when the chord has more tones than there are courses.
   std::vector<IntervalCode> missing;
   for (std::size_t t = 0; t < chord.tones.size(); ++t) {
     if (!sounded.contains(chord.pitches[t])) missing.push_back(chord.tones[t]);
   }
   EXPECT_EQ(shape.omitted, missing);
+  const bool seventh = Holds(chord, {10, 11});
+  const bool thirteenth = seventh && Holds(chord, {20, 21});
+  const bool eleventh = seventh && !thirteenth && Holds(chord, {17});
+  const bool crowded = static_cast<int>(chord.tones.size()) > courses;
   for (const IntervalCode omitted : shape.omitted) {
-    EXPECT_NE(omitted, chord.tones.front());
-    EXPECT_FALSE(IsThirdOrSeventh(omitted)) << omitted;
-    const bool fifth = omitted == 7 || omitted == 19;
-    if (fifth) {
+    EXPECT_FALSE(IsSeventh(omitted)) << omitted;
+    EXPECT_NE(omitted, chord.tones.back());
+    const bool ninth = omitted >= 13 && omitted <= 15;
+    const bool eleventhTone = omitted == 17 || omitted == 18;
+    if (omitted == 7 || omitted == 19) {
       EXPECT_GE(chord.tones.size(), 4u);
-    } else {
-      EXPECT_NE(omitted, chord.tones.back());
-      EXPECT_GT(static_cast<int>(chord.tones.size()), courses) << "omits " << omitted;
+    } else if (IsThird(omitted)) {
+      EXPECT_TRUE(eleventh && omitted != 3) << "omits the 3rd " << omitted;
+    } else if (!(thirteenth && (ninth || eleventhTone)) && !(eleventh && ninth)) {
+      EXPECT_TRUE(crowded) << "omits " << omitted;
     }
   }
 
-  // Fingers: at most four, a barre across the lowest fret with no open
-  // string under it, every other fretted course with a finger of its own.
+  // Fingers: at most four, a barre across the lowest fret with every string
+  // under it fretted, at most one other barre above it, every other fretted
+  // course with a finger of its own; a finger on a higher fret has a higher
+  // number.
   std::set<int> fingersUsed;
   std::set<std::pair<int, int>> courseFinger;
   for (int i = 0; i < n; ++i) {
@@ -175,19 +215,73 @@ void CheckShape(const Shape& shape, const TFretboard& tuning, NoteCode key, cons
     EXPECT_EQ(barre.fret, lowest);
     ASSERT_LT(barre.from, barre.to);
     for (int i = barre.from; i <= barre.to; ++i) {
-      EXPECT_NE(shape.frets[i], 0) << "an open string under the barre";
+      EXPECT_GT(shape.frets[i], 0) << "an open or muted string under the barre";
       if (shape.frets[i] == barre.fret) {
         EXPECT_EQ(shape.fingers[i], 1);
       }
     }
     EXPECT_EQ(shape.frets[barre.from], barre.fret);
     EXPECT_EQ(shape.frets[barre.to], barre.fret);
-  } else {
-    // One finger per fretted course.
-    std::set<int> courses1;
-    for (const auto& [c, finger] : courseFinger) courses1.insert(c);
-    EXPECT_EQ(courseFinger.size(), courses1.size());
-    EXPECT_EQ(fingersUsed.size(), courses1.size());
+  }
+  if (shape.secondBarre) {
+    const Barre& second = *shape.secondBarre;
+    if (shape.barre) {
+      EXPECT_GT(second.fret, shape.barre->fret);
+    }
+    ASSERT_LT(second.from, second.to);
+    for (int i = second.from; i <= second.to; ++i) {
+      EXPECT_EQ(shape.frets[i], second.fret) << "the second barre lies across one fret";
+      EXPECT_EQ(shape.fingers[i], shape.fingers[second.from]);
+    }
+  }
+  // A finger shared by two courses lies on a barre.
+  std::map<int, std::set<int>> coursesOfFinger;
+  for (const auto& [c, finger] : courseFinger) coursesOfFinger[finger].insert(c);
+  for (const auto& [finger, held] : coursesOfFinger) {
+    if (held.size() < 2) continue;
+    const bool onBarre = (shape.barre && finger == 1) ||
+                         (shape.secondBarre && finger == shape.fingers[shape.secondBarre->from]);
+    EXPECT_TRUE(onBarre) << "finger " << finger << " on " << held.size() << " courses";
+  }
+  for (int a = 0; a < n; ++a) {
+    for (int b = 0; b < n; ++b) {
+      if (shape.frets[a] > 0 && shape.frets[b] > shape.frets[a]) {
+        EXPECT_LT(shape.fingers[a], shape.fingers[b]) << "fingers cross between strings " << a << " and " << b;
+      }
+    }
+  }
+}
+
+// b sounds some strings fewer than a, each as a does.
+bool MutedCopy(const Shape& b, const Shape& a) {
+  bool fewer = false;
+  for (std::size_t i = 0; i < a.frets.size(); ++i) {
+    if (b.frets[i] == a.frets[i]) continue;
+    if (b.frets[i] != -1) return false;
+    fewer = true;
+  }
+  return fewer;
+}
+
+// The variants follow every distinct shape, and no two shapes differ only by
+// muted strings unless the later one is marked a variant.
+void CheckVariants(const std::vector<Shape>& shapes) {
+  bool variantSeen = false;
+  for (std::size_t j = 0; j < shapes.size(); ++j) {
+    const bool variant = shapes[j].variantOf >= 0;
+    EXPECT_TRUE(variant || !variantSeen) << Chart(shapes[j]) << " follows a variant";
+    variantSeen = variantSeen || variant;
+    if (variant) {
+      const Shape& of = shapes[shapes[j].variantOf];
+      EXPECT_LT(shapes[j].variantOf, static_cast<int>(j));
+      EXPECT_EQ(of.variantOf, -1);
+      EXPECT_TRUE(MutedCopy(shapes[j], of) || MutedCopy(of, shapes[j])) << Chart(shapes[j]) << " of " << Chart(of);
+    }
+    for (std::size_t i = 0; i < j; ++i) {
+      if (MutedCopy(shapes[j], shapes[i]) || MutedCopy(shapes[i], shapes[j])) {
+        EXPECT_TRUE(variant || shapes[i].variantOf >= 0) << Chart(shapes[i]) << " and " << Chart(shapes[j]);
+      }
+    }
   }
 }
 
@@ -210,7 +304,7 @@ class StarterShapes : public ::testing::Test {
         SCOPED_TRACE(tuning.name + " / " + chord.name);
         IntervalList intervals;
         note.ParseIntervalList(chord.definition, intervals);
-        const auto shapes = SearchShapes(note.ParseNote(key), intervals, fretboard, options);
+        const auto shapes = SearchShapes(note.ParseNote(key), intervals, fretboard, options).shapes;
         std::set<std::vector<int>> distinct;
         for (const Shape& shape : shapes) {
           SCOPED_TRACE(Chart(shape));
@@ -218,7 +312,9 @@ class StarterShapes : public ::testing::Test {
           EXPECT_TRUE(distinct.insert(shape.frets).second) << "listed twice";
           if (::testing::Test::HasFatalFailure()) return;
         }
-        EXPECT_EQ(SearchShapes(note.ParseNote(key), intervals, fretboard, options), shapes) << "not deterministic";
+        CheckVariants(shapes);
+        EXPECT_EQ(SearchShapes(note.ParseNote(key), intervals, fretboard, options).shapes, shapes)
+            << "not deterministic";
       }
     }
   }
@@ -228,7 +324,13 @@ class StarterShapes : public ::testing::Test {
   std::vector<Entry> tunings_;
 };
 
-TEST_F(StarterShapes, RootInTheBass) { CheckAll("C", ShapeOptions{}); }
+TEST_F(StarterShapes, TheBassOfTheInstrument) { CheckAll("C", ShapeOptions{}); }
+
+TEST_F(StarterShapes, RootInTheBass) {
+  ShapeOptions options;
+  options.bass = ShapeBass::Root;
+  CheckAll("G", options);
+}
 
 TEST_F(StarterShapes, AnyChordToneInTheBass) {
   ShapeOptions options;

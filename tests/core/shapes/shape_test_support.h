@@ -21,7 +21,7 @@ inline std::vector<Shape> Shapes(std::string_view key, std::string_view structur
   const TNote note;
   IntervalList intervals;
   note.ParseIntervalList(structure, intervals);
-  return SearchShapes(note.ParseNote(key), intervals, TFretboard(tuning), options);
+  return SearchShapes(note.ParseNote(key), intervals, TFretboard(tuning), options).shapes;
 }
 
 // 1-based place of the shape with this chart in the list; 0 when absent.

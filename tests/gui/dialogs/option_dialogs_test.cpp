@@ -22,6 +22,8 @@
 #include "gui/dialogs/interval_colours_dialog.h"
 #include "gui/dialogs/midi_dialog.h"
 #include "gui/dialogs/opt_dialog.h"
+#include "core/spelling/spelling.h"
+#include "gui/view/display_text.h"
 #include "gui/finder/finder_fixture.h"
 #include "gui/finder/chord_find_window.h"
 #include "gui/view/qpainter_canvas.h"
@@ -166,10 +168,10 @@ TEST(GuiMidiSetup, ShowsTheFileValuesAndConfirmedUnchangedWritesThemBackInRange)
     Writes changed;
   };
   const Case cases[] = {
-      {"gui/options_as_loaded.ini", {"20", "5", "90", "-2", "3", "120"}, 3, {{"MidiChannel", "1"}}},
-      // Longer than the fields take when typed, yet shown in full.
+      // A value out of its range is replaced when read, and written back so.
+      {"gui/options_as_loaded.ini", {"1", "5", "90", "-2", "3", "120"}, 3, {{"MidiChannel", "1"}}},
       {"gui/options_longer_than_their_fields.ini",
-       {"100", "5", "90", "-2", "25", "120"},
+       {"1", "5", "90", "-2", "1", "120"},
        1,
        {{"MidiChannel", "1"}, {"MidiTime", "1"}}},
   };
@@ -252,7 +254,7 @@ TEST(GuiMidiSetup, CancelOrEscapeChangesNothing) {
       }
     });
     app.Run(CM_MIDISETUP);
-    EXPECT_EQ(app.s().MidiChannel, 20) << (escape ? "escape" : "cancel");
+    EXPECT_EQ(app.s().MidiChannel, 1) << (escape ? "escape" : "cancel") << ": 20 in the file, replaced when read";
     EXPECT_EQ(app.s().MidiVel, 90);
     EXPECT_EQ(app.f->IniBytes(), app.before);
   }
@@ -295,7 +297,7 @@ TEST(GuiGeneralOptions, ShowsTheSettingsInTheirFieldsAndOrder) {
   EXPECT_EQ(labels,
             QStringList({"Preferred editor:", "For printing:", "Top page border:", "px", "Left page border:", "px",
                          "Display options:", "Chord Finder", "Fret spacing:", "px", "String spacing:", "px",
-                         "Spelling:"}));
+                         "Spelling:", DisplayText(SpellingMeaning(NoteSpelling::Classic))}));
   // Tab reaches every control in reading order, the check boxes included; the first field has the focus.
   EXPECT_EQ(tabs, QStringList({"preferredEditorEdit", "topPageBorderEdit", "leftPageBorderEdit", "fretSpacingEdit",
                                "stringSpacingEdit", "spellingCombo", "displayIntervalsCheck", "playFullChordCheck",
@@ -346,7 +348,7 @@ TEST(GuiGeneralOptions, ConfirmedValuesAreCheckedWrittenInOrderAndTheFretSpacing
   EXPECT_TRUE(app.Repainted());
 }
 
-TEST(GuiGeneralOptions, ConfirmedUnchangedShowsAFileBorderLongerThanItsFieldAndWritesItBackReplaced) {
+TEST(GuiGeneralOptions, ConfirmedUnchangedShowsAFileBorderOutOfRangeReplacedAndWritesItBack) {
   Started app("gui/options_longer_than_their_fields.ini");
   QStringList shown;
   WhenShown<TOptDialog>([&](TOptDialog& d) {
@@ -356,7 +358,7 @@ TEST(GuiGeneralOptions, ConfirmedUnchangedShowsAFileBorderLongerThanItsFieldAndW
   });
   app.Run(CM_GENERALOPTIONS);
 
-  EXPECT_EQ(shown, QStringList({"1000", "40", "30", "30"}));
+  EXPECT_EQ(shown, QStringList({"30", "40", "30", "30"}));
   EXPECT_EQ(app.s().PageTop, 30);
   EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, {{"PageTop", "30"}, {"Spelling", "classic"}}));
 }
@@ -388,6 +390,10 @@ TEST(GuiGeneralOptions, TheChosenSpellingIsWrittenAndTheKeyListFollows) {
       shown = combo->currentText();
       EXPECT_LE(combo->sizeHint().width(), combo->width());
       combo->setCurrentIndex(combo->findText(QString::fromLatin1(c.chosen)));
+      // The line under the choice explains it, as each entry's tooltip does.
+      const QString help = d.findChild<QLabel*>("spellingHelp")->text();
+      EXPECT_TRUE(help.startsWith(QString::fromLatin1(c.chosen) + ": ")) << help.toStdString();
+      EXPECT_EQ(help, combo->itemData(combo->currentIndex(), Qt::ToolTipRole).toString());
       Click(d, "okButton");
     });
     app.Run(CM_GENERALOPTIONS);
@@ -472,7 +478,8 @@ TEST(GuiGeneralOptions, CancelledStillRaisesSpacingsTooSmallForTheFont) {
   EXPECT_EQ(app.s().PageTop, 50);
   std::vector<std::string> shown;
   for (const auto& box : app.f->Messages().boxes) shown.push_back(box.text + "|" + box.caption);
-  EXPECT_EQ(shown, std::vector<std::string>({"FretSpacing too small, adjusted|General Options",
+  EXPECT_EQ(shown, std::vector<std::string>({"MidiChannel out of 0..15, set to 1|General Options",  // at start
+                                             "FretSpacing too small, adjusted|General Options",
                                              "StringSpacing too small, adjusted|General Options"}));
   EXPECT_EQ(app.f->IniBytes(), app.before);
   EXPECT_TRUE(app.Repainted());
@@ -480,22 +487,25 @@ TEST(GuiGeneralOptions, CancelledStillRaisesSpacingsTooSmallForTheFont) {
 
 // ---- Both dialogs ----
 
-// Over a file's value longer than its field the user may delete and replace,
-// but typing never makes the text longer than the field takes.
-TEST(GuiOptionFields, TypingOverAFileValueLongerThanItsFieldIsStillLimited) {
+// Over a value longer than its field the user may delete and replace, but
+// typing never makes the text longer than the field takes. The file's values
+// are held to their ranges when read, so the long ones are put in memory.
+TEST(GuiOptionFields, TypingOverAValueLongerThanItsFieldIsStillLimited) {
   struct Case {
     int command;
     const char* field;
+    std::int16_t TSettings::*setting;
     std::string shown;
     int takes;  // characters the field takes when typed
   };
   const Case cases[] = {
-      {CM_MIDISETUP, "midiChannelEdit", "100", 2},
-      {CM_MIDISETUP, "midiTimeoutEdit", "25", 1},
-      {CM_GENERALOPTIONS, "topPageBorderEdit", "1000", 3},
+      {CM_MIDISETUP, "midiChannelEdit", &TSettings::MidiChannel, "100", 2},
+      {CM_MIDISETUP, "midiTimeoutEdit", &TSettings::MidiTime, "25", 1},
+      {CM_GENERALOPTIONS, "topPageBorderEdit", &TSettings::PageTop, "1000", 3},
   };
   for (const Case& c : cases) {
     Started app("gui/options_longer_than_their_fields.ini");
+    app.s().*c.setting = static_cast<std::int16_t>(std::stoi(c.shown));
     std::string typedAtEnd, deletedThenTyped, retyped;
     WhenShown<QDialog>([&](QDialog& d) {
       QLineEdit& edit = Edit(d, c.field);
