@@ -18,6 +18,7 @@
 #include "gui/view/display_text.h"
 #include "gui/view/qpainter_canvas.h"
 #include "gui/view/qt_message_boxes.h"
+#include "gui/view/screen_look.h"
 
 namespace fretwise::gui {
 
@@ -60,10 +61,7 @@ TChordFindWindow::TChordFindWindow(Context& ctx, QWidget* parent, const QString&
   setWindowTitle(title);
   move(kWindowX, kWindowY);
   setFixedSize(frame_.Width, frame_.Height);
-  QPalette background = palette();
-  background.setColor(QPalette::Window, Qt::white);
-  setPalette(background);
-  setAutoFillBackground(true);
+  ShowPaper(*this, ScreenLookOf(ctx_.Settings, *this));
   setCursor(Qt::CrossCursor);
 
   resultLine_ = MakeTextLine(this, frame_.ResultLine, "resultLine");
@@ -94,7 +92,8 @@ void TChordFindWindow::FollowCapo() {
 }
 
 void TChordFindWindow::PaintOn(Canvas& canvas) {
-  const FinderLines lines = PaintFinder(ctx_, picks_, frame_, canvas);
+  const ViewLook look = ScreenLookOf(ctx_.Settings, *this);
+  const FinderLines lines = PaintFinder(ctx_, look.settings, picks_, frame_, canvas);
   if (!lines.drawn) return;
   SetLineText(promptLine_, lines.prompt);
   if (lines.result) SetLineText(resultLine_, *lines.result);
@@ -106,6 +105,11 @@ void TChordFindWindow::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   QPainterCanvas canvas(painter);
   PaintOn(canvas);
+}
+
+void TChordFindWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (IsPaletteChange(*event)) ShowPaper(*this, ScreenLookOf(ctx_.Settings, *this));
 }
 
 void TChordFindWindow::closeEvent(QCloseEvent* event) {
