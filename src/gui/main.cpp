@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "core/settings/settings_location.h"
-#include "core/settings/starter_catalogue.h"
 #include "gui/app/chord_app.h"
 #include "gui/app/chord_frame.h"
 #include "gui/print/pdf_export.h"
@@ -82,12 +81,7 @@ int main(int argc, char** argv) {
   // Only the configuration folder is made for a first start.
   const bool inConfigFolder = !iniGiven && !location.found && location.file == location.configFile;
   fretwise::gui::TChordApp app(iniFile, inConfigFolder);
-  if (!distrust.empty()) {
-    app.SayAtStart(QString::fromLocal8Bit(distrust));
-    // With no configuration folder to go to, nothing is read from or written to that file.
-    if (!location.found && location.file == location.workingFile)
-      app.Ctx().Profile = fretwise::PrivateProfile::FromText(location.file, std::string(fretwise::StarterCatalogue()));
-  }
+  if (!iniGiven) app.PassOverWorkingFile(location);
   app.Start();
   // For timing start-up from outside (bench/gui_startup.sh): calculate as soon
   // as start-up is done and leave once that view has been painted and flushed,

@@ -51,7 +51,7 @@ TEST(Batch, AnswersEachLineInOrderAsTheSingleCommandsDo) {
        "voicings --key C --chord ninth --tuning Twelve --fd 11 --rs 12 --strict --json", ""},
       {R"({"voicings": {"key": "E", "chord": "seconds", "tuning": "Cello", "fd": 3, "rs": 4}})",
        "voicings --key E --chord seconds --tuning Cello --fd 3 --rs 4 --json", ""},
-      {R"({"identify": {"tuning": "Standard", "picks": ["6:0", "6:3"]}})", "", "root position"},
+      {R"({"identify": {"tuning": "Standard", "picks": ["6:0", "6:3"]}})", "", "would move the root"},
       {R"({"identify": {"tuning": "Standard", "picks": ["7:0"]}})", "", "off the fretboard"},
       {R"({"identify": {"tuning": "Standard", "picks": "5:3"}})", "", "picks must be a list of strings"},
       {R"({"identify": {"tuning": "Standard", "picks": ["5:3", "2:3", "1:0", "3:0"]}})",

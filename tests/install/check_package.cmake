@@ -1,5 +1,6 @@
-# Builds the Debian package from a built tree, installs it with dpkg, runs both
-# installed programs and removes the package again. Installing is for root only,
+# Builds the Debian package from a built tree, checks it with lintian when that
+# is installed, installs it with dpkg, runs both installed programs and removes
+# the package again. Installing is for root only,
 # and a fretwise already installed on the machine is left alone.
 #   cmake -DBUILD_DIR=<build tree> -DVERSION=<version> -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -31,11 +32,11 @@ endmacro()
 
 macro(finish)
   if(installed)
-    execute_process(COMMAND dpkg -r fretwise RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    execute_process(COMMAND dpkg --purge fretwise RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(NOT rc EQUAL 0)
-      fail("dpkg -r fretwise failed (${rc}):\n${out}")
+      fail("dpkg --purge fretwise failed (${rc}):\n${out}")
     elseif(EXISTS /usr/bin/fretwise OR EXISTS /usr/bin/fretwise-cli)
-      fail("the programs stay after dpkg -r")
+      fail("the programs stay after dpkg --purge")
     endif()
   endif()
   file(REMOVE_RECURSE ${work})
@@ -58,7 +59,7 @@ endif()
 execute_process(COMMAND dpkg-deb -c ${deb} OUTPUT_VARIABLE contents)
 foreach(file IN ITEMS
     usr/bin/fretwise usr/bin/fretwise-cli /fretwise/libfretwise-devices.so
-    share/man/man1/fretwise.1 share/man/man1/fretwise-cli.1
+    share/man/man1/fretwise.1.gz share/man/man1/fretwise-cli.1.gz share/doc/fretwise/copyright
     share/applications/io.github.fretwise.fretwise.desktop
     share/metainfo/io.github.fretwise.fretwise.metainfo.xml
     share/icons/hicolor/scalable/apps/io.github.fretwise.fretwise.svg)
@@ -99,7 +100,7 @@ endif()
 
 find_program(lintian lintian)
 if(lintian)
-  execute_process(COMMAND ${lintian} --no-tag-display-limit ${deb} OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  execute_process(COMMAND ${lintian} --tag-display-limit 0 ${deb} OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(out MATCHES "(^|\n)E: ")
     fail("lintian finds errors:\n${out}")
   endif()

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/settings/private_profile.h"
 #include "midi_out_test_support.h"
@@ -49,6 +51,20 @@ TEST_F(MidiOutputFactory, LogAloneIsTheOutputWhenNoDeviceOpens) {
   opened.output->Send(0x000001C1);
   opened.output->Send(0x007F3C91);
   EXPECT_EQ(ReadText(dir_ / "midi.log"), "000001C1\n007F3C91\n");
+}
+
+// The window hands in where to say it; a full disk is told once.
+TEST_F(MidiOutputFactory, ALogThatFillsUpIsToldOnce) {
+  MidiOutputRequest request;
+  request.midiDevice = "none";
+  request.log = "/dev/full";
+  std::vector<std::string> told;
+  request.logFailure = [&told](const std::string& failure) { told.push_back(failure); };
+  const OpenedMidiOutput opened = OpenMidiOutput(request);
+  ASSERT_NE(opened.output, nullptr);
+  for (int i = 0; i < 3; ++i) opened.output->Send(0x007F3C91);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("No space left on device"), std::string::npos) << told[0];
 }
 
 TEST_F(MidiOutputFactory, LogThatCannotBeWrittenIsNoOutput) {

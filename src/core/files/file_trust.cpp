@@ -1,5 +1,7 @@
 #include "core/files/file_trust.h"
 
+#include <grp.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -32,10 +34,28 @@ std::string OwnerText(const struct stat& st) { return "uid " + std::to_string(st
 bool OpenToOthers(const std::filesystem::path& folder) {
   struct stat st {};
   if (::stat(folder.c_str(), &st) != 0) return true;
-  return (st.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (st.st_mode & S_ISVTX) == 0;
+  if ((st.st_mode & S_ISVTX) != 0) return false;
+  return (st.st_mode & S_IWOTH) != 0 || ((st.st_mode & S_IWGRP) != 0 && !UsersPrivateGroup(st.st_gid));
 }
 
 }  // namespace
+
+bool UsersPrivateGroup(gid_t gid) {
+  const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+  passwd user {};
+  passwd* foundUser = nullptr;
+  if (::getpwuid_r(::geteuid(), &user, buffer.data(), buffer.size(), &foundUser) != 0 || foundUser == nullptr) {
+    return false;
+  }
+  if (user.pw_gid != gid) return false;
+  const std::string name = user.pw_name;
+  std::vector<char> groupBuffer(16384);
+  group entry {};
+  group* found = nullptr;
+  if (::getgrgid_r(gid, &entry, groupBuffer.data(), groupBuffer.size(), &found) != 0 || found == nullptr) return false;
+  return name == entry.gr_name && (entry.gr_mem == nullptr || entry.gr_mem[0] == nullptr);
+}
 
 bool MayFollowLink(const std::filesystem::path& linkPath, const struct stat& link) {
   struct stat folder {};

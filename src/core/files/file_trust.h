@@ -18,8 +18,14 @@ bool MayFollowLink(const std::filesystem::path& linkPath, const struct stat& lin
 // or none when it is: the file (and, along a chain of links, each link and
 // the file it ends at) belongs to the user or root, and its folder is not
 // writable by others unless its sticky bit keeps them off the user's files.
-// A file that is not there is not distrusted.
+// A folder its group may write counts as the user's own when that group is
+// the user's private one (UsersPrivateGroup), as with a umask of 002. A file
+// that is not there is not distrusted.
 std::optional<std::string> DistrustReason(const std::filesystem::path& file);
+
+// Whether gid is the user's private group: the user's primary group, named
+// as the user, with no other members (the usual one group per user).
+bool UsersPrivateGroup(gid_t gid);
 
 // Whether the user may not replace the file by its mode bits and ownership:
 // the write bit of the user's class (owner, group, others) is clear; for the

@@ -41,9 +41,10 @@ enum class Said {
   AtStart,  // replaced; check reports the message and the window shows it at start
 };
 
-// Entry i of TSettings::IntervalColors.
+// Entry i of TSettings::IntervalColors, or of DarkIntervalColors.
 struct IntervalColourEntry {
   std::size_t index;
+  bool dark = false;
   bool operator==(const IntervalColourEntry&) const = default;
 };
 
@@ -53,7 +54,7 @@ struct IntervalColourEntry {
 // reader (parameter_values.cpp).
 using SettingField = std::variant<std::monostate, std::int16_t TSettings::*, std::string TSettings::*,
                                   Colour TSettings::*, IntervalColourEntry, NoteSpelling TSettings::*,
-                                  ViewColumns TSettings::*>;
+                                  ViewColumns TSettings::*, ColourScheme TSettings::*>;
 
 struct ParameterKey {
   std::string_view name;
@@ -99,7 +100,7 @@ constexpr ParameterKey ChoiceKey(std::string_view name, std::string_view def, st
 
 // A new key is one more row. They are read in this order, and a colour with
 // missing components takes them from the colour above it, so FontColor,
-// DefColor0..15, FretColor and StringColor keep their order.
+// DefColor0..15, FretColor, StringColor and DarkColor0..15 keep their order.
 inline constexpr ParameterKey kParameterKeys[] = {
     TextKey("FontName", "Courier", kFontNameCapacity),
     RangedKey("FontSize", -12, {}, AcceptedRange{-128, 128, -12}),
@@ -120,6 +121,9 @@ inline constexpr ParameterKey kParameterKeys[] = {
     FlagKey("CFChord", 0, &TSettings::CFChord),
     FlagKey("ShapesPanel", 0, &TSettings::ShapesPanel),
     ChoiceKey("Columns", "one", kColumnsCapacity, &TSettings::Columns),
+    // Missing: today's white paper. The starter catalogue follows the desktop.
+    ChoiceKey("ColourScheme", "light", kColourSchemeCapacity, &TSettings::Scheme, Said::ByCheck,
+              "Unknown {name} \"{text}\", {default} used"),
     ColourKey("DefColor0", "0 0 0", IntervalColourEntry{0}),
     ColourKey("DefColor1", "0 0 0", IntervalColourEntry{1}),
     ColourKey("DefColor2", "0 0 0", IntervalColourEntry{2}),
@@ -138,6 +142,23 @@ inline constexpr ParameterKey kParameterKeys[] = {
     ColourKey("DefColor15", "0 0 0", IntervalColourEntry{15}),
     ColourKey("FretColor", "60 60 60", &TSettings::FretColor),
     ColourKey("StringColor", "200 0 0", &TSettings::StringColor),
+    // The set for dark paper; missing, a lighter version of the starter's DefColor set.
+    ColourKey("DarkColor0", "255 110 110", IntervalColourEntry{0, true}),
+    ColourKey("DarkColor1", "255 170 80", IntervalColourEntry{1, true}),
+    ColourKey("DarkColor2", "110 210 110", IntervalColourEntry{2, true}),
+    ColourKey("DarkColor3", "90 210 210", IntervalColourEntry{3, true}),
+    ColourKey("DarkColor4", "130 160 255", IntervalColourEntry{4, true}),
+    ColourKey("DarkColor5", "200 140 240", IntervalColourEntry{5, true}),
+    ColourKey("DarkColor6", "215 165 115", IntervalColourEntry{6, true}),
+    ColourKey("DarkColor7", "175 175 175", IntervalColourEntry{7, true}),
+    ColourKey("DarkColor8", "255 130 210", IntervalColourEntry{8, true}),
+    ColourKey("DarkColor9", "185 185 185", IntervalColourEntry{9, true}),
+    ColourKey("DarkColor10", "100 200 150", IntervalColourEntry{10, true}),
+    ColourKey("DarkColor11", "195 195 195", IntervalColourEntry{11, true}),
+    ColourKey("DarkColor12", "215 215 100", IntervalColourEntry{12, true}),
+    ColourKey("DarkColor13", "205 205 205", IntervalColourEntry{13, true}),
+    ColourKey("DarkColor14", "215 215 215", IntervalColourEntry{14, true}),
+    ColourKey("DarkColor15", "225 225 225", IntervalColourEntry{15, true}),
     ChoiceKey("Spelling", "classic", kSpellingCapacity, &TSettings::Spelling, Said::ByCheck,
               "Unknown {name} \"{text}\", {default} used"),
     RangedKey("Capo", 0, &TSettings::Capo, AcceptedRange{0, 11, 0}),

@@ -19,7 +19,9 @@ auto FieldIn(Settings& settings, const SettingField& field) -> decltype(&(settin
 
 template <class Settings>
 auto ColourIn(Settings& settings, const SettingField& field) -> decltype(&settings.IntervalColors[0]) {
-  if (const auto* entry = std::get_if<IntervalColourEntry>(&field)) return &settings.IntervalColors.at(entry->index);
+  if (const auto* entry = std::get_if<IntervalColourEntry>(&field)) {
+    return &(entry->dark ? settings.DarkIntervalColors : settings.IntervalColors).at(entry->index);
+  }
   return FieldIn<Colour>(settings, field);
 }
 
@@ -35,12 +37,18 @@ bool StoreChoice(TSettings& settings, const SettingField& field, std::string_vie
     if (known) *columns = *known;
     return known.has_value();
   }
+  if (ColourScheme* scheme = FieldIn<ColourScheme>(settings, field)) {
+    const auto known = ParseColourScheme(text);
+    if (known) *scheme = *known;
+    return known.has_value();
+  }
   return false;
 }
 
 std::string_view ChoiceName(const TSettings& settings, const SettingField& field) {
   if (const NoteSpelling* spelling = FieldIn<NoteSpelling>(settings, field)) return SpellingName(*spelling);
   if (const ViewColumns* columns = FieldIn<ViewColumns>(settings, field)) return ViewColumnsName(*columns);
+  if (const ColourScheme* scheme = FieldIn<ColourScheme>(settings, field)) return ColourSchemeName(*scheme);
   return {};
 }
 

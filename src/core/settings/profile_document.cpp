@@ -152,8 +152,9 @@ std::string ProfileDocument::WithValue(std::string_view section, std::string_vie
 }
 
 bool PlaceableEntry(std::string_view section, std::string_view key, std::string_view value) {
+  // A NUL byte would make the whole file read as no text (see ForeignEncoding).
   const auto breaks = [](std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
   };
   section = TrimBlanks(section);
   key = TrimBlanks(key);

@@ -100,8 +100,9 @@ class ProfileDocument {
 };
 
 // Whether section, key and value written as "[section]" and "key=value" lines
-// read back as the same entry (no line breaks, no "]" in the section, no "="
-// in the key, a key that does not look like a header or a comment).
+// read back as the same entry (no line breaks or NUL bytes, no "]" in the
+// section, no "=" in the key, a key that does not look like a header or a
+// comment).
 bool PlaceableEntry(std::string_view section, std::string_view key, std::string_view value);
 
 }  // namespace fretwise

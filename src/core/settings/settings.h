@@ -6,6 +6,7 @@
 
 #include "core/platform/colour.h"
 #include "core/platform/font_description.h"
+#include "core/settings/colour_scheme.h"
 #include "core/settings/view_columns.h"
 #include "core/spelling/spelling.h"
 
@@ -65,7 +66,9 @@ struct TSettings {
   std::int16_t CFChord;
   std::int16_t ShapesPanel;  // View > Shapes: the shapes panel beside the view
   ViewColumns Columns;       // View > Columns, screen only
-  std::array<Colour, 16> IntervalColors;
+  ColourScheme Scheme;      // the screen's paper and interval colours
+  std::array<Colour, 16> IntervalColors;      // the light set, on white paper
+  std::array<Colour, 16> DarkIntervalColors;  // the set for dark paper
   Colour FretColor;
   Colour StringColor;
   TFontDialogData FontDialogData;

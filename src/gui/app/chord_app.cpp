@@ -56,6 +56,14 @@ TChordApp::~TChordApp() {
   ctx_.Lists = {};
 }
 
+void TChordApp::PassOverWorkingFile(const SettingsLocation& location) {
+  const std::string notice = DistrustNotice(location);
+  if (notice.empty()) return;
+  startNotice_ = QString::fromLocal8Bit(notice);
+  if (!location.found && location.file == location.workingFile)
+    ctx_.Profile = PrivateProfile::FromText(location.file, std::string(StarterCatalogue()));
+}
+
 void TChordApp::Start() {
   FirstStart firstStart;
   if (!ctx_.Profile.InMemory()) {

@@ -19,6 +19,7 @@
 #include "gui/view/display_text.h"
 #include "gui/view/qpainter_canvas.h"
 #include "gui/view/qt_message_boxes.h"
+#include "gui/view/screen_look.h"
 
 namespace fretwise::gui {
 
@@ -64,10 +65,7 @@ TChordFindWindow::TChordFindWindow(Context& ctx, QWidget* parent, const QString&
   setWindowTitle(title);
   move(kWindowX, kWindowY);
   setFixedSize(frame_.Width, frame_.Height);
-  QPalette background = palette();
-  background.setColor(QPalette::Window, Qt::white);
-  setPalette(background);
-  setAutoFillBackground(true);
+  ShowPaper(*this, ScreenLookOf(ctx_.Settings, *this));
   setCursor(Qt::CrossCursor);
   setFocusPolicy(Qt::StrongFocus);
   setAccessibleName(title);
@@ -101,7 +99,8 @@ void TChordFindWindow::FollowCapo() {
 }
 
 void TChordFindWindow::PaintOn(Canvas& canvas) {
-  const FinderLines lines = PaintFinder(ctx_, picks_, frame_, canvas);
+  const ViewLook look = ScreenLookOf(ctx_.Settings, *this);
+  const FinderLines lines = PaintFinder(ctx_, look.settings, picks_, frame_, canvas);
   if (!lines.drawn) return;
   SetLineText(promptLine_, lines.prompt);
   // Said at once: the result is what the picks were made for.
@@ -152,6 +151,11 @@ void TChordFindWindow::focusInEvent(QFocusEvent* event) {
 void TChordFindWindow::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
   update();
+}
+
+void TChordFindWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (IsPaletteChange(*event)) ShowPaper(*this, ScreenLookOf(ctx_.Settings, *this));
 }
 
 void TChordFindWindow::closeEvent(QCloseEvent* event) {

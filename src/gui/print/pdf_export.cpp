@@ -65,8 +65,9 @@ struct Request {
 Failure Export(const Request& request, const std::filesystem::path& ini, bool iniThere) {
   std::error_code error;
   if (iniThere) {
-    if (!std::filesystem::exists(ini, error) && !std::filesystem::is_symlink(ini, error))
-      return "settings file not found: " + ini.string();
+    const bool there = std::filesystem::exists(ini, error);
+    if (error) return "cannot look at settings file " + ini.string() + ": " + error.message();
+    if (!there && !std::filesystem::is_symlink(ini, error)) return "settings file not found: " + ini.string();
     if (auto problem = SettingsFileProblem(ini)) return "settings file " + ini.string() + " " + *problem;
   }
 

@@ -10,6 +10,7 @@
 #include "core/context.h"
 #include "gui/access/shapes_accessible.h"
 #include "gui/view/qpainter_canvas.h"
+#include "gui/view/screen_look.h"
 
 namespace fretwise::gui {
 
@@ -25,10 +26,10 @@ ShapesPanel::ShapesPanel(Context& ctx, QWidget* parent) : QAbstractScrollArea(pa
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setFocusPolicy(Qt::StrongFocus);
-  QPalette background = viewport()->palette();
-  background.setColor(QPalette::Window, Qt::white);
-  viewport()->setPalette(background);
-  viewport()->setAutoFillBackground(true);
+  // The paint lays its own paper, the desktop's or white, over every pixel it
+  // is asked for (a palette change repaints).
+  viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 const std::optional<ShapeResult>& ShapesPanel::Result() const { return ctx_.Calculation.Shapes; }
@@ -88,12 +89,14 @@ void ShapesPanel::resizeEvent(QResizeEvent* event) {
 
 void ShapesPanel::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
+  const ViewLook look = ScreenLookOf(ctx_.Settings, *viewport());
+  painter.fillRect(event->rect(), ToQColor(look.paper));
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   if (!Result()) return;
   painter.translate(0, -verticalScrollBar()->value());
   QPainterCanvas canvas(painter);
-  const TSettings& settings = ctx_.Settings;
+  const TSettings& settings = look.settings;
   if (settings.DisplayFont) canvas.SelectFont(*settings.DisplayFont);
   canvas.SetTextColour(settings.FontColor);
   canvas.TextOut(kMargin, kMargin, ShapeSheetTitle(*Result()));

@@ -80,7 +80,17 @@ TEST_F(WorkingFileTrust, AFolderOthersMayWriteWithoutTheStickyBitIsPassedOver) {
   WriteText(file_, "[Chords]\nhere=1 5\n");
   Shared(0777);
   ExpectPassedOver("folder others may write");
+  // A group that may write is others unless it is the user's private group.
   Shared(0775);
+  struct stat folder {};
+  ASSERT_EQ(::stat(work_.c_str(), &folder), 0);
+  if (UsersPrivateGroup(folder.st_gid)) {
+    ExpectUsed();
+  } else {
+    ExpectPassedOver("folder others may write");
+  }
+  if (::geteuid() != 0) return;
+  ASSERT_EQ(::chown(work_.c_str(), 0, kNobody), 0);  // a group of others
   ExpectPassedOver("folder others may write");
 }
 

@@ -11,6 +11,8 @@
 #include "core/context.h"
 #include "core/platform/fixed_metrics_canvas.h"
 #include "core/settings/note_parameters.h"
+#include "core/settings/parameter_table.h"
+#include "core/settings/parameter_values.h"
 #include "settings_test_support.h"
 
 namespace fretwise {
@@ -209,6 +211,30 @@ TEST(LoadSettings, ColumnsAreAutoOnlyWhenTheFileSaysSo) {
     const Loaded loaded(dir.Write(std::string("[Parameter]\n") + c.lines));
     EXPECT_EQ(loaded.s().Columns, c.columns);
     EXPECT_THAT(loaded.boxes.shown, ::testing::IsEmpty());
+  }
+}
+
+TEST(LoadSettings, TheColourSchemeAndTheDarkSetAreReadAndWritten) {
+  struct Case {
+    const char* lines;
+    ColourScheme scheme;
+  } const cases[] = {
+      {"ColourScheme=system\n", ColourScheme::System},
+      {"ColourScheme= Dark \n", ColourScheme::Dark},
+      {"ColourScheme=light\n", ColourScheme::Light},
+      {"ColourScheme=sepia\n", ColourScheme::Light},
+      {"", ColourScheme::Light},  // a file from before the key: today's white paper
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const ScratchDir dir;
+    const Loaded loaded(dir.Write(std::string("[Parameter]\n") + c.lines + "DarkColor3=1 2 3\nDefColor3=4 5 6\n"));
+    EXPECT_EQ(loaded.s().Scheme, c.scheme);
+    EXPECT_EQ(ParameterText(loaded.s(), ParameterKeyNamed("ColourScheme")), ColourSchemeName(c.scheme));
+    // The two sets are apart: neither key fills the other's entry.
+    EXPECT_EQ(loaded.s().DarkIntervalColors[3], MakeColour(1, 2, 3));
+    EXPECT_EQ(loaded.s().IntervalColors[3], MakeColour(4, 5, 6));
+    EXPECT_EQ(loaded.s().DarkIntervalColors[4], TSettings().DarkIntervalColors[4]);
   }
 }
 

@@ -429,6 +429,11 @@ TEST_F(ProfileFile, RefusesEntriesThatCannotStandInALine) {
         << "[" << c.section << "] " << c.key << "=" << c.value;
     EXPECT_EQ(Text(), before);
   }
+  // A NUL byte would make the file read as no text at all.
+  PrivateProfile profile(Ini());
+  EXPECT_FALSE(profile.WriteString("P", "A", std::string("x\0y", 3)));
+  EXPECT_FALSE(profile.WriteString("P", std::string("B\0", 2), "1"));
+  EXPECT_EQ(Text(), before);
   EXPECT_THAT(FolderEntries(dir_.Path()), ElementsAre("FRETWISE.INI"));
 }
 

@@ -320,7 +320,8 @@ TEST(GuiStartup, NamesInACodePageAreShownAsLatin1AndSavedWithTheirOwnBytes) {
 TEST(GuiStartup, TheEditFieldsTakeOneCharacterLessThanTheirTextLength) {
   auto f = AppFixture::OnFixture("gui/restore_prefix_rule.ini");
   f->Start();
-  const std::pair<int, int> limits[] = {{ID_KEYCOMBO, 2},        {ID_FRETCOMBO, 2}, {ID_ROOTSTRINGCOMBO, 2},
+  // The key box takes a chord symbol as long as a chord name.
+  const std::pair<int, int> limits[] = {{ID_KEYCOMBO, 31},       {ID_FRETCOMBO, 2}, {ID_ROOTSTRINGCOMBO, 2},
                                         {ID_CHORDCOMBO, 31},     {ID_TUNINGCOMBO, 31}};
   for (const auto& [id, length] : limits) {
     QLineEdit* edit = f->Combo(id).lineEdit();
@@ -483,6 +484,47 @@ TEST(GuiStartup, RemovesTheTemporariesOfKilledWritesWithoutWriting) {
   app.Start();
   EXPECT_EQ(ReadText(dir / "FRETWISE.INI"), text);
   EXPECT_EQ(fretwise::testing::FolderEntries(dir.Path()), (std::vector<std::string>{running, "FRETWISE.INI"}));
+}
+
+}  // namespace
+}  // namespace fretwise::gui::testing
+
+namespace fretwise::gui::testing {
+namespace {
+
+// A working-directory file others could have put there is passed over: the
+// window says why in the status line, the configuration folder's file is
+// used (a first start writes it), and the planted file is neither read nor
+// written. With no configuration folder the run stays in memory.
+TEST(GuiStartup, AWorkingDirectoryFileThatIsNotTheUsersIsPassedOverWithAWord) {
+  ScratchDir dir;
+  const std::filesystem::path work = dir / "work";
+  std::filesystem::create_directories(work);
+  const std::string planted = "[Parameter]\nPrefEditor=/tmp/planted\n[Chords]\nplanted=1 5\n";
+  WriteText(work / "FRETWISE.INI", planted);
+  std::filesystem::permissions(work, std::filesystem::perms::all);  // anyone may write, not sticky
+  const std::string config = (dir / "config").string();
+  for (const bool configKnown : {true, false}) {
+    SCOPED_TRACE(configKnown ? "configuration folder" : "no configuration folder");
+    const SettingsLocation location = LocateSettingsFile(work, configKnown ? config.c_str() : nullptr, nullptr);
+    ASSERT_FALSE(location.distrusted.empty());
+    RecordingMessageBoxes messages;
+    TChordApp app(location.file, true);
+    app.Ctx().Messages = &messages;
+    app.PassOverWorkingFile(location);
+    app.Start();
+    QApplication::processEvents();
+    TChordFrame& frame = *app.Frame();
+    const QString status = frame.statusBar()->currentMessage();
+    EXPECT_TRUE(status.contains("is not used")) << status.toStdString();
+    EXPECT_TRUE(status.contains("folder others may write")) << status.toStdString();
+    EXPECT_GT(frame.Combo(ID_CHORDCOMBO)->count(), 10);
+    EXPECT_EQ(frame.Combo(ID_CHORDCOMBO)->findText("planted"), -1);
+    EXPECT_NE(app.Ctx().Settings.PrefEditor, "/tmp/planted");
+    frame.Action(CM_EXIT)->trigger();
+    EXPECT_EQ(std::filesystem::exists(location.configFile), configKnown);
+  }
+  EXPECT_EQ(ReadText(work / "FRETWISE.INI"), planted);
 }
 
 }  // namespace

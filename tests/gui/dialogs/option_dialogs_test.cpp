@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStatusBar>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
@@ -197,10 +199,12 @@ TEST(GuiMidiSetup, ShowsTheFileValuesAndConfirmedUnchangedWritesThemBackInRange)
     EXPECT_EQ(shown, c.shown) << c.fixture;
     // The times say their units.
     EXPECT_EQ(labels, QStringList({"Midi Channel:", "Midi Patchno.:", "Midi Velocity:", "Octave shift:",
-                                   "MIDI Timeout:", "s", "Arpeg. Time:", "ms"}));
+                                   "MIDI Timeout:", "s", "Arpeg. Time:", "ms", "Output:", "Soundfont:",
+                                   "Output and soundfont take effect at the next start."}));
     // Tab goes through the fields in reading order, then the buttons; the first field has the focus.
     EXPECT_EQ(tabs, QStringList({"midiChannelEdit", "midiPatchEdit", "midiVelocityEdit", "octaveShiftEdit",
-                                 "midiTimeoutEdit", "arpeggioTimeEdit", "okButton", "cancelButton"}));
+                                 "midiTimeoutEdit", "arpeggioTimeEdit", "outputCombo", "soundFontEdit",
+                                 "soundFontButton", "okButton", "cancelButton"}));
     EXPECT_EQ(focused, "midiChannelEdit");
     EXPECT_EQ(app.s().MidiChannel, 1) << c.fixture;
     EXPECT_EQ(app.s().MidiTime, c.midiTime) << c.fixture;
@@ -239,6 +243,43 @@ TEST(GuiMidiSetup, TypedValuesAreLimitedCheckedAndWrittenInOrder) {
                                                         {"MidiOctave", "0"},
                                                         {"MidiTime", "9"},
                                                         {"MidiArpDelay", "999"}}));
+}
+
+// The output is offered as the README names its choices, the file's own
+// value kept; OK writes MidiDevice and SoundFont only when they changed.
+TEST(GuiMidiSetup, TheOutputAndTheSoundfontAreOfferedAndWritten) {
+  Started app("gui/options_as_loaded.ini");  // MidiDevice=none
+  QStringList offered;
+  QString shown;
+  WhenShown<TMidiDialog>([&](TMidiDialog& d) {
+    auto& output = *d.findChild<QComboBox*>("outputCombo");
+    for (int i = 0; i < output.count(); ++i) offered << output.itemData(i).toString();
+    shown = output.currentData().toString();
+    output.setCurrentIndex(output.findData(QStringLiteral("synth")));
+    Type(d, "soundFontEdit", "/usr/share/sounds/sf2/Some GM.sf2");
+    Click(d, "okButton");
+  });
+  app.Run(CM_MIDISETUP);
+  EXPECT_EQ(offered.first(), "");
+  EXPECT_TRUE(offered.contains("synth"));
+  EXPECT_EQ(offered.last(), "none");
+  EXPECT_EQ(shown, "none");
+  const PrivateProfile file(app.f->Ini());
+  EXPECT_EQ(file.GetString("Parameter", "MidiDevice", "?", 80), "synth");
+  EXPECT_EQ(file.GetString("Parameter", "SoundFont", "?", 80), "/usr/share/sounds/sf2/Some GM.sf2");
+  EXPECT_EQ(app.f->Frame().statusBar()->currentMessage(), "The MIDI output changes at the next start.");
+
+  // A value of the file that names no choice stays offered and chosen.
+  WriteText(app.f->Ini(), FixtureText("gui/options_as_loaded.ini").replace(
+                              FixtureText("gui/options_as_loaded.ini").find("MidiDevice=none"), 15,
+                              "MidiDevice=Roland"));
+  WhenShown<TMidiDialog>([&](TMidiDialog& d) {
+    shown = d.findChild<QComboBox*>("outputCombo")->currentData().toString();
+    Click(d, "okButton");
+  });
+  app.Run(CM_MIDISETUP);
+  EXPECT_EQ(shown, "Roland");
+  EXPECT_EQ(PrivateProfile(app.f->Ini()).GetString("Parameter", "MidiDevice", "?", 80), "Roland");
 }
 
 TEST(GuiMidiSetup, CancelOrEscapeChangesNothing) {
@@ -724,6 +765,32 @@ TEST(GuiColours, IntervalColoursConfirmedWritesAllSixteenWithTheEditedSwatch) {
   for (int i = 0; i < 16; ++i) expected.emplace_back("DefColor" + std::to_string(i), written[i]);
   EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, expected));
   EXPECT_TRUE(app.Repainted());
+}
+
+// The editor edits the set the screen shows: on a dark desktop, the DarkColor keys.
+TEST(GuiColours, OnADarkDesktopTheDarkSetIsEditedAndTheLightSetKept) {
+  QPalette dark;
+  dark.setColor(QPalette::Base, QColor(20, 20, 20));
+  dark.setColor(QPalette::Text, QColor(240, 240, 240));
+  const QPalette before = QApplication::palette();
+  QApplication::setPalette(dark);
+  Started app("gui/colour_scheme_system.ini");
+  const std::array<Colour, 16> light = app.s().IntervalColors;
+  QColor opened;
+  WhenShown<IntervalColoursDialog>([&](IntervalColoursDialog& d) {
+    PickForSwatch(d, 0, QColor(250, 90, 90), &opened);
+    Click(d, "okButton");
+  });
+  app.Run(CM_INTERVALCOLORS);
+  QApplication::setPalette(before);
+
+  EXPECT_EQ(opened, QColor(255, 110, 110));
+  EXPECT_EQ(app.s().DarkIntervalColors[0], MakeColour(250, 90, 90));
+  EXPECT_EQ(app.s().IntervalColors, light);
+  const std::string written = app.f->IniBytes();
+  EXPECT_NE(written.find("DarkColor0=250 90 90"), std::string::npos);
+  EXPECT_NE(written.find("DefColor0=200 0 0"), std::string::npos);
+  EXPECT_EQ(written.find("DefColor1="), std::string::npos);
 }
 
 // Cancel, Escape or the colour dialog cancelled: nothing written, nothing
