@@ -85,6 +85,7 @@ std::string ShapeJson(const ShapeResult& result, std::size_t limit) {
       for (const int v : *values) json.Int(v);
       json.EndArray();
     }
+    json.Key("chart").String(ChordChart(shape));  // course by course
     for (const auto& [key, barre] : {std::pair("barre", &shape.barre), std::pair("second_barre", &shape.secondBarre)}) {
       json.Key(key);
       if (*barre) {

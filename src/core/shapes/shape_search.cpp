@@ -418,6 +418,7 @@ Shape ShapeOf(const Candidate& candidate, const Search& search, const TFretboard
   auto onStrings = [&](const FingerBarre& barre) {
     return Barre{barre.fret, courses[barre.from].first, courses[barre.to].first + courses[barre.to].count - 1};
   };
+  for (const Course& course : courses) shape.courseFirst.push_back(course.first);
   if (candidate.hand.barre) shape.barre = onStrings(*candidate.hand.barre);
   if (candidate.hand.second) shape.secondBarre = onStrings(*candidate.hand.second);
   shape.variantOf = candidate.variantOf;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/platform/canvas.h"
+#include "core/shapes/courses.h"
 #include "core/settings/settings.h"
 
 namespace fretwise {
@@ -16,7 +17,7 @@ constexpr int kTitleLines = 2;
 ShapeSheetLayout LayOutShapeSheet(const TSettings& settings, const ShapeResult& shapes, int pageWidth,
                                   int pageHeight) {
   ShapeSheetLayout layout;
-  layout.at = DiagramGeometryOf(settings, shapes.Fretboard.Strings(), DiagramRows(shapes.Shapes));
+  layout.at = DiagramGeometryOf(settings, static_cast<int>(CoursesOf(shapes.Fretboard).size()), DiagramRows(shapes.Shapes));
   layout.flow = FlowDiagrams(layout.at, pageWidth - 2 * settings.PageLeft);
   const int room = pageHeight - 2 * settings.PageTop - kTitleLines * settings.LineHeight;
   const int rows = std::max(1, room / layout.flow.cellHeight);

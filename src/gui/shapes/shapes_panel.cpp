@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/context.h"
+#include "core/shapes/courses.h"
 #include "gui/view/qpainter_canvas.h"
 
 namespace fretwise::gui {
@@ -50,7 +51,7 @@ void ShapesPanel::Relayout() {
 }
 
 DiagramGeometry ShapesPanel::Geometry() const {
-  const int strings = Result() ? Result()->Fretboard.Strings() : 6;
+  const int strings = Result() ? static_cast<int>(CoursesOf(Result()->Fretboard).size()) : 6;
   return DiagramGeometryOf(ctx_.Settings, strings, Result() ? DiagramRows(Result()->Shapes) : 4);
 }
 

@@ -74,6 +74,37 @@ TEST(ShapeDiagram, DrawsMarksDotsInTheirColoursTheBarreAndTheChart) {
   EXPECT_EQ(bars, 1);
 }
 
+// A 12-string draws its six pairs, each as a doubled line, and its chart
+// course by course; a second finger's barre is drawn as a bar of its own.
+TEST(ShapeDiagram, DrawsEachCourseOnceAndEveryBarre) {
+  const TSettings settings = Measured(16, 8);
+  const auto c = Shapes("C", "1 3 5", kTwelveString);
+  const Shape& open = *Find(c, "x32010");
+  EXPECT_EQ(open.frets.size(), 12u);
+  const DiagramGeometry at = DiagramGeometryOf(settings, DiagramCourses(open), 4);
+  RecordingCanvas canvas;
+  DrawShapeDiagram(canvas, settings, at, open, 0, 0, DiagramLabels::Intervals, false);
+  EXPECT_EQ(canvas.TextsEqual("X").size(), 1u);
+  EXPECT_EQ(canvas.TextsEqual("O").size(), 2u);
+  EXPECT_EQ(canvas.Discs().size(), 3u);
+  EXPECT_EQ(canvas.TextsEqual("x32010").size(), 1u);
+  int upright = 0;
+  for (const auto& stroke : canvas.Strokes()) upright += stroke.x1 == stroke.x2 ? 1 : 0;
+  EXPECT_EQ(upright, 12);  // six pairs
+
+  const auto sixth = Shapes("C", "1 3 5 6", kStandard);
+  const Shape& ring = *Find(sixth, "x35555");
+  const DiagramGeometry six = DiagramGeometryOf(settings, 6, 4);
+  RecordingCanvas bars;
+  DrawShapeDiagram(bars, settings, six, ring, 0, 0, DiagramLabels::Fingers, false);
+  int wide = 0;
+  for (const auto& stroke : bars.Strokes()) {
+    if (stroke.pen >= 0 && bars.Pens()[stroke.pen].width == six.dot && stroke.x2 - stroke.x1 > six.stringGap) ++wide;
+  }
+  EXPECT_EQ(wide, 1);
+  EXPECT_EQ(bars.TextsEqual("3").size(), 5u);  // the ring finger on four strings, and the starting fret
+}
+
 TEST(ShapeDiagram, FlowsAsManyAsFitARow) {
   const DiagramGeometry at = DiagramGeometryOf(Measured(16, 8), 6, 4);
   EXPECT_EQ(FlowDiagrams(at, at.width - 1).columns, 1);
