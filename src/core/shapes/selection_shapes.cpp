@@ -10,7 +10,8 @@
 namespace fretwise {
 
 std::string ShapeSheetTitle(const ShapeResult& result) {
-  return "Shapes of " + result.KeyText + " " + result.ChordName + " on " + result.TuningName;
+  return "Shapes of " + result.KeyText + " " + result.ChordName + " on " + result.TuningName +
+         (result.Capo > 0 ? ", capo " + std::to_string(result.Capo) : std::string());
 }
 
 std::optional<ShapeResult> SearchShapesOf(const PrivateProfile& profile, const SearchSettings& with,
@@ -29,6 +30,7 @@ std::optional<ShapeResult> SearchShapesOf(const PrivateProfile& profile, const S
     result.Fretboard = tuning.fretboard.WithCapo(with.capo);
   }
   result.Spelling = with.spelling;
+  result.Capo = with.capo;
 
   const TNote note;
   IntervalList intervals;

@@ -24,6 +24,7 @@ ShapeSheetLayout LayOutShapeSheet(const TSettings& settings, const ShapeResult& 
   layout.perPage = rows * layout.flow.columns;
   const int count = static_cast<int>(shapes.Shapes.size());
   layout.pages = std::max(1, (count + layout.perPage - 1) / layout.perPage);
+  if (settings.ShapePages > 0) layout.pages = std::min<int>(layout.pages, settings.ShapePages);
   return layout;
 }
 
@@ -40,7 +41,8 @@ void DrawShapeSheetPage(Canvas& canvas, const TSettings& settings, const ShapeRe
   const int last = std::min(first + layout.perPage, static_cast<int>(shapes.Shapes.size()));
   for (int i = first; i < last; ++i) {
     DrawShapeDiagram(canvas, settings, layout.at, shapes.Shapes[i], settings.PageLeft + layout.flow.X(i - first),
-                     top + layout.flow.Y(i - first), DiagramLabels::Intervals, false);
+                     top + layout.flow.Y(i - first),
+                     settings.ShapeFingers != 0 ? DiagramLabels::Fingers : DiagramLabels::Intervals, false);
   }
 }
 

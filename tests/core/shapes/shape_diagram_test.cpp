@@ -5,7 +5,9 @@
 #include <set>
 
 #include "core/settings/settings.h"
+#include "core/shapes/selection_shapes.h"
 #include "core/shapes/shape_diagram.h"
+#include "core/shapes/shape_sheet.h"
 #include "shape_test_support.h"
 #include "support/mirror_check.h"
 #include "support/recording_canvas.h"
@@ -103,6 +105,38 @@ TEST(ShapeDiagram, DrawsEachCourseOnceAndEveryBarre) {
   }
   EXPECT_EQ(wide, 1);
   EXPECT_EQ(bars.TextsEqual("3").size(), 5u);  // the ring finger on four strings, and the starting fret
+}
+
+TEST(ShapeDiagram, TheTitleNamesTheCapo) {
+  ShapeResult result;
+  result.KeyText = "C";
+  result.ChordName = "maj";
+  result.TuningName = "Standard";
+  EXPECT_EQ(ShapeSheetTitle(result), "Shapes of C maj on Standard");
+  result.Capo = 2;
+  EXPECT_EQ(ShapeSheetTitle(result), "Shapes of C maj on Standard, capo 2");
+}
+
+TEST(ShapeDiagram, APrintoutTakesTheBestPagesWithTheFingersWhenAsked) {
+  TSettings settings = Measured(16, 8);
+  settings.PageLeft = 30;
+  settings.PageTop = 30;
+  ShapeResult result;
+  result.Fretboard = TFretboard(kStandard);
+  result.Shapes = Shapes("C", "1 3 5", kStandard);
+  const ShapeSheetLayout all = LayOutShapeSheet(settings, result, 600, 800);
+  ASSERT_GT(all.pages, 1);
+  settings.ShapePages = 1;
+  EXPECT_EQ(LayOutShapeSheet(settings, result, 600, 800).pages, 1);
+
+  RecordingCanvas intervals;
+  DrawShapeSheetPage(intervals, settings, result, LayOutShapeSheet(settings, result, 600, 800), 1);
+  settings.ShapeFingers = 1;
+  RecordingCanvas fingers;
+  DrawShapeSheetPage(fingers, settings, result, LayOutShapeSheet(settings, result, 600, 800), 1);
+  // The 5ths named on the dots give way to finger numbers.
+  EXPECT_LT(fingers.TextsEqual("5").size(), intervals.TextsEqual("5").size());
+  EXPECT_GT(fingers.TextsEqual("2").size(), intervals.TextsEqual("2").size());
 }
 
 TEST(ShapeDiagram, FlowsAsManyAsFitARow) {

@@ -52,6 +52,23 @@ TEST(ShapesPanel, AFileWithoutTheKeyKeepsItOffAndViewShapesRemembersIt) {
   EXPECT_THAT(f->IniBytes(), ::testing::HasSubstr("ShapesPanel=0"));
 }
 
+TEST(ShapesPanel, FingerNumbersAreRememberedAndTheViewKeepsHalfTheWindow) {
+  auto f = AppFixture::OnFixture("gui/shapes_panel_on.ini");
+  f->Start();
+  ShapesPanel& panel = *f->Frame().Shapes().Panel();
+  EXPECT_EQ(panel.Labels(), DiagramLabels::Intervals);
+  f->Trigger(CM_SHAPEFINGERS);
+  EXPECT_EQ(panel.Labels(), DiagramLabels::Fingers);
+  EXPECT_EQ(f->Ctx().Settings.ShapeFingers, 1);
+  EXPECT_THAT(f->IniBytes(), ::testing::HasSubstr("ShapeFingers=1"));
+
+  for (const QSize size : {QSize(900, 700), QSize(500, 400)}) {
+    f->Frame().resize(size);
+    QApplication::processEvents();
+    EXPECT_LE(Dock(*f)->width(), f->Frame().width() / 2 + 1) << size.width();
+  }
+}
+
 TEST(ShapesPanel, EachCalculateShowsTheShapesOfTheSelectionInTheirColours) {
   auto f = AppFixture::OnFixture("gui/shapes_panel_on.ini");
   f->Start();
