@@ -4,6 +4,7 @@
 #include "core/settings/private_profile.h"
 #include "core/settings/text_capacities.h"
 #include "core/settings/tuning_definitions.h"
+#include "core/shapes/shape_diagram.h"
 #include "core/shapes/shape_search.h"
 #include "core/view/search_voicings.h"
 
@@ -40,6 +41,18 @@ std::optional<ShapeResult> SearchShapesOf(const PrivateProfile& profile, const S
   result.Shapes = std::move(list.shapes);
   result.Truncated = list.truncated;
   return result;
+}
+
+std::string ShapeLine(const ShapeResult& result, const Shape& shape) {
+  const TNote names;
+  std::string notes;
+  std::string intervals;
+  for (std::size_t s = 0; s < shape.frets.size(); ++s) {
+    if (shape.frets[s] < 0) continue;
+    notes += (notes.empty() ? "" : " ") + ShapeNoteName(result, shape.notes[s], shape.intervals[s]);
+    intervals += (intervals.empty() ? "" : " ") + std::string(names.IntervalName(shape.intervals[s]));
+  }
+  return ChordChart(shape) + "  " + notes + "  " + intervals;
 }
 
 std::string ShapeNoteName(const ShapeResult& result, NoteCode note, IntervalCode interval) {

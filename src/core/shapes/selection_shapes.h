@@ -36,6 +36,11 @@ std::string ShapeNoteName(const ShapeResult& result, NoteCode note, IntervalCode
 std::optional<ShapeResult> SearchShapesOf(const PrivateProfile& profile, const SearchSettings& with,
                                           const SelectionTexts& selection, ShapeOptions options);
 
+// "x32010  C3 E3 G3 C4 E4  1 3 5 1 3": the chart, then the sounding notes and
+// their intervals in tuning order, as the shapes command and a diagram's
+// tooltip show them.
+std::string ShapeLine(const ShapeResult& result, const Shape& shape);
+
 // "Shapes of C maj on Standard", ", capo 2" when a capo is on: the title
 // above the diagrams.
 std::string ShapeSheetTitle(const ShapeResult& result);

@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <algorithm>
 
 #include "core/context.h"
@@ -58,6 +60,22 @@ DiagramGeometry ShapesPanel::Geometry() const {
 DiagramFlow ShapesPanel::Flow() const { return FlowDiagrams(Geometry(), viewport()->width() - 2 * kMargin); }
 
 int ShapesPanel::Top() const { return kMargin + 2 * ctx_.Settings.LineHeight; }
+
+bool ShapesPanel::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && Result()) {
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    for (int i = 0; i < static_cast<int>(Result()->Shapes.size()); ++i) {
+      if (!DiagramRect(i).contains(at)) continue;
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                         QString::fromStdString(ShapeLine(*Result(), Result()->Shapes[i])), viewport());
+      return true;
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+  }
+  return QAbstractScrollArea::viewportEvent(event);
+}
 
 QRect ShapesPanel::DiagramRect(int i) const {
   if (!Result() || i < 0 || i >= static_cast<int>(Result()->Shapes.size())) return {};

@@ -44,6 +44,8 @@ class ShapesPanel : public QAbstractScrollArea {
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // A diagram's tooltip: its chart, notes and intervals.
+  bool viewportEvent(QEvent* event) override;
 
  private:
   DiagramGeometry Geometry() const;
