@@ -17,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace fretwise;
 
-constexpr std::size_t kNameListBytes = kSectionKeysCapacity;
+// A catalogue of the size the 8 KB name buffer of earlier versions held.
+constexpr std::size_t kNameListBytes = 8192;
 // Definitions of the usual shape; none of them is the sought set.
 constexpr const char* kDefinitions[] = {"1 3 5 7 9 11 13", "1 b3 5 b7 9", "1 3 #5 b7 #9", "1 4 5 b7 b9 13",
                                         "1 b3 b5 6 9 11", "1 2 3 5 6"};

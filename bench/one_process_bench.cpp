@@ -1,7 +1,8 @@
 // Voicing searches and chord identifications as one long-running process
 // (a batch, the window) does them: many in a row over the starter
-// catalogue, varied selections and picks. Budgets: a search at most 2 us,
-// an identification at most 1 us on average.
+// catalogue, varied selections and picks. Budgets: a search at most 6 us,
+// an identification at most 2 us on average, each with its one stat() of the
+// settings file.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -86,7 +87,8 @@ void BM_VoicingSearch(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < kRounds; ++i, ++round) {
       SelectRound(run, round);
-      benchmark::DoNotOptimize(SearchVoicings(run.Ctx().Profile, SearchSettingsOf(run.Ctx()), ReadSelection(run.Ctx().Lists)));
+      const SelectionTexts selection = ReadSelection(run.Ctx().Lists);
+      benchmark::DoNotOptimize(SearchVoicings(run.Ctx().Profile, SearchSettingsOf(run.Ctx()), selection));
     }
   }
   state.SetItemsProcessed(state.iterations() * kRounds);

@@ -72,7 +72,8 @@ void BM_WorstCasePaint(benchmark::State& state) {
   for (auto _ : state) {
     // As the window paints: the look at the settings file, then the kept result drawn.
     benchmark::DoNotOptimize(fretwise::KeepCurrent(ctx.Calculation, ctx.Profile, fretwise::SearchSettingsOf(ctx)));
-    const fretwise::PaintOutcome outcome = fretwise::PaintFretboardView(ctx.Calculation, ctx.Settings, canvas, screenWidth);
+    const fretwise::PaintOutcome outcome =
+        fretwise::PaintFretboardView(ctx.Calculation, ctx.Settings, canvas, screenWidth);
     benchmark::DoNotOptimize(outcome);
   }
   if (!fretwise::PaintFretboardView(ctx.Calculation, ctx.Settings, canvas, screenWidth).complete) {

@@ -17,6 +17,7 @@
 #include "cli/json_text.h"
 #include "cli/shape_report.h"
 #include "cli/voicing_text.h"
+#include "core/settings/named_selection.h"
 
 namespace fretwise::cli {
 
@@ -40,10 +41,13 @@ class Fields {
 
   int Int(std::string_view name) {
     const Json& value = Required(name);
-    if (!value.is_number_integer() || value.get<std::int64_t>() < std::numeric_limits<int>::min() ||
-        value.get<std::int64_t>() > std::numeric_limits<int>::max()) {
-      Fail(std::string(name) + " must be a whole number");
-    }
+    if (!value.is_number_integer()) Fail(std::string(name) + " must be a whole number");
+    // An unsigned number past the signed ones would read as a negative one.
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                          : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) Fail(std::string(name) + " out of range: " + value.dump());
     return value.get<int>();
   }
 
@@ -83,7 +87,7 @@ class Fields {
   // After the last field was read: the request names nothing else.
   void NothingElse() const {
     for (const auto& [name, value] : fields_.items()) {
-      if (std::find(used_.begin(), used_.end(), name) == used_.end()) Fail("unknown field: " + name);
+      if (std::find(used_.begin(), used_.end(), name) == used_.end()) Fail("unknown field: " + QuotedName(name));
     }
   }
 
@@ -184,19 +188,54 @@ std::string AnswerLine(CliSession& session, std::string_view line) {
     for (const auto& [known, request] : kRequests) {
       if (known == name) return request(session, Fields(known, fields));
     }
-    return Error("unknown request: " + name + " (" + RequestNames() + ")");
+    return Error("unknown request: " + QuotedName(name) + " (" + RequestNames() + ")");
   } catch (const std::exception& e) {
     return Error(e.what());
   }
 }
 
+namespace {
+
+// Longer request lines are refused unread, so that one line cannot take
+// memory without bound.
+constexpr std::size_t kLongestLine = std::size_t{1} << 20;
+
+// The next line into line, without its end; false at the end of input. A line
+// longer than kLongestLine is skipped to its end and comes back as too long.
+bool NextLine(std::istream& in, std::string& line, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf* buffer = in.rdbuf();
+  bool any = false;
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) return any;
+    any = true;
+    if (c == '\n') return true;
+    if (tooLong) continue;
+    if (line.size() == kLongestLine) {
+      tooLong = true;
+      std::string().swap(line);
+      continue;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+}
+
+}  // namespace
+
 void RunBatch(CliSession& session, std::istream& in, std::ostream& out) {
   std::string line;
-  while (std::getline(in, line)) {
+  bool tooLong = false;
+  for (std::size_t number = 1; NextLine(in, line, tooLong); ++number) {
     std::string answer;
     try {
-      session.Refresh();
-      answer = AnswerLine(session, line);
+      if (tooLong) {
+        answer = Error("line " + std::to_string(number) + " is longer than 1 MiB: not read");
+      } else {
+        session.Refresh();
+        answer = AnswerLine(session, line);
+      }
     } catch (const std::exception& e) {
       answer = Error(e.what());
     }

@@ -2,8 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <iostream>
 
 #include "cli/cli_error.h"
@@ -13,6 +13,9 @@
 #include "core/settings/load_settings.h"
 #include "core/settings/named_selection.h"
 #include "core/settings/parameter_values.h"
+#include "core/settings/profile_document.h"
+#include "core/settings/section_names.h"
+#include "core/settings/settings_file_problem.h"
 #include "core/settings/settings_location.h"
 #include "core/settings/starter_catalogue.h"
 #include "core/spelling/key_list.h"
@@ -22,13 +25,16 @@ namespace fretwise::cli {
 namespace {
 
 // A settings file that is not there is most likely a mistyped --ini, so the
-// command line refuses it where the window would start empty.
+// command line refuses it where the window would start empty; one that is
+// there but cannot be used is refused with the reason.
 const std::filesystem::path& Readable(const std::filesystem::path& ini) {
   std::error_code error;
-  if (!std::filesystem::exists(ini, error)) throw CliError(2, "settings file not found: " + ini.string());
-  if (!std::filesystem::is_regular_file(ini, error) || !std::ifstream(ini).good()) {
-    throw CliError(2, "cannot read settings file: " + ini.string());
-  }
+  const bool there = std::filesystem::exists(ini, error);
+  // A name too long for the system, or a folder on the way we may not enter,
+  // is not the same as a file that is not there.
+  if (error) throw CliError(2, "cannot look at settings file " + ini.string() + ": " + error.message());
+  if (!there && !std::filesystem::is_symlink(ini, error)) throw CliError(2, "settings file not found: " + ini.string());
+  if (auto problem = SettingsFileProblem(ini)) throw UnusableSettingsFile("settings file " + ini.string() + " " + *problem);
   return ini;
 }
 
@@ -37,6 +43,7 @@ const std::filesystem::path& Readable(const std::filesystem::path& ini) {
 PrivateProfile OpenSettings(const std::filesystem::path& ini) {
   if (!ini.empty()) return PrivateProfile(Readable(ini));
   const SettingsLocation location = LocateSettingsFile();
+  if (!location.distrusted.empty()) std::cerr << "fretwise-cli: " << DistrustNotice(location) << '\n';
   if (location.found) return PrivateProfile(Readable(location.file));
   std::cerr << "fretwise-cli: no settings file (looked at " << SettingsSearchText(location)
             << "): using the built-in starter catalogue\n";
@@ -129,6 +136,28 @@ NoteOverride::~NoteOverride() {
 }
 
 void CliSession::Select(const SelectionArgs& args) {
+  // A chord the file holds is never "unknown": it is named for why it is not listed.
+  const auto listed = [this, &args] {
+    for (int i = 0; i < chords_.Count(); ++i) {
+      if (chords_.Text(i) == args.chord) return true;
+    }
+    return false;
+  };
+  const auto inFile = [this, &args] {
+    const auto document = ctx_.Profile.Document();
+    const auto* names = document->Keys(kChordsSection);
+    return names != nullptr && std::find(names->begin(), names->end(), args.chord) != names->end();
+  };
+  if (!listed() && inFile()) {
+    if (ctx_.Run.StrictMode) {
+      SetStrict(false);
+      const bool listedWithoutStrict = listed();
+      SetStrict(true);
+      if (listedWithoutStrict)
+        throw CliError(2, "chord " + QuotedName(args.chord) + " has no root interval 1, so --strict leaves it out");
+    }
+    throw CliError(2, "chord " + QuotedName(args.chord) + " is in the settings file but its entry is rejected (check says why)");
+  }
   ThrowIfFailed(SelectByName(ctx_.Profile, ctx_.Lists,
                              {args.key, args.chord, args.tuning, std::to_string(args.fd), std::to_string(args.rs)}));
 }

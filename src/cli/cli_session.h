@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/cli_error.h"
 #include "core/context.h"
 #include "core/platform/plain_selection_list.h"
 
@@ -35,6 +36,13 @@ struct NoteArgs {
 // Adds --spelling and --capo to command.
 void AddNoteOptions(CLI::App& command, NoteArgs& args);
 
+// The settings file is there but cannot be used (a link that points nowhere,
+// a folder, UTF-16 text, ...): every command stops with exit 2 and the
+// reason, check with exit 1.
+struct UnusableSettingsFile : CliError {
+  explicit UnusableSettingsFile(const std::string& message) : CliError(2, message) {}
+};
+
 // What every command shares: the settings file opened the way the window opens
 // it. The constructor builds the context with its five lists (chords and
 // tunings sorted as SortChordCombo and SortTuneCombo say, the seventeen keys
@@ -46,7 +54,7 @@ void AddNoteOptions(CLI::App& command, NoteArgs& args);
 // Every failure throws CliError(2, message naming the thing).
 class CliSession {
  public:
-  // Throws when ini does not exist or cannot be read.
+  // Throws when ini does not exist, or UnusableSettingsFile when it cannot be used.
   CliSession(const std::filesystem::path& ini, bool strict, ErrorSink* errors = nullptr);
   CliSession(const CliSession&) = delete;
   CliSession& operator=(const CliSession&) = delete;

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <optional>
 
 #include "cli/cli_error.h"
 #include "cli/cli_session.h"
@@ -16,7 +17,13 @@ void AddCheckCommand(CLI::App& app, const GlobalOptions& global) {
   CLI::App* command = app.add_subcommand("check", "print every rejected chord and tuning entry, and settings read otherwise than written");
   command->callback([&global] {
     CollectingErrorSink rejected;
-    CliSession session(global.ini, false, &rejected);
+    std::optional<CliSession> opened;
+    try {
+      opened.emplace(global.ini, false, &rejected);
+    } catch (const UnusableSettingsFile& unusable) {
+      throw CliError(1, unusable.what());
+    }
+    CliSession& session = *opened;
     const std::vector<std::string> problems = ParameterProblems(session.Ctx().Profile);
     for (const std::string& message : rejected.Messages()) std::cout << message << '\n';
     for (const std::string& message : problems) std::cout << message << '\n';

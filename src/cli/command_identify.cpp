@@ -8,6 +8,7 @@
 #include "cli/cli_session.h"
 #include "cli/commands.h"
 #include "cli/identify_report.h"
+#include "core/finder/chord_names.h"
 
 namespace fretwise::cli {
 
@@ -38,6 +39,8 @@ void AddIdentifyCommand(CLI::App& app, const GlobalOptions& global) {
       std::cout << IdentifyJson(found, 2) << '\n';
     } else {
       std::cout << found.result.text << '\n';
+      // The finder's line under its prompt, when the picks read as more than one chord.
+      if (const std::string also = AlsoLine(found.readings); !also.empty()) std::cout << also << '\n';
     }
   });
 }

@@ -33,14 +33,19 @@ struct PlayArgs {
 // The log alone with --midi-log, so that a logged play is silent and the
 // same everywhere. Nothing when only --wav is given: the capture alone takes
 // the messages then. Otherwise the device the window would open.
-std::unique_ptr<MidiOutput> OpenPlayOutput(const PlayArgs& args, const PrivateProfile& profile) {
+// The FRETWISE_MIDI_LOG log is one the command line tells of too.
+std::unique_ptr<MidiOutput> OpenPlayOutput(const PlayArgs& args, const PrivateProfile& profile,
+                                           RecorderOutput*& log, std::string& logFailure) {
   if (!args.midiLog.empty()) {
     auto recorder = std::make_unique<RecorderOutput>(args.midiLog);
     if (!recorder->Good()) throw CliError(2, "cannot write MIDI log: " + args.midiLog);
+    log = recorder.get();
     return recorder;
   }
   if (!args.wav.empty()) return nullptr;
-  OpenedMidiOutput opened = OpenMidiOutput(profile);
+  MidiOutputRequest request = ReadMidiOutputRequest(profile);
+  request.logFailure = [&logFailure](const std::string& failure) { logFailure = failure; };
+  OpenedMidiOutput opened = OpenMidiOutput(request);
   if (!opened.output) throw CliError(2, "no MIDI output (--midi-log FILE writes the messages to a file)");
   return std::move(opened.output);
 }
@@ -85,7 +90,9 @@ void AddPlayCommand(CLI::App& app, const GlobalOptions& global) {
     const NoteOverride notes(session, args->notes);
     session.Select(args->selection);
     RequireDevices(*args);
-    const std::unique_ptr<MidiOutput> output = OpenPlayOutput(*args, session.Ctx().Profile);
+    RecorderOutput* log = nullptr;
+    std::string logFailure;
+    std::unique_ptr<MidiOutput> output = OpenPlayOutput(*args, session.Ctx().Profile, log, logFailure);
     WaitingScheduler scheduler;
     Context& ctx = session.Ctx();
     const std::filesystem::path soundFont = args->wav.empty() ? "" : WavSoundFont(ctx);
@@ -96,11 +103,13 @@ void AddPlayCommand(CLI::App& app, const GlobalOptions& global) {
     if (!CalculateVoicings(ctx, true).found) throw CliError(2, "nothing to calculate for this selection");
     scheduler.RunAll();  // the arpeggio, to its last pause
     scheduler.After(std::max<int>(ctx.Settings.MidiTime, 0) * 1000, [&ctx] {
-      if (ctx.Run.NotesSounding) SilenceNotes(ctx);
+      if (ctx.Run.NotesSounding) SilenceNotes(ctx.Player());
     });
     scheduler.RunAll();
     ctx.Run.MidiOut = nullptr;
     ctx.Timer = nullptr;
+    if (log != nullptr) logFailure = log->Finish();
+    if (!logFailure.empty()) throw CliError(2, logFailure);
     if (!args->wav.empty()) WritePlayWav(soundFont, capture, args->wav);
   });
 }

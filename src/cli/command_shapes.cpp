@@ -46,7 +46,8 @@ void AddShapesCommand(CLI::App& app, const GlobalOptions& global) {
   command->add_option("--max-span", args->request.maxSpan, "frets the fretted notes may cover, 1..24 (default 4)");
   command->add_option("--max-fret", args->request.maxFret, "highest fret used, 1..24 (default 15)");
   command->add_option("--limit", args->request.limit,
-                      "shapes listed, 0 for all (default 12); JSON \"truncated\" says when more exist");
+                      "shapes listed, 0 for all (default 12); JSON \"truncated\" says when more exist")
+      ->check([](const std::string& text) { return text.starts_with('-') ? "must be 0 or more" : std::string(); });
   command->add_flag("--json", args->json, "print one JSON object");
   AddNoteOptions(*command, args->notes);
   command->callback([&global, args] { Shapes(global, *args); });

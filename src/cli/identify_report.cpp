@@ -7,7 +7,6 @@
 #include "cli/cli_session.h"
 #include "cli/json_text.h"
 #include "core/finder/finder_actions.h"
-#include "core/finder/finder_texts.h"
 #include "core/finder/finder_tuning.h"
 #include "core/finder/pick_labels.h"
 #include "core/model/note.h"
@@ -36,13 +35,6 @@ PickArg ParsePick(const std::string& text) {
   return pick;
 }
 
-// The message box text on one line.
-std::string OneLine(std::string_view text) {
-  std::string line(text);
-  std::replace(line.begin(), line.end(), '\n', ' ');
-  return line;
-}
-
 }  // namespace
 
 Identification Identify(CliSession& session, std::string_view tuning, const std::vector<std::string>& picks) {
@@ -50,7 +42,8 @@ Identification Identify(CliSession& session, std::string_view tuning, const std:
   Context& ctx = session.Ctx();
   const PrivateProfile::ReadScope oneLook(ctx.Profile);
   const NoteSpelling spelling = ctx.Settings.Spelling;
-  Identification found{FinderPicks(FinderTuningText(ctx), ctx.Settings.Capo), {}, {}, spelling};
+  Identification found{
+      FinderPicks(FinderTuningText(ctx.Profile, ctx.Lists.TuningCombo), ctx.Settings.Capo), {}, {}, spelling};
   FinderPicks& board = found.picks;
   if (!board.Drawable()) {
     throw CliError(2, "tuning " + std::string(tuning) + " has " + std::to_string(board.StringCount()) +
@@ -63,8 +56,11 @@ Identification Identify(CliSession& session, std::string_view tuning, const std:
       throw CliError(2, "pick " + text + " is off the fretboard (strings 1.." + std::to_string(board.Rows()) +
                             ", fret positions 0..11)");
     }
+    // The window's text asks to clear the board; on the command line the
+    // picks themselves are the problem.
     if (LeftClick(board, pick.string, pick.position).action == LeftClickAction::RefuseRootMove) {
-      throw CliError(2, OneLine(kRootMoveMessage));
+      throw CliError(2, "pick " + text + " would move the root: the first pick, on string " +
+                            std::to_string(pick.string) + ", is the root and stays where it is");
     }
   }
 

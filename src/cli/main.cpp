@@ -2,10 +2,36 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include "cli/cli_error.h"
 #include "cli/commands.h"
 #include "core/settings/settings_location.h"
+
+namespace {
+
+// Without a command the parser says only that one is required: say which
+// word was taken for one, and what the commands are.
+std::string CommandMissing(const CLI::App& app, int argc, char** argv) {
+  std::string commands;
+  for (const CLI::App* command : app.get_subcommands({})) {
+    commands += (commands.empty() ? "" : ", ") + command->get_name();
+  }
+  std::string word;
+  for (int i = 1; i < argc && word.empty(); ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--ini") {
+      ++i;
+    } else if (!argument.starts_with("-")) {
+      word = argument;
+    }
+  }
+  const std::string said = word.empty() ? "no command given" : "unknown command: " + word;
+  return said + " (commands: " + commands + "; fretwise-cli COMMAND --help)";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // No JACK client of this process, nor of the libraries it loads, starts a server.
@@ -32,7 +58,11 @@ int main(int argc, char** argv) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {
     // One line, as every other failure.
-    std::cerr << "fretwise-cli: " << e.what() << '\n';
+    if (app.get_subcommands().empty()) {
+      std::cerr << "fretwise-cli: " << CommandMissing(app, argc, argv) << '\n';
+    } else {
+      std::cerr << "fretwise-cli: " << e.what() << '\n';
+    }
     return 2;
   } catch (const CliError& e) {
     if (e.what()[0] != '\0') std::cerr << "fretwise-cli: " << e.what() << '\n';

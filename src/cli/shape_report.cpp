@@ -49,7 +49,8 @@ ShapeResult CalculateShapes(CliSession& session, const ShapeRequest& request) {
     if (const SelectionFailure failure = SelectExactName(list, *name, what)) throw CliError(2, *failure);
   }
   session.SelectTuning(request.tuning);
-  std::optional<ShapeResult> result = SearchShapesOf(ctx.Profile, SearchSettingsOf(ctx), ReadSelection(ctx.Lists), options);
+  std::optional<ShapeResult> result =
+      SearchShapesOf(ctx.Profile, SearchSettingsOf(ctx), ReadSelection(ctx.Lists), options);
   if (!result) throw CliError(2, "nothing to search for this selection");
   return std::move(*result);
 }

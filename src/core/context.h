@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/midi/arpeggio_state.h"
+#include "core/midi/play_notes.h"
 #include "core/platform/error_sink.h"
 #include "core/platform/message_boxes.h"
 #include "core/platform/scheduler.h"
@@ -34,6 +35,9 @@ struct Context {
   // to back and no note-off timer fires.
   Scheduler* Timer = nullptr;
   ArpeggioState Arpeggio;
+
+  // The run's playing state for the MIDI operations, on the scheduler of now.
+  NotePlayer Player() { return {Run, Arpeggio, Settings, Timer}; }
 };
 
 }  // namespace fretwise

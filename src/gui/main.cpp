@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string_view>
 
 #include "core/settings/settings_location.h"
 #include "gui/app/chord_app.h"
@@ -26,16 +28,31 @@ class LeaveWhenPosted final : public QObject {
   }
 };
 
+// --help and --version are answered without a display: a QApplication would
+// abort where there is none.
+bool AsksOnlyForText(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--") break;
+    for (const std::string_view text : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
+      if (argument == text) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // No JACK client of this process, nor of the libraries it loads, starts a server.
   ::setenv("JACK_NO_START_SERVER", "1", 0);
   if (fretwise::gui::ExportRequested(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qapp(argc, argv);
+  const std::unique_ptr<QCoreApplication> qapp = AsksOnlyForText(argc, argv)
+                                                      ? std::make_unique<QCoreApplication>(argc, argv)
+                                                      : std::make_unique<QApplication>(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Fretwise"));
   // Lets the desktop match the window to its launcher and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.fretwise.Fretwise"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(FRETWISE_APP_ID));
   QApplication::setApplicationVersion(QStringLiteral(FRETWISE_VERSION));
 
   QCommandLineParser parser;
@@ -51,15 +68,20 @@ int main(int argc, char** argv) {
       QStringLiteral("FILE"));
   parser.addOption(ini);
   const fretwise::gui::PdfExport pdfExport(parser);
-  parser.process(qapp);
+  parser.process(*qapp);
   const bool iniGiven = parser.isSet(ini);
   const std::filesystem::path iniFile =
       iniGiven ? std::filesystem::path(QFile::encodeName(parser.value(ini)).toStdString()) : location.file;
-  if (pdfExport.Requested(parser)) return pdfExport.Run(parser, iniFile, iniGiven || location.found);
+  const std::string distrust = iniGiven ? std::string() : fretwise::DistrustNotice(location);
+  if (pdfExport.Requested(parser)) {
+    if (!distrust.empty()) std::fprintf(stderr, "fretwise: %s\n", distrust.c_str());
+    return pdfExport.Run(parser, iniFile, iniGiven || location.found);
+  }
 
   // Only the configuration folder is made for a first start.
   const bool inConfigFolder = !iniGiven && !location.found && location.file == location.configFile;
   fretwise::gui::TChordApp app(iniFile, inConfigFolder);
+  if (!iniGiven) app.PassOverWorkingFile(location);
   app.Start();
   // For timing start-up from outside (bench/gui_startup.sh): calculate as soon
   // as start-up is done and leave once that view has been painted and flushed,

@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -29,7 +32,27 @@ struct Options {
   QString output;
   QString rootStrings;  // empty: as the tuning's list chooses
   bool shapes = true;
+  bool dark = false;  // a dark desktop theme
 };
+
+// A dark theme as a desktop would set it: Qt's own style with a dark palette.
+void UseDarkTheme() {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QPalette dark;
+  const QColor window(49, 54, 59);
+  const QColor base(35, 38, 41);
+  const QColor text(239, 240, 241);
+  for (const auto role : {QPalette::Window, QPalette::Button}) dark.setColor(role, window);
+  for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::BrightText}) {
+    dark.setColor(role, text);
+  }
+  dark.setColor(QPalette::Base, base);
+  dark.setColor(QPalette::AlternateBase, window);
+  dark.setColor(QPalette::Mid, QColor(70, 76, 82));
+  dark.setColor(QPalette::Highlight, QColor(61, 174, 233));
+  dark.setColor(QPalette::HighlightedText, base);
+  QApplication::setPalette(dark);
+}
 
 bool ReadOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
@@ -37,6 +60,8 @@ bool ReadOptions(int argc, char** argv, Options& options) {
       options.rootStrings = QString::fromLocal8Bit(argv[++i]);
     } else if (std::strcmp(argv[i], "--no-shapes") == 0) {
       options.shapes = false;
+    } else if (std::strcmp(argv[i], "--dark") == 0) {
+      options.dark = true;
     } else if (argv[i][0] != '-' && options.output.isEmpty()) {
       options.output = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[i]));
     } else {
@@ -52,11 +77,14 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   Options options;
   if (!ReadOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: fretwise-screenshot OUTPUT.png [--root-strings N] [--no-shapes]\n");
+    std::fprintf(stderr, "usage: fretwise-screenshot OUTPUT.png [--root-strings N] [--no-shapes] [--dark]\n");
     return 2;
   }
+  if (options.dark) UseDarkTheme();
   QTemporaryDir scratch;
   if (!scratch.isValid()) return 1;
+  // The picture shows a first start, whatever layout the user's own runs left.
+  qputenv("XDG_STATE_HOME", QFile::encodeName(scratch.path()));
   const std::filesystem::path ini = scratch.filePath(QStringLiteral("FRETWISE.INI")).toStdString();
   {
     std::ofstream out(ini, std::ios::binary);

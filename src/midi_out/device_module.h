@@ -17,6 +17,7 @@ struct DeviceModuleFunctions {
   const char* version;  // FRETWISE_VERSION of the build: a module of another build is refused
   std::unique_ptr<MidiOutput> (*openDeviceOutput)(std::string_view midiDevice,
                                                   const std::optional<std::filesystem::path>& soundFont);
+  std::vector<std::string> (*listDevicePorts)();
   std::string (*renderToWav)(const std::filesystem::path& soundFont, std::vector<TimedMessage> messages,
                              double lengthSeconds, const std::filesystem::path& wavFile);
 };

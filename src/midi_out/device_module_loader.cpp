@@ -35,6 +35,11 @@ std::unique_ptr<MidiOutput> OpenDeviceOutput(std::string_view midiDevice,
   return functions != nullptr ? functions->openDeviceOutput(midiDevice, soundFont) : nullptr;
 }
 
+std::vector<std::string> ListDevicePorts() {
+  const DeviceModuleFunctions* functions = Module().functions;
+  return functions != nullptr ? functions->listDevicePorts() : std::vector<std::string>{};
+}
+
 std::string RenderToWav(const std::filesystem::path& soundFont, std::vector<TimedMessage> messages,
                         double lengthSeconds, const std::filesystem::path& wavFile) {
   const DeviceModuleFunctions* functions = Module().functions;

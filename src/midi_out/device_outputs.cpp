@@ -27,6 +27,12 @@ std::unique_ptr<MidiOutput> OpenSynth(const std::optional<std::filesystem::path>
 
 }  // namespace
 
+std::vector<std::string> ListDevicePorts() {
+  std::vector<std::string> names;
+  for (const MidiPort& port : ListMidiPorts()) names.push_back(port.name);
+  return names;
+}
+
 std::unique_ptr<MidiOutput> OpenDeviceOutput(std::string_view midiDevice,
                                              const std::optional<std::filesystem::path>& soundFont) {
   switch (ReadMidiDeviceRequest(midiDevice)) {

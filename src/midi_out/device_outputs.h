@@ -2,7 +2,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/platform/midi_output.h"
 
@@ -14,5 +16,9 @@ namespace fretwise {
 // does not open, or when this build has no device backends.
 std::unique_ptr<MidiOutput> OpenDeviceOutput(std::string_view midiDevice,
                                              const std::optional<std::filesystem::path>& soundFont);
+
+// The names of the ALSA and JACK ports an output could open, as MidiDevice
+// may name them; none when this build has no device backends.
+std::vector<std::string> ListDevicePorts();
 
 }  // namespace fretwise

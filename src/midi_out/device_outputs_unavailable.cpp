@@ -8,4 +8,6 @@ std::unique_ptr<MidiOutput> OpenDeviceOutput(std::string_view,
   return nullptr;
 }
 
+std::vector<std::string> ListDevicePorts() { return {}; }
+
 }  // namespace fretwise

@@ -5,7 +5,9 @@
 
 #include "core/settings/private_profile.h"
 #include "core/settings/parameter_values.h"
+#include "midi_out/device_module.h"
 #include "midi_out/device_outputs.h"
+#include "midi_out/port_choice.h"
 #include "midi_out/recorder_output.h"
 #include "midi_out/soundfont_finder.h"
 
@@ -19,8 +21,9 @@ constexpr const char* kLogVariable = "FRETWISE_MIDI_LOG";
 // not own, so both live here.
 class LoggedDevice final : public MidiOutput {
  public:
-  LoggedDevice(std::unique_ptr<MidiOutput> device, const std::filesystem::path& log)
-      : device_(std::move(device)), recorder_(log, device_.get(), RecorderOutput::Mode::Append) {}
+  LoggedDevice(std::unique_ptr<MidiOutput> device, const std::filesystem::path& log,
+               RecorderOutput::FailureReport report)
+      : device_(std::move(device)), recorder_(log, device_.get(), RecorderOutput::Mode::Append, std::move(report)) {}
 
   void Send(std::uint32_t shortMessage) override { recorder_.Send(shortMessage); }
   std::string Name() const override { return device_->Name(); }
@@ -30,11 +33,31 @@ class LoggedDevice final : public MidiOutput {
   RecorderOutput recorder_;
 };
 
-std::unique_ptr<MidiOutput> WithLog(std::unique_ptr<MidiOutput> device, const std::filesystem::path& log) {
-  if (device) return std::make_unique<LoggedDevice>(std::move(device), log);
-  auto recorder = std::make_unique<RecorderOutput>(log, nullptr, RecorderOutput::Mode::Append);
+std::unique_ptr<MidiOutput> WithLog(std::unique_ptr<MidiOutput> device, const MidiOutputRequest& request) {
+  const std::filesystem::path log = request.log;
+  if (device) return std::make_unique<LoggedDevice>(std::move(device), log, request.logFailure);
+  auto recorder = std::make_unique<RecorderOutput>(log, nullptr, RecorderOutput::Mode::Append, request.logFailure);
   if (!recorder->Good()) return nullptr;
   return recorder;
+}
+
+// Why nothing opened, from what was asked and what was there to ask.
+std::string NoOutputReason(const MidiOutputRequest& request) {
+  if (std::string problem = DeviceModuleProblem(); !problem.empty()) return problem;
+  const bool font = request.soundFont.has_value();
+  switch (ReadMidiDeviceRequest(request.midiDevice)) {
+    case MidiDeviceRequest::None:
+      return "MidiDevice is none";
+    case MidiDeviceRequest::Synth:
+      return font ? "the built-in synth did not start with " + request.soundFont->string()
+                  : "no soundfont found for the built-in synth";
+    case MidiDeviceRequest::Port:
+      return "no ALSA or JACK port matches \"" + request.midiDevice + "\"";
+    case MidiDeviceRequest::Automatic:
+      return font ? "no ALSA or JACK port, and the built-in synth did not start"
+                  : "no ALSA or JACK port and no soundfont found";
+  }
+  return {};
 }
 
 }  // namespace
@@ -51,8 +74,10 @@ OpenedMidiOutput OpenMidiOutput(const PrivateProfile& profile) { return OpenMidi
 
 OpenedMidiOutput OpenMidiOutput(const MidiOutputRequest& request) {
   std::unique_ptr<MidiOutput> output = OpenDeviceOutput(request.midiDevice, request.soundFont);
-  if (!request.log.empty()) output = WithLog(std::move(output), request.log);
-  std::string status = output ? "MIDI: " + output->Name() : "MIDI: no output";
+  if (!request.log.empty()) output = WithLog(std::move(output), request);
+  std::string reason = output ? std::string() : NoOutputReason(request);
+  if (!output && !request.log.empty()) reason += "; the log " + request.log + " cannot be written";
+  std::string status = output ? "MIDI: " + output->Name() : "MIDI: no output (" + reason + ")";
   return {std::move(output), std::move(status)};
 }
 

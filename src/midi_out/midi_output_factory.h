@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@ class PrivateProfile;
 
 struct OpenedMidiOutput {
   std::unique_ptr<MidiOutput> output;  // empty: no output (MidiOut 0)
-  std::string status;                  // "MIDI: built-in synth", "MIDI: port ...", "MIDI: no output"
+  std::string status;                  // "MIDI: built-in synth", "MIDI: port ...", "MIDI: no output (why)"
 };
 
 // What chooses the output: [Parameter] MidiDevice and SoundFont and the
@@ -21,6 +22,8 @@ struct MidiOutputRequest {
   std::string midiDevice;
   std::optional<std::filesystem::path> soundFont;
   std::string log;  // empty: no log
+  // Told once when the log cannot be written, on the thread that plays.
+  std::function<void(const std::string&)> logFailure;
 };
 MidiOutputRequest ReadMidiOutputRequest(const PrivateProfile& profile);
 

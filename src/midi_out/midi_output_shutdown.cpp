@@ -6,7 +6,7 @@
 namespace fretwise {
 
 void CloseMidiOutput(Context& ctx, std::unique_ptr<MidiOutput>& output) {
-  if (ctx.Run.MidiOut != nullptr && ctx.Run.NotesSounding) SilenceNotes(ctx);
+  if (ctx.Run.MidiOut != nullptr && ctx.Run.NotesSounding) SilenceNotes(ctx.Player());
   ctx.Run.MidiOut = nullptr;
   output.reset();
 }

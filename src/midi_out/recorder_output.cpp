@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <system_error>
 
 #include "core/files/atomic_file.h"
 
@@ -25,13 +27,27 @@ FileDescriptor OpenLog(const std::filesystem::path& path, RecorderOutput::Mode m
 
 }  // namespace
 
-RecorderOutput::RecorderOutput(const std::filesystem::path& path, MidiOutput* forward, Mode mode)
-    : path_(path), file_(OpenLog(path, mode)), forward_(forward) {}
+RecorderOutput::RecorderOutput(const std::filesystem::path& path, MidiOutput* forward, Mode mode,
+                               FailureReport report)
+    : path_(path), file_(OpenLog(path, mode)), forward_(forward), report_(std::move(report)) {}
 
 void RecorderOutput::Send(std::uint32_t shortMessage) {
   // One write a line, so the file holds every message sent up to any moment.
-  if (file_.Valid()) WriteAll(file_.Get(), ShortMessageHex(shortMessage) + '\n');
+  if (file_.Valid() && failure_.empty() && !WriteAll(file_.Get(), ShortMessageHex(shortMessage) + '\n')) {
+    const int error = errno;
+    failure_ = "cannot write MIDI log " + path_.string() + ": " +
+               std::error_code(error, std::generic_category()).message() + "; messages from then on are not in it";
+    if (report_) report_(failure_);
+  }
   if (forward_ != nullptr) forward_->Send(shortMessage);
+}
+
+std::string RecorderOutput::Finish() {
+  if (file_.Valid() && !file_.Close() && failure_.empty()) {
+    const int error = errno;
+    failure_ = "cannot write MIDI log " + path_.string() + ": " + std::error_code(error, std::generic_category()).message();
+  }
+  return failure_;
 }
 
 std::string RecorderOutput::Name() const {

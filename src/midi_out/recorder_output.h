@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/files/file_descriptor.h"
@@ -21,15 +22,24 @@ class RecorderOutput : public MidiOutput {
   // runs).
   enum class Mode { Fresh, Append };
 
+  // Told once, with the reason, when a line cannot be written.
+  using FailureReport = std::function<void(const std::string&)>;
+
   // forward (not owned) receives every message after it is logged; it must
   // outlive the recorder.
   explicit RecorderOutput(const std::filesystem::path& path, MidiOutput* forward = nullptr,
-                          Mode mode = Mode::Fresh);
+                          Mode mode = Mode::Fresh, FailureReport report = {});
 
   // False when the file could not be opened for writing; messages are then
   // only forwarded.
   bool Good() const { return file_.Valid(); }
   const std::filesystem::path& Path() const { return path_; }
+  // Why the log lacks messages (the first write that failed: a full disk, a
+  // file size limit), or empty while it holds every one. After a failure
+  // nothing more is written: the log stops at the last whole line.
+  const std::string& Failure() const { return failure_; }
+  // Closes the log; the failure, or why closing lost data, or empty.
+  std::string Finish();
 
   void Send(std::uint32_t shortMessage) override;
   // The forwarded output's name, or "log <path>" when there is none.
@@ -39,6 +49,8 @@ class RecorderOutput : public MidiOutput {
   std::filesystem::path path_;
   FileDescriptor file_;
   MidiOutput* forward_;
+  FailureReport report_;
+  std::string failure_;
 };
 
 // "%08X" of the message.

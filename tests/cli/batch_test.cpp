@@ -51,7 +51,7 @@ TEST(Batch, AnswersEachLineInOrderAsTheSingleCommandsDo) {
        "voicings --key C --chord ninth --tuning Twelve --fd 11 --rs 12 --strict --json", ""},
       {R"({"voicings": {"key": "E", "chord": "seconds", "tuning": "Cello", "fd": 3, "rs": 4}})",
        "voicings --key E --chord seconds --tuning Cello --fd 3 --rs 4 --json", ""},
-      {R"({"identify": {"tuning": "Standard", "picks": ["6:0", "6:3"]}})", "", "root position"},
+      {R"({"identify": {"tuning": "Standard", "picks": ["6:0", "6:3"]}})", "", "would move the root"},
       {R"({"identify": {"tuning": "Standard", "picks": ["7:0"]}})", "", "off the fretboard"},
       {R"({"identify": {"tuning": "Standard", "picks": "5:3"}})", "", "picks must be a list of strings"},
       {R"({"identify": {"tuning": "Standard", "picks": ["5:3", "2:3", "1:0", "3:0"]}})",
@@ -116,6 +116,35 @@ TEST(Batch, ALineOfAnySizeOrBytesGivesOneLineBack) {
   // Still answering after all of them.
   const Json last = Json::parse(batch.Ask(R"({"identify": {"tuning": "Standard", "picks": ["6:0"]}})"));
   EXPECT_EQ(last["result"], "Intervals: 1 ");
+  EXPECT_EQ(batch.Finish(), 0);
+}
+
+// A line past 1 MiB is refused unread with one answer naming it; names in
+// errors are quoted to 80 bytes, a NUL shown, and a number past int is out of
+// range, not a negative one.
+TEST(Batch, ErrorsNameTheLineAndQuoteNamesShort) {
+  BatchProcess batch(FRETWISE_CLI, kViews);
+  const std::string longName(200000, 'n');
+  struct Case {
+    std::string line;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"{\"voicings\": {\"key\": \"" + std::string((1 << 20) + 10, 'k') + "\"}}", "line 1 is longer than 1 MiB: not read"},
+      {R"({"voicings": {"key": "C", "chord": ")" + longName + R"(", "tuning": "Standard", "fd": 2, "rs": 6}})",
+       "unknown chord: " + std::string(80, 'n') + "..."},
+      {R"({"voicings": {"key": "C", "chord": "ma\u0000j", "tuning": "Standard", "fd": 2, "rs": 6}})",
+       "unknown chord: ma\\0j"},
+      {R"({"voicings": {"key": "C", "chord": "maj", "tuning": "Standard", "fd": 18446744073709551615, "rs": 6}})",
+       "voicings: fd out of range: 18446744073709551615"},
+      {"{\"" + longName + "\": {}}", "unknown request: " + std::string(80, 'n') + "... (voicings, identify, shapes)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    const Json answer = Json::parse(batch.Ask(c.line), nullptr, false);
+    ASSERT_TRUE(answer.is_object());
+    EXPECT_EQ(answer.value("error", std::string()), c.error);
+  }
   EXPECT_EQ(batch.Finish(), 0);
 }
 

@@ -75,13 +75,13 @@ TEST_F(Identify, RefusedOrImpossiblePicksEndWithExit2) {
     const char* err;
   } const cases[] = {
       {"--tuning Standard 6:3 4:2 6:5",
-       "fretwise-cli: Before changing the root position please clear (can't change root position on the fly ...)!\n"},
+       "fretwise-cli: pick 6:5 would move the root: the first pick, on string 6, is the root and stays where it is\n"},
       {"--tuning Standard 6:3 7:0",
        "fretwise-cli: pick 7:0 is off the fretboard (strings 1..6, fret positions 0..11)\n"},
       {"--tuning Standard 1:12", "fretwise-cli: pick 1:12 is off the fretboard (strings 1..6, fret positions 0..11)\n"},
       {"--tuning Standard 6", "fretwise-cli: bad pick: 6 (expected STRING:FRET)\n"},
       {"--tuning Standard 6:x", "fretwise-cli: bad pick: 6:x (expected STRING:FRET)\n"},
-      {"--tuning standard 6:0", "fretwise-cli: unknown tuning: standard\n"},
+      {"--tuning standards 6:0", "fretwise-cli: unknown tuning: standards\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);

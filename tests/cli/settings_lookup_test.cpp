@@ -50,6 +50,26 @@ TEST_F(CliSettingsLookup, TheWorkingDirectoryFileComesBeforeTheConfigurationFold
   EXPECT_EQ(run.out, "from-work\n");
 }
 
+TEST_F(CliSettingsLookup, AWorkingDirectoryFileOthersCouldHavePutThereIsPassedOverWithOneLine) {
+  fs::create_directories(ConfigFile().parent_path());
+  WriteText(ConfigFile(), "[Chords]\nfrom-config=1 3 5\n");
+  WriteText(work_ / "FRETWISE.INI", "[Chords]\nplanted=1 3 5\n");
+  fs::permissions(work_, fs::perms::all);  // writable by all, not sticky
+  const std::string before = ReadText(work_ / "FRETWISE.INI");
+  ProgramRun run = ListChords();
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "from-config\n");
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_NE(run.err.find((work_ / "FRETWISE.INI").string() + " is not used"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("folder others may write"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadText(work_ / "FRETWISE.INI"), before);
+  // Named with --ini, it is the user's choice and is read.
+  run = RunProgram({FRETWISE_CLI, "--ini", (work_ / "FRETWISE.INI").string(), "list", "chords"},
+                   {{"XDG_CONFIG_HOME", config_.string()}}, work_);
+  EXPECT_EQ(run.out, "planted\n") << run.err;
+  EXPECT_EQ(run.err, "");
+}
+
 TEST_F(CliSettingsLookup, WithNoFileAnywhereTheBuiltInStarterIsReadAndNothingIsWritten) {
   const ProgramRun run = ListChords();
   EXPECT_EQ(run.exitCode, 0) << run.err;

@@ -107,7 +107,7 @@ TEST_F(SpellingAndCapo, BadSpellingCapoOrKeyEndsWithExit2NamingIt) {
       {"play --midi-log /dev/null --capo -1 --key C --chord maj7 --tuning Standard --fd 2 --rs 1", "capo out of range: -1"},
       {"voicings --key Cb --chord maj7 --tuning Standard --fd 2 --rs 1", "unknown key: Cb"},
       {"voicings --spelling key --key E# --chord maj7 --tuning Standard --fd 2 --rs 1", "unknown key: E#"},
-      {"voicings --key db --chord maj7 --tuning Standard --fd 2 --rs 1", "unknown key: db"},
+      {"voicings --key dbb --chord maj7 --tuning Standard --fd 2 --rs 1", "unknown key: dbb"},
       {"identify --spelling none --tuning Standard 6:0", "unknown spelling: none"},
   };
   for (const Case& c : cases) {
@@ -145,8 +145,9 @@ TEST_F(SpellingAndCapo, IdentifyJsonListsEveryReadingOfThePicks) {
 
   const auto none = nlohmann::json::parse(Cli(ini, "identify --json --tuning Standard 5:3 4:0 3:1").out);
   EXPECT_EQ(none["names"], nlohmann::json::array());
-  // The text form is the result line alone.
-  EXPECT_EQ(Cli(ini, "identify --tuning Standard 6:0 4:5 3:5").out, "Intervals: 1 b3 #5 (Em#5)\n");
+  // The text form: the result line, then the other readings as the finder shows them.
+  EXPECT_EQ(Cli(ini, "identify --tuning Standard 6:0 4:5 3:5").out, "Intervals: 1 b3 #5 (Em#5)\nAlso: C/E\n");
+  EXPECT_EQ(Cli(ini, "identify --tuning Standard 5:3 4:0 3:1").out.find("Also:"), std::string::npos);
 }
 
 // A capo at 2 makes the shapes of A those of G, two semitones higher.

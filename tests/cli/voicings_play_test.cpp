@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -154,7 +155,7 @@ TEST_F(VoicingsAndPlay, UnknownSelectionsAreRefusedByName) {
       {"--key C --chord nosuch --tuning Standard --fd 2 --rs 6", "unknown chord: nosuch"},
       {"--key C --chord maj --tuning Nosuch --fd 2 --rs 6", "unknown tuning: Nosuch"},
       {"--key H --chord maj --tuning Standard --fd 2 --rs 6", "unknown key: H"},
-      {"--key C --chord Maj --tuning Standard --fd 2 --rs 6", "unknown chord: Maj"},
+      {"--key C --chord Majj --tuning Standard --fd 2 --rs 6", "unknown chord: Majj"},
   };
   for (const Case& c : cases) {
     for (const char* command : {"voicings ", "play --midi-log /dev/null "}) {
@@ -165,6 +166,15 @@ TEST_F(VoicingsAndPlay, UnknownSelectionsAreRefusedByName) {
       EXPECT_EQ(run.out, "");
     }
   }
+}
+
+// A chord the file defines is never "unknown": STRICT says why it leaves it out.
+TEST_F(VoicingsAndPlay, StrictNamesWhyItLeavesAChordOut) {
+  const CliRun run = Cli("catalogue_each_rejection.ini", "voicings --strict --key C --chord rootless --tuning Standard --fd 2 --rs 6");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "fretwise-cli: chord rootless has no root interval 1, so --strict leaves it out\n");
+  const CliRun bad = Cli("catalogue_each_rejection.ini", "voicings --strict --key C --chord bad --tuning Standard --fd 2 --rs 6");
+  EXPECT_EQ(bad.err, "fretwise-cli: chord bad is in the settings file but its entry is rejected (check says why)\n");
 }
 
 TEST_F(VoicingsAndPlay, PlayLogsTheChordAndItsSilencing) {
@@ -179,6 +189,19 @@ TEST_F(VoicingsAndPlay, PlayLogsTheChordAndItsSilencing) {
               "000001C1\n007F3C91\n007F4091\n007F4391\n"
               "00003C91\n00004091\n00004391\n");
   }
+}
+
+// A disk that fills up under the log, as a file size limit of zero blocks
+// makes it: the play says so and fails rather than leave a short log behind.
+TEST_F(VoicingsAndPlay, ALogThatCannotBeWrittenToTheEndFailsThePlay) {
+  const fs::path log = dir_ / "midi.log";
+  const CliRun run = fretwise::testing::RunProgram(
+      {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f 0 && exec \"$0\" \"$@\"", FRETWISE_CLI, "--ini",
+       std::string(FRETWISE_FIXTURES) + "/play_midi_defaults_time_zero.ini", "play", "--key", "C", "--chord", "maj",
+       "--tuning", "Standard", "--fd", "2", "--rs", "6", "--midi-log", log.string()});
+  EXPECT_EQ(run.exitCode, 2) << run.err;
+  EXPECT_THAT(run.err, ::testing::HasSubstr("cannot write MIDI log " + log.string() + ": File too large"));
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
 TEST_F(VoicingsAndPlay, AnUnwritableLogIsRefused) {

@@ -1,8 +1,11 @@
 // The settings file from fuzzed bytes, read and written in a fuzzed order,
 // with outside edits and interrupted writes in between. Checks that a written
 // key reads back, that every other entry and every other line stay as they
-// were, that a failed write leaves the file alone, and that the reader's cache
-// always agrees with a fresh read of the file.
+// were, that a failed write leaves the file alone, that a file in an encoding
+// that cannot be edited (UTF-16, UTF-32, NUL bytes) is neither read nor
+// written, that the reader's cache always agrees with a fresh read of the
+// file, and that a working-directory file is used only when it is the user's
+// and a link is written through only where the kernel would follow it.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -14,9 +17,16 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/files/atomic_file.h"
+#include "core/files/file_trust.h"
 #include "core/model/tokens.h"
 #include "core/settings/private_profile.h"
 #include "core/settings/profile_document.h"
+#include "core/settings/settings_file_problem.h"
+#include "core/settings/settings_location.h"
 #include "fuzz/fuzz_support.h"
 
 namespace fretwise::fuzz {
@@ -29,7 +39,7 @@ constexpr std::string_view kMissing = "\x01<missing>";
 std::vector<std::string> SectionNames(std::string_view text) {
   std::vector<std::string> names;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
+    const std::size_t end = text.find_first_of("\r\n");
     const std::string_view line = TrimBlanks(text.substr(0, end));
     if (line.starts_with('[')) names.emplace_back(TrimBlanks(line.substr(1, line.find(']') - 1)));
     if (end == std::string_view::npos) break;
@@ -128,7 +138,10 @@ struct Run {
     const std::string value = data.ConsumeRandomLengthString(64);
     const bool existed = std::filesystem::exists(file);
     const std::string before = Bytes(file);
+    const bool foreign = existed && ForeignEncoding(before).has_value();
     const Entries entriesBefore = ReadAll(file);
+    // Nothing is read from a file in an encoding that cannot be edited.
+    if (foreign) FUZZ_CHECK(entriesBefore.empty() && SettingsFileProblem(file).has_value());
 
     if (interrupted) profile.SetBeforeRenameHook([] { throw std::runtime_error("interrupted"); });
     const bool written = profile.WriteString(section, key, value);
@@ -137,11 +150,13 @@ struct Run {
     if (!written) {
       FUZZ_CHECK(std::filesystem::exists(file) == existed);
       FUZZ_CHECK(Bytes(file) == before);
-      // Only a name or value that cannot stand in a line, or the interruption, refuses.
-      FUZZ_CHECK(interrupted || !PlaceableEntry(section, key, value));
+      // Only a name or value that cannot stand in a line, the encoding or the
+      // interruption refuses.
+      FUZZ_CHECK(interrupted || foreign || !PlaceableEntry(section, key, value));
       return;
     }
     FUZZ_CHECK(!interrupted);
+    FUZZ_CHECK(!foreign);
     FUZZ_CHECK(PlaceableEntry(section, key, value));
     const std::string expected(TrimBlanks(value));
     FUZZ_CHECK(profile.GetString(section, key, kMissing, kWhole) == expected);
@@ -159,6 +174,77 @@ struct Run {
   }
 };
 
+// The folders, owners and links a working-directory file may come with, and
+// whether the lookup and a write through it do what the rule says. Owners
+// other than the user can only be given by the superuser; elsewhere every
+// file is the user's and only the folder modes vary.
+void CheckWorkingDirectoryTrust(FuzzedDataProvider& data) {
+  static constexpr mode_t kFolderModes[] = {0700, 0755, 0775, 0777, 01777, 01770, 01755, 0757};
+  const bool root = ::geteuid() == 0;
+  const uid_t kOther = 65534;
+  const auto owner = [&] { return root && data.ConsumeBool() ? kOther : ::geteuid(); };
+
+  const std::filesystem::path base = ScratchFolder() / "trust";
+  std::error_code ignored;
+  std::filesystem::remove_all(base, ignored);
+  const std::filesystem::path work = base / "work";
+  const std::filesystem::path store = base / "store";
+  const std::filesystem::path config = base / "config";
+  std::filesystem::create_directories(work);
+  std::filesystem::create_directories(store);
+  std::filesystem::create_directories(config / "fretwise");
+  PutBytes(config / "fretwise" / "FRETWISE.INI", "[Chords]\n");
+
+  const mode_t workMode = kFolderModes[data.ConsumeIntegralInRange<std::size_t>(0, std::size(kFolderModes) - 1)];
+  const mode_t storeMode = kFolderModes[data.ConsumeIntegralInRange<std::size_t>(0, std::size(kFolderModes) - 1)];
+  const uid_t workOwner = owner();
+  const bool viaLink = data.ConsumeBool();
+  const uid_t fileOwner = owner();
+  const uid_t linkOwner = owner();
+  const std::filesystem::path inWork = work / "FRETWISE.INI";
+  const std::filesystem::path target = viaLink ? store / "real.ini" : inWork;
+  const std::string text = "[Chords]\nmaj=1 3 5\n";
+  PutBytes(target, text);
+  if (viaLink) std::filesystem::create_symlink(target, inWork);
+  if (root) {
+    FUZZ_CHECK(::lchown(target.c_str(), fileOwner, fileOwner) == 0);
+    if (viaLink) FUZZ_CHECK(::lchown(inWork.c_str(), linkOwner, linkOwner) == 0);
+    FUZZ_CHECK(::chown(work.c_str(), workOwner, workOwner) == 0);
+  }
+  ::chmod(work.c_str(), workMode);
+  ::chmod(store.c_str(), storeMode);
+
+  const auto mine = [&](uid_t uid) { return uid == ::geteuid() || uid == 0; };
+  const auto open = [](const std::filesystem::path& folder) {
+    struct stat st {};
+    ::stat(folder.c_str(), &st);
+    const bool groupWrites = (st.st_mode & 020) != 0 && !UsersPrivateGroup(st.st_gid);
+    return ((st.st_mode & 002) != 0 || groupWrites) && (st.st_mode & 01000) == 0;
+  };
+  const bool guarded = (workMode & 01000) != 0 && (workMode & 002) != 0;
+  const bool followed = !viaLink || !guarded || linkOwner == ::geteuid() || linkOwner == workOwner;
+  const bool trusted = mine(fileOwner) && !open(work) && (!viaLink || (mine(linkOwner) && followed && !open(store)));
+
+  const std::string xdg = config.string();
+  const SettingsLocation location = LocateSettingsFile(work, xdg.c_str(), nullptr);
+  FUZZ_CHECK((location.file == inWork) == trusted);
+  FUZZ_CHECK(location.distrusted.empty() == trusted);
+  if (!trusted) FUZZ_CHECK(location.file == config / "fretwise" / "FRETWISE.INI");
+
+  // Named on purpose, the link is written through only where the kernel would follow it.
+  if (viaLink) {
+    const bool written = [&] {
+      AtomicFile out(inWork);
+      return out.Write("[Chords]\nnew=1 5\n") && out.Commit();
+    }();
+    if (!followed) FUZZ_CHECK(!written && Bytes(target) == text);
+    FUZZ_CHECK(std::filesystem::is_symlink(inWork));
+  }
+  ::chmod(work.c_str(), 0700);
+  ::chmod(store.c_str(), 0700);
+  std::filesystem::remove_all(base, ignored);
+}
+
 }  // namespace
 }  // namespace fretwise::fuzz
 
@@ -173,7 +259,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   Run run(file);
   for (const std::string& section : SectionNames(Bytes(file))) run.names.push_back(section);
   for (int step = 0; step < 24 && data.remaining_bytes() > 0; ++step) {
-    switch (data.ConsumeIntegralInRange(0, 6)) {
+    switch (data.ConsumeIntegralInRange(0, 7)) {
       case 0:
       case 1:
         run.Write(data, false);
@@ -198,6 +284,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         SameSizeEdit(file, patch, at + 1);
         break;
       }
+      case 6:
+        CheckWorkingDirectoryTrust(data);
+        break;
       default:
         CheckCacheAgrees(run.profile, file, run.names, data.ConsumeIntegralInRange<std::size_t>(0, 300));
         break;

@@ -1,11 +1,11 @@
 # Installs a build under /usr into a scratch DESTDIR and checks what a package
 # of it would hold: exactly the expected files, programs that run from there,
 # and desktop files that name each other correctly and pass the validators.
-#   cmake -DBUILD_DIR=<build tree> -DWITH_GUI=ON|OFF [-DDEVICE_MODULE=<lib>/fretwise/<module>]
-#         -P check_install.cmake
+#   cmake -DBUILD_DIR=<build tree> -DWITH_GUI=ON|OFF -DAPP_ID=<desktop id>
+#         [-DDEVICE_MODULE=<lib>/fretwise/<module>] -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
-set(app_id io.github.fretwise.Fretwise)
+set(app_id ${APP_ID})
 set(tmp /tmp)
 if(DEFINED ENV{TMPDIR})
   set(tmp $ENV{TMPDIR})
@@ -143,7 +143,8 @@ find_program(desktop_file_validate desktop-file-validate)
 if(desktop_file_validate)
   execute_process(COMMAND ${desktop_file_validate} ${desktop}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT rc EQUAL 0)
+  # A hint is a fault too: two main categories put the entry in two menus.
+  if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
     fail("desktop-file-validate rejects the .desktop file:\n${out}")
   endif()
 else()
@@ -152,10 +153,16 @@ endif()
 
 find_program(appstreamcli appstreamcli)
 if(appstreamcli)
-  execute_process(COMMAND ${appstreamcli} validate --no-net ${metainfo}
+  # The stores refuse errors and warnings; the pedantic notes are kept out too.
+  # Informational notes pass: an older validator does not know every newer tag.
+  execute_process(COMMAND ${appstreamcli} validate --pedantic --no-net ${metainfo}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT rc EQUAL 0)
-    fail("appstreamcli rejects the metainfo:\n${out}")
+  if(NOT rc EQUAL 0 OR out MATCHES "(^|\n)[EWP]: ")
+    fail("appstreamcli finds fault with the metainfo:\n${out}")
+  endif()
+  # The old upper-case id stays known, so that the stores carry existing installs over.
+  if(NOT metainfo_text MATCHES "<provides>[^/]*<id>io\\.github\\.fretwise\\.Fretwise</id>")
+    fail("the metainfo no longer provides the id it had before it was lower case")
   endif()
 else()
   message(STATUS "appstreamcli not found; the metainfo is not validated")

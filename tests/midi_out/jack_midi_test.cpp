@@ -246,13 +246,15 @@ TEST_F(JackMidi, FactoryFollowsTheMidiDeviceSetting) {
     std::string status;
   };
   const std::string port = "MIDI: port " + sink_.MidiPortName();
-  std::vector<Case> cases = {{"SINK:midi", port}, {"none", "MIDI: no output"}, {"Roland", "MIDI: no output"}};
+  std::vector<Case> cases = {{"SINK:midi", port},
+                             {"none", "MIDI: no output (MidiDevice is none)"},
+                             {"Roland", "MIDI: no output (no ALSA or JACK port matches \"Roland\")"}};
   // With an ALSA sequencer its ports come first.
   if (!AlsaSequencerAvailable()) cases.push_back({"", port});
   for (const Case& c : cases) {
     const OpenedMidiOutput opened = Open(c.midiDevice);
     EXPECT_EQ(opened.status, c.status) << "MidiDevice=" << c.midiDevice;
-    EXPECT_EQ(opened.output != nullptr, c.status != "MIDI: no output") << "MidiDevice=" << c.midiDevice;
+    EXPECT_EQ(opened.output != nullptr, !c.status.starts_with("MIDI: no output")) << "MidiDevice=" << c.midiDevice;
   }
 }
 
@@ -266,7 +268,7 @@ TEST_F(JackMidi, ClosingAtShutdownSilencesTheSoundingChordFirst) {
   ctx.Run.PlayList[0] = 64;  // C4 E4 G4
   ctx.Run.PlayList[1] = 68;
   ctx.Run.PlayList[2] = 71;
-  PlayNotes(ctx);
+  PlayNotes(ctx.Player(), PacingOf(ctx.Run));
 
   CloseMidiOutput(ctx, output);
 

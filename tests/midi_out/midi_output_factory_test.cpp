@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/settings/private_profile.h"
 #include "midi_out_test_support.h"
@@ -37,7 +39,7 @@ TEST_F(MidiOutputFactory, NoneMeansNoOutput) {
   const OpenedMidiOutput opened = Open("none");
 
   EXPECT_EQ(opened.output, nullptr);
-  EXPECT_EQ(opened.status, "MIDI: no output");
+  EXPECT_EQ(opened.status, "MIDI: no output (MidiDevice is none)");
 }
 
 TEST_F(MidiOutputFactory, LogAloneIsTheOutputWhenNoDeviceOpens) {
@@ -51,12 +53,27 @@ TEST_F(MidiOutputFactory, LogAloneIsTheOutputWhenNoDeviceOpens) {
   EXPECT_EQ(ReadText(dir_ / "midi.log"), "000001C1\n007F3C91\n");
 }
 
+// The window hands in where to say it; a full disk is told once.
+TEST_F(MidiOutputFactory, ALogThatFillsUpIsToldOnce) {
+  MidiOutputRequest request;
+  request.midiDevice = "none";
+  request.log = "/dev/full";
+  std::vector<std::string> told;
+  request.logFailure = [&told](const std::string& failure) { told.push_back(failure); };
+  const OpenedMidiOutput opened = OpenMidiOutput(request);
+  ASSERT_NE(opened.output, nullptr);
+  for (int i = 0; i < 3; ++i) opened.output->Send(0x007F3C91);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("No space left on device"), std::string::npos) << told[0];
+}
+
 TEST_F(MidiOutputFactory, LogThatCannotBeWrittenIsNoOutput) {
   LogTo(dir_ / "no" / "such" / "midi.log");
   const OpenedMidiOutput opened = Open("none");
 
   EXPECT_EQ(opened.output, nullptr);
-  EXPECT_EQ(opened.status, "MIDI: no output");
+  EXPECT_EQ(opened.status, "MIDI: no output (MidiDevice is none; the log " + (dir_ / "no" / "such" / "midi.log").string() +
+                               " cannot be written)");
 }
 
 #ifdef FRETWISE_HAVE_DEVICES
@@ -78,7 +95,10 @@ TEST_F(MidiOutputFactory, WithoutDevicesEveryRequestFallsThrough) {
     GTEST_SKIP() << "this machine has sound";
   for (const char* midiDevice : {"", "synth", "USB Keys"}) {
     ::unsetenv("FRETWISE_MIDI_LOG");
-    EXPECT_EQ(Open(midiDevice).status, "MIDI: no output") << midiDevice;
+    // With the reason in brackets.
+    const std::string status = Open(midiDevice).status;
+    EXPECT_TRUE(status.starts_with("MIDI: no output (") && status.ends_with(")")) << status;
+    EXPECT_GT(status.size(), std::string("MIDI: no output ()").size()) << status;
     LogTo(dir_ / "midi.log");
     EXPECT_EQ(Open(midiDevice).status, "MIDI: log " + (dir_ / "midi.log").string()) << midiDevice;
   }

@@ -32,8 +32,8 @@ TEST_P(ClosingTheOutput, SwitchesOffWhatStillSoundsThenCloses) {
   ctx.Run.PlayList[0] = 64;  // C4 E4 G4
   ctx.Run.PlayList[1] = 68;
   ctx.Run.PlayList[2] = 71;
-  if (c.play) PlayNotes(ctx);
-  if (c.silenceFirst) SilenceNotes(ctx);
+  if (c.play) PlayNotes(ctx.Player(), PacingOf(ctx.Run));
+  if (c.silenceFirst) SilenceNotes(ctx.Player());
 
   CloseMidiOutput(ctx, output);
 

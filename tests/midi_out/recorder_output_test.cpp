@@ -38,6 +38,22 @@ TEST(RecorderOutput, WritesEachMessageAsEightUpperCaseHexDigitsAndPassesItOn) {
   EXPECT_EQ(device.sent, (std::vector<std::uint32_t>{0x000001C1u, 0x007F3C91u, 0xFFFFFFFFu, 0u}));
 }
 
+// /dev/full refuses every write as a full disk does.
+TEST(RecorderOutput, AFullDiskIsToldOnceAndTheMessagesStillGoOn) {
+  Collecting device;
+  std::vector<std::string> told;
+  RecorderOutput recorder("/dev/full", &device, RecorderOutput::Mode::Fresh,
+                          [&told](const std::string& failure) { told.push_back(failure); });
+  ASSERT_TRUE(recorder.Good());
+  EXPECT_EQ(recorder.Failure(), "");
+  for (std::uint32_t message : {0x000001C1u, 0x007F3C91u, 0x00003C91u}) recorder.Send(message);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("cannot write MIDI log /dev/full: No space left on device"), std::string::npos) << told[0];
+  EXPECT_EQ(recorder.Failure(), told[0]);
+  EXPECT_EQ(recorder.Finish(), told[0]);
+  EXPECT_EQ(device.sent.size(), 3u);
+}
+
 TEST(RecorderOutput, StartsTheLogAfreshOrAppendsToIt) {
   ScratchDir dir;
   testing::WriteText(dir / "fresh.log", "old line\n");

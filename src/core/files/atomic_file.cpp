@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "core/files/file_trust.h"
 #include "core/files/temporary_names.h"
 
 namespace fretwise {
@@ -19,17 +20,33 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
   return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+struct LinkEnd {
+  std::filesystem::path path;
+  bool viaLink = false;
+};
+
 // The end of a chain of symbolic links, so that the link stays and its target
-// gets the new content.
-std::optional<std::filesystem::path> EndOfLinks(std::filesystem::path path) {
+// gets the new content. Each link is followed only where the kernel would
+// follow it: the rename lands on the target, out of the guard's sight.
+std::optional<LinkEnd> EndOfLinks(std::filesystem::path path, std::string& error) {
+  bool viaLink = false;
   for (int hops = 0; hops < 40; ++hops) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return LinkEnd{path, viaLink};
+    if (!MayFollowLink(path, st)) {
+      error = "its link " + path.string() + " is not followed in a shared folder (it is not yours)";
+      return std::nullopt;
+    }
+    viaLink = true;
     std::error_code ec;
     const std::filesystem::path link = std::filesystem::read_symlink(path, ec);
-    if (ec) return std::nullopt;
+    if (ec) {
+      error = "cannot read its symbolic link";
+      return std::nullopt;
+    }
     path = link.is_absolute() ? link : FolderOf(path) / link;
   }
+  error = "its symbolic links run in a loop";
   return std::nullopt;
 }
 
@@ -38,7 +55,7 @@ bool ProcessEnded(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 // Removes the temporaries for target in folder whose process has ended: what
 // a write killed before its rename left behind.
-void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& target) {
+void RemoveStaleTemporariesIn(const std::filesystem::path& folder, const std::string& target) {
   DIR* listing = ::opendir(folder.c_str());
   if (listing == nullptr) return;
   const pid_t self = ::getpid();
@@ -59,12 +76,13 @@ void SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 AtomicFile::AtomicFile(const std::filesystem::path& file) {
-  const auto target = EndOfLinks(file);
+  std::string linkError;
+  const auto target = EndOfLinks(file, linkError);
   if (!target) {
-    Fail("cannot follow its symbolic links");
+    Fail(linkError);
     return;
   }
-  target_ = *target;
+  target_ = target->path;
 
   struct stat old {};
   const bool existed = ::lstat(target_.c_str(), &old) == 0;
@@ -72,19 +90,25 @@ AtomicFile::AtomicFile(const std::filesystem::path& file) {
     Fail(LastError());
     return;
   }
+  // A link that points nowhere (a folder not mounted) gets no stub at its end.
+  if (!existed && target->viaLink) {
+    Fail("its symbolic link points nowhere (" + target_.string() + ")");
+    return;
+  }
   if (existed && !S_ISREG(old.st_mode)) {
     Fail("not a regular file");
     return;
   }
-  // A file the user protected stays as it is.
-  if (existed && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
-    Fail(LastError());
+  // A file the user protected stays as it is, for the superuser too, whom an
+  // access check would let through.
+  if (existed && WriteProtected(old)) {
+    Fail("it is write-protected");
     return;
   }
 
   const std::filesystem::path folder = FolderOf(target_);
   const std::string name = target_.filename().string();
-  RemoveStaleTemporaries(folder, name);
+  RemoveStaleTemporariesIn(folder, name);
   for (int attempt = 0; attempt < 16 && !fd_.Valid(); ++attempt) {
     temporary_ = folder / TemporaryFileName(name, ::getpid(), NextRandomPart());
     fd_ = FileDescriptor(::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
@@ -139,6 +163,12 @@ std::optional<struct stat> AtomicFile::Status() const {
 FileDescriptor AtomicFile::TakeDescriptor() {
   if (!committed_) return FileDescriptor();
   return std::move(fd_);
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& file) {
+  std::string ignored;
+  const auto target = EndOfLinks(file, ignored);
+  if (target) RemoveStaleTemporariesIn(FolderOf(target->path), target->path.filename().string());
 }
 
 }  // namespace fretwise

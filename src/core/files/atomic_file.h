@@ -20,9 +20,11 @@ namespace fretwise {
 // process has ended.
 //
 // Through a symbolic link the file the link ends at is replaced and the link
-// stays. A replaced file keeps its permissions (and its owner, where that is
-// allowed). A file that is not a regular file, or that the user may not
-// write (write-protected), is never replaced.
+// stays; a link is followed only where the kernel's protected-symlinks rule
+// would follow it, and one that points nowhere is not written through. A
+// replaced file keeps its permissions (and its owner, where that is
+// allowed). A file that is not a regular file, or that is write-protected by
+// its mode bits (for the superuser as well), is never replaced.
 class AtomicFile {
  public:
   // Finds the file to replace, removes stale temporaries beside it and
@@ -58,5 +60,10 @@ class AtomicFile {
   bool committed_ = false;
   std::string error_;
 };
+
+// Removes what writes of file killed before their rename left beside it (the
+// temporaries of ended processes), as the next write would; for a start that
+// may write nothing.
+void RemoveStaleTemporaries(const std::filesystem::path& file);
 
 }  // namespace fretwise

@@ -74,13 +74,10 @@ int LookUpChord(const IntervalList& intervals, const SelectionList& chords, cons
 
 std::vector<std::string> CandidateNames(const SelectionList& chords) {
   std::vector<std::string> candidates;
-  std::size_t used = 1;  // the final zero
   const int count = chords.Count();
   for (int i = 0; i < count; ++i) {
     std::string name = chords.Text(i);
     if (name.empty()) break;  // an empty name ends the name list
-    used += name.size() + 1;
-    if (used > kSectionKeysCapacity) break;
     candidates.push_back(std::move(name));
   }
   return candidates;

@@ -19,8 +19,8 @@ class SelectionList;
 // that is no interval), then the part in front of the first -1 sorted.
 IntervalList DefinitionIntervals(std::string_view definition);
 
-// The chord names a lookup examines, in list order: those that fit the
-// 8192-byte section name list, up to the first empty one.
+// The chord names a lookup examines, in list order, up to the first empty
+// one; however many there are.
 std::vector<std::string> CandidateNames(const SelectionList& chords);
 
 // Index in chords of the first entry whose [Chords] definition names exactly

@@ -12,7 +12,7 @@ void NoteOffTimer::Start(int milliseconds) {
   pending_ = true;
   task_ = scheduler_->After(milliseconds, [this] {
     pending_ = false;
-    NoteOffDue(ctx_);
+    NoteOffDue(ctx_.Player());
   });
 }
 

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/context.h"
+#include "core/midi/arpeggio_state.h"
+#include "core/model/note_value.h"
 #include "core/platform/midi_output.h"
+#include "core/platform/scheduler.h"
+#include "core/settings/run_state.h"
+#include "core/settings/settings.h"
 
 namespace fretwise {
 
@@ -36,8 +40,8 @@ std::optional<std::uint32_t> NoteMessage(const TSettings& settings, NoteCode not
   return Message(kNoteOn | Channel(settings), static_cast<std::uint32_t>(key), velocity);
 }
 
-void Send(Context& ctx, std::optional<std::uint32_t> message) {
-  if (message && ctx.Run.MidiOut != nullptr) ctx.Run.MidiOut->Send(*message);
+void Send(const NotePlayer& player, std::optional<std::uint32_t> message) {
+  if (message && player.run.MidiOut != nullptr) player.run.MidiOut->Send(*message);
 }
 
 // Number of PlayList entries that sound: up to the first negative one.
@@ -47,30 +51,30 @@ int PlayedEntries(const NoteList& list) {
   return count;
 }
 
-void StopArpeggio(Context& ctx) {
-  ArpeggioState& arpeggio = ctx.Arpeggio;
+void StopArpeggio(const NotePlayer& player) {
+  ArpeggioState& arpeggio = player.arpeggio;
   if (!arpeggio.running) return;
-  if (ctx.Timer != nullptr) ctx.Timer->Cancel(arpeggio.task);
+  if (player.timer != nullptr) player.timer->Cancel(arpeggio.task);
   arpeggio = ArpeggioState{};
 }
 
 // Sends the next note of the arpeggio, then waits the pause before the one
 // after it; the pause follows the last note too, and the arpeggio is under
 // way until it has passed.
-void ArpeggioStep(Context& ctx) {
-  ArpeggioState& arpeggio = ctx.Arpeggio;
-  if (arpeggio.next >= PlayedEntries(ctx.Run.PlayList)) {
+void ArpeggioStep(const NotePlayer& player) {
+  ArpeggioState& arpeggio = player.arpeggio;
+  if (arpeggio.next >= PlayedEntries(player.run.PlayList)) {
     const ArpeggioState done = std::exchange(arpeggio, ArpeggioState{});
     if (done.silenceWhenSent) {
-      if (ctx.Run.NotesSounding) SilenceNotes(ctx);
+      if (player.run.NotesSounding) SilenceNotes(player);
     } else if (done.whenSent) {
       done.whenSent();
     }
     return;
   }
-  Send(ctx, NoteOnMessage(ctx.Settings, ctx.Run.PlayList[arpeggio.next]));
+  Send(player, NoteOnMessage(player.settings, player.run.PlayList[arpeggio.next]));
   ++arpeggio.next;
-  arpeggio.task = ctx.Timer->After(ctx.Settings.MidiArpDelay, [&ctx] { ArpeggioStep(ctx); });
+  arpeggio.task = player.timer->After(player.settings.MidiArpDelay, [player] { ArpeggioStep(player); });
 }
 
 }  // namespace
@@ -79,7 +83,7 @@ int MidiKey(const TSettings& settings, NoteCode note) {
   if (note < 0) return -1;
   // The whole octave, not only its four bits: a list that climbed past
   // octave 15 must fall out of the key range rather than wrap to a low note.
-  return 12 * (note >> 4) + (note & 0x0F) + 12 * settings.MidiOctave;
+  return NoteValue(note).Semitones() + 12 * settings.MidiOctave;
 }
 
 std::uint32_t ProgramChangeMessage(const TSettings& settings) {
@@ -94,41 +98,44 @@ std::optional<std::uint32_t> NoteOffMessage(const TSettings& settings, NoteCode 
   return NoteMessage(settings, note, 0);
 }
 
-void PlayNotes(Context& ctx, std::function<void()> whenSent) {
-  if (ctx.Run.NotesSounding) SilenceNotes(ctx);
-  StopArpeggio(ctx);
-  Send(ctx, ProgramChangeMessage(ctx.Settings));
+Pacing PacingOf(const TRunState& run) { return run.Arpeggio ? Pacing::Arpeggio : Pacing::Together; }
+
+void PlayNotes(const NotePlayer& player, Pacing pacing, std::function<void()> whenSent) {
+  TRunState& run = player.run;
+  if (run.NotesSounding) SilenceNotes(player);
+  StopArpeggio(player);
+  Send(player, ProgramChangeMessage(player.settings));
   // Sounding from the first note on, so that a silencing that comes while an
   // arpeggio is still under way switches off what it has sent.
-  ctx.Run.NotesSounding = true;
-  const bool paced = ctx.Run.Arpeggio && ctx.Timer != nullptr && ctx.Settings.MidiArpDelay > 0;
+  run.NotesSounding = true;
+  const bool paced = pacing == Pacing::Arpeggio && player.timer != nullptr && player.settings.MidiArpDelay > 0;
   if (paced) {
-    ctx.Arpeggio.running = true;
-    ctx.Arpeggio.next = 0;
-    ctx.Arpeggio.whenSent = std::move(whenSent);
-    ArpeggioStep(ctx);
+    player.arpeggio.running = true;
+    player.arpeggio.next = 0;
+    player.arpeggio.whenSent = std::move(whenSent);
+    ArpeggioStep(player);
     return;
   }
-  const int count = PlayedEntries(ctx.Run.PlayList);
-  for (int i = 0; i < count; ++i) Send(ctx, NoteOnMessage(ctx.Settings, ctx.Run.PlayList[i]));
+  const int count = PlayedEntries(run.PlayList);
+  for (int i = 0; i < count; ++i) Send(player, NoteOnMessage(player.settings, run.PlayList[i]));
   if (whenSent) whenSent();
 }
 
-void NoteOffDue(Context& ctx) {
+void NoteOffDue(const NotePlayer& player) {
   // An arpeggio under way is played to its end first, so that every note
   // it sends is switched off.
-  if (ctx.Arpeggio.running) {
-    ctx.Arpeggio.silenceWhenSent = true;
+  if (player.arpeggio.running) {
+    player.arpeggio.silenceWhenSent = true;
     return;
   }
-  if (ctx.Run.NotesSounding) SilenceNotes(ctx);
+  if (player.run.NotesSounding) SilenceNotes(player);
 }
 
-void SilenceNotes(Context& ctx) {
-  StopArpeggio(ctx);
-  const int count = PlayedEntries(ctx.Run.PlayList);
-  for (int i = 0; i < count; ++i) Send(ctx, NoteOffMessage(ctx.Settings, ctx.Run.PlayList[i]));
-  ctx.Run.NotesSounding = false;
+void SilenceNotes(const NotePlayer& player) {
+  StopArpeggio(player);
+  const int count = PlayedEntries(player.run.PlayList);
+  for (int i = 0; i < count; ++i) Send(player, NoteOffMessage(player.settings, player.run.PlayList[i]));
+  player.run.NotesSounding = false;
 }
 
 int FrameNoteOffDelay(const TSettings& settings) { return std::max<int>(settings.MidiTime, 0) * 1000 + 500; }

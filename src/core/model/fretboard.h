@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/model/note_types.h"
+#include "core/model/note_value.h"
 
 namespace fretwise {
 
@@ -28,15 +29,16 @@ class TFretboard {
   std::int16_t FretOf(int s, NoteCode note) const {
     const NoteCode open = OpenNote(s);
     if (!HasPitch(open) || !HasPitch(note)) return -1;
-    return static_cast<std::int16_t>((note % 16 - open % 16 + 12) % 12);
+    return static_cast<std::int16_t>((NoteValue(note).PitchClass() - NoteValue(open).PitchClass() + 12) % 12);
   }
   // Note sounding on string s at fret f (frets above 11 allowed, not capped
   // at octave 9), or -1 for a negative fret or a missing open note.
   NoteCode NoteAt(int s, int f) const {
     const NoteCode open = OpenNote(s);
     if (f < 0 || !HasPitch(open)) return -1;
-    const long long steps = static_cast<long long>(open % 16) + f;
-    const long long code = (open / 16 + steps / 12) * 16 + steps % 12;
+    // In long long: a large fret must not wrap round into a valid-looking code.
+    const long long steps = static_cast<long long>(NoteValue(open).Semitones()) + f;
+    const long long code = steps / 12 * 16 + steps % 12;
     return static_cast<NoteCode>(code < kNoteCodeMax ? code : kNoteCodeMax);
   }
 
@@ -52,7 +54,7 @@ class TFretboard {
  private:
   // Inline: the voicing search asks for every string and fret.
   static constexpr long long kNoteCodeMax = 32767;
-  static constexpr bool HasPitch(NoteCode code) { return code >= 0 && code % 16 <= 11; }
+  static constexpr bool HasPitch(NoteCode code) { return NoteValue(code).Pitched(); }
 
   std::int16_t strings_ = 0;
   std::int16_t capo_ = 0;

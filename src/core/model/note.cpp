@@ -35,8 +35,8 @@ constexpr std::array<DegreeCodes, 14> kDegreeCodes = {{
 constexpr NoteCode kNoteCodeMax = 32767;  // pitch class 15: never a note
 
 
-int Octave(int code) { return code / 16; }
-int PitchClass(int code) { return code % 16; }
+int Octave(NoteCode code) { return NoteValue(code).Octave(); }
+int PitchClass(NoteCode code) { return NoteValue(code).PitchClass(); }
 
 // Writes the pitch name and octave digit of a valid code into out (at least 4 bytes).
 std::size_t FormatNoteName(NoteCode code, char* out) {
@@ -133,7 +133,7 @@ IntervalCode TNote::IntervalDistance(NoteCode lower, NoteCode upper) const {
   if (!IsValidNote(lower) || !IsValidNote(upper)) return -1;
   while (upper < lower && Octave(upper) < kMaxOctave) upper = static_cast<NoteCode>(upper + 16);
   if (upper < lower) return 0;
-  int steps = (Octave(upper) - Octave(lower)) * 12 + PitchClass(upper) - PitchClass(lower);
+  int steps = NoteValue(upper).Semitones() - NoteValue(lower).Semitones();
   while (steps > kMaxInterval) steps -= 12;
   return static_cast<IntervalCode>(steps);
 }

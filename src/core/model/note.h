@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "core/model/note_types.h"
+#include "core/model/note_value.h"
 
 namespace fretwise {
 
@@ -40,9 +41,10 @@ class TNote {
   // the voicing search transposes the chord for every root string.
   NoteCode Transpose(NoteCode note, IntervalCode interval, bool carry) const {
     if (!IsValidNote(note) || interval < 0 || interval > kMaxInterval) return -1;
-    const int steps = note % 16 + interval;
-    const int octave = note / 16 + (carry ? steps / 12 : 0);
-    return octave > kMaxOctave ? NoteCode{-1} : static_cast<NoteCode>(octave * 16 + steps % 12);
+    const NoteValue from(note);
+    const int steps = from.PitchClass() + interval;
+    const int octave = from.Octave() + (carry ? steps / 12 : 0);
+    return octave > kMaxOctave ? NoteCode{-1} : NoteValue::Of(octave, steps % 12).Code();
   }
   // "b9" 13, "#11" 18, "8" 12; -1 when the text is no interval name.
   IntervalCode ParseInterval(std::string_view text) const;

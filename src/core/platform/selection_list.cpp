@@ -45,6 +45,14 @@ int FindByPrefix(const SelectionList& list, std::string_view text) {
   return -1;
 }
 
+int FindTyped(const SelectionList& list, std::string_view text, bool completing) {
+  const int count = list.Count();
+  for (int i = 0; i < count; ++i) {
+    if (EqualIgnoringCase(list.Text(i), text)) return i;
+  }
+  return completing ? FindByPrefix(list, text) : -1;
+}
+
 void SelectByText(SelectionList& list, std::string_view text) { list.Select(FindByPrefix(list, text)); }
 
 }  // namespace fretwise

@@ -48,6 +48,11 @@ int SortedPlace(const SelectionList& list, std::string_view text);
 // ignored; -1 when none does. An empty text begins every entry.
 int FindByPrefix(const SelectionList& list, std::string_view text);
 
+// Index of the entry that is text, ASCII case ignored; else, with
+// completing, the first from the top that begins with it; -1 when none.
+// What a player types: D is D though Db stands above it.
+int FindTyped(const SelectionList& list, std::string_view text, bool completing);
+
 // Selects the first entry that begins with text (case ignored); when none
 // does, the list is left with no selection.
 void SelectByText(SelectionList& list, std::string_view text);

@@ -117,7 +117,7 @@ void LoadChords(const PrivateProfile& profile, SelectionList* list, bool strict,
   list->CloseDropDown();
   list->Clear();
   const TNote note;
-  for (const std::string& name : profile.KeyNames(kChordsSection, kSectionKeysCapacity)) {
+  for (const std::string& name : profile.KeyNames(kChordsSection)) {
     const std::string definition = profile.GetString(kChordsSection, name, "", kCatalogueDefinitionCapacity);
     const TokenRange tokens(definition);
     if (!IsValidChord(note, tokens)) {
@@ -141,7 +141,7 @@ void LoadTunings(const PrivateProfile& profile, SelectionList* list, ErrorSink* 
   list->CloseDropDown();
   list->Clear();
   const TNote note;
-  const std::vector<std::string> names = profile.KeyNames(kTuningsSection, kSectionKeysCapacity);
+  const std::vector<std::string> names = profile.KeyNames(kTuningsSection);
   if (names.empty()) return;
   for (const std::string& name : names) {
     if (CheckTuning(profile, errors, note, name)) list->Append(name);

@@ -1,8 +1,12 @@
 #include "core/settings/named_selection.h"
 
+#include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include "core/context.h"
+#include "core/model/ascii_case.h"
+#include "core/platform/selection_list.h"
 #include "core/settings/catalogue.h"
 #include "core/settings/text_capacities.h"
 
@@ -26,11 +30,36 @@ std::optional<std::string> NumberText(std::string_view text) {
   return std::to_string(value);
 }
 
+constexpr std::size_t kQuotedBytes = 80;
+
 }  // namespace
 
+std::string QuotedName(std::string_view name) {
+  std::size_t cut = std::min(name.size(), kQuotedBytes);
+  // Back to the start of a character rather than into the middle of one.
+  while (cut < name.size() && cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  std::string quoted;
+  for (char c : name.substr(0, cut)) quoted += c == '\0' ? std::string("\\0") : std::string(1, c);
+  if (cut < name.size()) quoted += "...";
+  return quoted;
+}
+
 SelectionFailure SelectExactName(SelectionList* list, std::string_view name, std::string_view what) {
-  const int index = IndexOf(list, name);
-  if (index < 0) return "unknown " + std::string(what) + ": " + std::string(name);
+  int index = IndexOf(list, name);
+  if (index < 0 && list != nullptr) {
+    std::vector<int> folded;
+    for (int i = 0; i < list->Count(); ++i) {
+      if (EqualIgnoringCase(list->Text(i), name)) folded.push_back(i);
+    }
+    if (folded.size() > 1) {
+      std::string names;
+      for (const int i : folded) names += (names.empty() ? "" : ", ") + list->Text(i);
+      return std::string(what) + " " + QuotedName(name) + " is ambiguous: it names " + names +
+             " (case decides)";
+    }
+    if (!folded.empty()) index = folded.front();
+  }
+  if (index < 0) return "unknown " + std::string(what) + ": " + QuotedName(name);
   list->Select(index);
   return std::nullopt;
 }
@@ -44,12 +73,13 @@ SelectionFailure SelectNumber(SelectionList* list, std::string_view number, std:
   }
   const int count = list != nullptr ? list->Count() : 0;
   const std::string range = count == 0 ? "none" : "1.." + std::to_string(count);
-  return std::string(what) + " out of range: " + (text ? *text : std::string(number)) + " (" + range + ")";
+  return std::string(what) + " out of range: " + (text ? *text : QuotedName(number)) + " (" + range + ")";
 }
 
 SelectionFailure SelectTuningByName(const PrivateProfile& profile, const Selection& lists, std::string_view name) {
   if (SelectionFailure failed = SelectExactName(lists.TuningCombo, name, "tuning")) return failed;
-  FillRootStringsForTuning(profile, lists.RootStringCombo, name, kTuningWatchCapacity);
+  // The entry's own name: the one given may differ in case.
+  FillRootStringsForTuning(profile, lists.RootStringCombo, SelectedText(*lists.TuningCombo), kTuningWatchCapacity);
   return std::nullopt;
 }
 

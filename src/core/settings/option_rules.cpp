@@ -122,10 +122,11 @@ SettingWrites FontWrites(const TSettings& settings, std::string_view faceUsed) {
   };
 }
 
-SettingWrites IntervalColourWrites(const TSettings& settings) {
+SettingWrites IntervalColourWrites(const TSettings& settings, bool dark) {
   SettingWrites writes;
   for (const ParameterKey& key : kParameterKeys) {
-    if (std::holds_alternative<IntervalColourEntry>(key.field)) writes.push_back(ParameterWrite(settings, key));
+    const auto* entry = std::get_if<IntervalColourEntry>(&key.field);
+    if (entry && entry->dark == dark) writes.push_back(ParameterWrite(settings, key));
   }
   return writes;
 }

@@ -112,8 +112,8 @@ void RaiseSpacingsForFont(TSettings& settings);
 // font's height), FontStyle, FontColor.
 SettingWrites FontWrites(const TSettings& settings, std::string_view faceUsed);
 
-// DefColor0 ... DefColor15, every one of them.
-SettingWrites IntervalColourWrites(const TSettings& settings);
+// DefColor0 ... DefColor15 (the light set) or DarkColor0 ... DarkColor15, every one of them.
+SettingWrites IntervalColourWrites(const TSettings& settings, bool dark = false);
 // One colour key as colour text.
 SettingWrite ColourWrite(std::string_view key, Colour colour);
 // A key with its field's value, as the file holds it.

@@ -41,9 +41,10 @@ enum class Said {
   AtStart,  // replaced; check reports the message and the window shows it at start
 };
 
-// Entry i of TSettings::IntervalColors.
+// Entry i of TSettings::IntervalColors, or of DarkIntervalColors.
 struct IntervalColourEntry {
   std::size_t index;
+  bool dark = false;
   bool operator==(const IntervalColourEntry&) const = default;
 };
 
@@ -53,7 +54,7 @@ struct IntervalColourEntry {
 // reader (parameter_values.cpp).
 using SettingField = std::variant<std::monostate, std::int16_t TSettings::*, std::string TSettings::*,
                                   Colour TSettings::*, IntervalColourEntry, NoteSpelling TSettings::*,
-                                  ViewColumns TSettings::*>;
+                                  ViewColumns TSettings::*, ColourScheme TSettings::*>;
 
 struct ParameterKey {
   std::string_view name;
@@ -68,6 +69,14 @@ struct ParameterKey {
   // {default} stand for their values.
   std::string_view message;
 };
+
+// What is said of a number outside its range, at start and by check.
+inline constexpr std::string_view kOutOfRangeMessage = "{name} out of {low}..{high}, set to {replacement}";
+
+// A number with a range: a value outside it is replaced and said at start.
+constexpr ParameterKey RangedKey(std::string_view name, std::int16_t def, SettingField field, AcceptedRange range) {
+  return {name, KeyType::Int, field, def, {}, 0, range, Said::AtStart, kOutOfRangeMessage};
+}
 
 constexpr ParameterKey IntKey(std::string_view name, std::int16_t def, SettingField field = {},
                               std::optional<AcceptedRange> range = {}, Said said = Said::No,
@@ -91,29 +100,32 @@ constexpr ParameterKey ChoiceKey(std::string_view name, std::string_view def, st
 
 // A new key is one more row. They are read in this order, and a colour with
 // missing components takes them from the colour above it, so FontColor,
-// DefColor0..15, FretColor and StringColor keep their order.
+// DefColor0..15, FretColor, StringColor and DarkColor0..15 keep their order.
 inline constexpr ParameterKey kParameterKeys[] = {
     TextKey("FontName", "Courier", kFontNameCapacity),
-    IntKey("FontSize", -12),
+    RangedKey("FontSize", -12, {}, AcceptedRange{-128, 128, -12}),
     TextKey("FontStyle", "", kFontStyleCapacity, &TSettings::FontStyle),
     ColourKey("FontColor", "0 0 0", &TSettings::FontColor),
-    IntKey("MidiChannel", 1, &TSettings::MidiChannel, AcceptedRange{0, 15, 1}),
-    IntKey("MidiPatch", 1, &TSettings::MidiPatch, AcceptedRange{0, 127, 1}),
-    IntKey("MidiVel", 127, &TSettings::MidiVel, AcceptedRange{1, 127, 100}),
-    IntKey("MidiOctave", 1, &TSettings::MidiOctave, AcceptedRange{-3, 3, 0}),
-    IntKey("MidiTime", 1, &TSettings::MidiTime, AcceptedRange{0, 9, 1}),
-    IntKey("MidiArpDelay", 50, &TSettings::MidiArpDelay, AcceptedRange{0, 999, 50}),
+    RangedKey("MidiChannel", 1, &TSettings::MidiChannel, AcceptedRange{0, 15, 1}),
+    RangedKey("MidiPatch", 1, &TSettings::MidiPatch, AcceptedRange{0, 127, 1}),
+    RangedKey("MidiVel", 127, &TSettings::MidiVel, AcceptedRange{1, 127, 100}),
+    RangedKey("MidiOctave", 1, &TSettings::MidiOctave, AcceptedRange{-3, 3, 0}),
+    RangedKey("MidiTime", 1, &TSettings::MidiTime, AcceptedRange{0, 9, 1}),
+    RangedKey("MidiArpDelay", 50, &TSettings::MidiArpDelay, AcceptedRange{0, 999, 50}),
     TextKey("PrefEditor", "NOTEPAD.EXE", kEditorCapacity, &TSettings::PrefEditor),
-    IntKey("PageTop", 50, &TSettings::PageTop, AcceptedRange{0, 100, 30}),
-    IntKey("PageLeft", 50, &TSettings::PageLeft, AcceptedRange{0, 100, 30}),
-    IntKey("FretSpacing", 30, &TSettings::FretSpacing, AcceptedRange{20, 300, 30}),
-    IntKey("StringSpacing", 30, &TSettings::StringSpacing, AcceptedRange{20, 300, 30}),
+    RangedKey("PageTop", 50, &TSettings::PageTop, AcceptedRange{0, 100, 30}),
+    RangedKey("PageLeft", 50, &TSettings::PageLeft, AcceptedRange{0, 100, 30}),
+    RangedKey("FretSpacing", 30, &TSettings::FretSpacing, AcceptedRange{20, 300, 30}),
+    RangedKey("StringSpacing", 30, &TSettings::StringSpacing, AcceptedRange{20, 300, 30}),
     FlagKey("CFIntervals", 0, &TSettings::CFIntervals),
     FlagKey("CFChord", 0, &TSettings::CFChord),
     FlagKey("ShapesPanel", 0, &TSettings::ShapesPanel),
     FlagKey("ShapeFingers", 0, &TSettings::ShapeFingers),
     IntKey("ShapePages", 0, &TSettings::ShapePages, AcceptedRange{0, 99, 0}),
     ChoiceKey("Columns", "one", kColumnsCapacity, &TSettings::Columns),
+    // Missing: today's white paper. The starter catalogue follows the desktop.
+    ChoiceKey("ColourScheme", "light", kColourSchemeCapacity, &TSettings::Scheme, Said::ByCheck,
+              "Unknown {name} \"{text}\", {default} used"),
     ColourKey("DefColor0", "0 0 0", IntervalColourEntry{0}),
     ColourKey("DefColor1", "0 0 0", IntervalColourEntry{1}),
     ColourKey("DefColor2", "0 0 0", IntervalColourEntry{2}),
@@ -132,11 +144,28 @@ inline constexpr ParameterKey kParameterKeys[] = {
     ColourKey("DefColor15", "0 0 0", IntervalColourEntry{15}),
     ColourKey("FretColor", "60 60 60", &TSettings::FretColor),
     ColourKey("StringColor", "200 0 0", &TSettings::StringColor),
+    // The set for dark paper; missing, a lighter version of the starter's DefColor set.
+    ColourKey("DarkColor0", "255 110 110", IntervalColourEntry{0, true}),
+    ColourKey("DarkColor1", "255 170 80", IntervalColourEntry{1, true}),
+    ColourKey("DarkColor2", "110 210 110", IntervalColourEntry{2, true}),
+    ColourKey("DarkColor3", "90 210 210", IntervalColourEntry{3, true}),
+    ColourKey("DarkColor4", "130 160 255", IntervalColourEntry{4, true}),
+    ColourKey("DarkColor5", "200 140 240", IntervalColourEntry{5, true}),
+    ColourKey("DarkColor6", "215 165 115", IntervalColourEntry{6, true}),
+    ColourKey("DarkColor7", "175 175 175", IntervalColourEntry{7, true}),
+    ColourKey("DarkColor8", "255 130 210", IntervalColourEntry{8, true}),
+    ColourKey("DarkColor9", "185 185 185", IntervalColourEntry{9, true}),
+    ColourKey("DarkColor10", "100 200 150", IntervalColourEntry{10, true}),
+    ColourKey("DarkColor11", "195 195 195", IntervalColourEntry{11, true}),
+    ColourKey("DarkColor12", "215 215 100", IntervalColourEntry{12, true}),
+    ColourKey("DarkColor13", "205 205 205", IntervalColourEntry{13, true}),
+    ColourKey("DarkColor14", "215 215 215", IntervalColourEntry{14, true}),
+    ColourKey("DarkColor15", "225 225 225", IntervalColourEntry{15, true}),
     ChoiceKey("Spelling", "classic", kSpellingCapacity, &TSettings::Spelling, Said::ByCheck,
               "Unknown {name} \"{text}\", {default} used"),
-    IntKey("Capo", 0, &TSettings::Capo, AcceptedRange{0, 11, 0}, Said::AtStart,
-           "{name} out of {low}..{high}, set to {replacement}"),
+    RangedKey("Capo", 0, &TSettings::Capo, AcceptedRange{0, 11, 0}),
     FlagKey("LeftHanded", 0, &TSettings::LeftHanded),
+    FlagKey("FollowSelection", 0, &TSettings::FollowSelection),
     TextKey("LastKey", "", kSelectionTextCapacity),
     TextKey("LastChord", "", kSelectionTextCapacity),
     TextKey("LastFret", "", kSelectionTextCapacity),
@@ -158,7 +187,8 @@ consteval bool SameName(std::string_view a, std::string_view b) {
 }
 
 // Names match case-insensitively in the file, so no two may differ only in
-// case; a default lies in the range its writers accept.
+// case; a default lies in the range its writers accept; every number other
+// than a flag has a range, so that no value a dialog would refuse passes.
 consteval bool WellFormed() {
   for (const ParameterKey& key : kParameterKeys) {
     for (const ParameterKey& other : kParameterKeys) {
@@ -169,6 +199,7 @@ consteval bool WellFormed() {
       return false;
     }
     if ((key.said == Said::No) != key.message.empty()) return false;
+    if (key.type == KeyType::Int && !key.range) return false;
   }
   return true;
 }

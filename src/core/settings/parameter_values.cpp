@@ -19,7 +19,9 @@ auto FieldIn(Settings& settings, const SettingField& field) -> decltype(&(settin
 
 template <class Settings>
 auto ColourIn(Settings& settings, const SettingField& field) -> decltype(&settings.IntervalColors[0]) {
-  if (const auto* entry = std::get_if<IntervalColourEntry>(&field)) return &settings.IntervalColors.at(entry->index);
+  if (const auto* entry = std::get_if<IntervalColourEntry>(&field)) {
+    return &(entry->dark ? settings.DarkIntervalColors : settings.IntervalColors).at(entry->index);
+  }
   return FieldIn<Colour>(settings, field);
 }
 
@@ -35,12 +37,18 @@ bool StoreChoice(TSettings& settings, const SettingField& field, std::string_vie
     if (known) *columns = *known;
     return known.has_value();
   }
+  if (ColourScheme* scheme = FieldIn<ColourScheme>(settings, field)) {
+    const auto known = ParseColourScheme(text);
+    if (known) *scheme = *known;
+    return known.has_value();
+  }
   return false;
 }
 
 std::string_view ChoiceName(const TSettings& settings, const SettingField& field) {
   if (const NoteSpelling* spelling = FieldIn<NoteSpelling>(settings, field)) return SpellingName(*spelling);
   if (const ViewColumns* columns = FieldIn<ViewColumns>(settings, field)) return ViewColumnsName(*columns);
+  if (const ColourScheme* scheme = FieldIn<ColourScheme>(settings, field)) return ColourSchemeName(*scheme);
   return {};
 }
 
@@ -101,7 +109,8 @@ TSettings::TSettings() {
 
 std::int16_t ReadParameterNumber(const PrivateProfile& profile, const ParameterKey& key) {
   const std::int16_t value = profile.GetInt(kParameterSection, key.name, key.number);
-  return key.type == KeyType::Flag ? (value != 0 ? 1 : 0) : value;
+  if (key.type == KeyType::Flag) return value != 0 ? 1 : 0;
+  return key.range ? Accept(value, *key.range) : value;
 }
 
 std::string ReadParameterText(const PrivateProfile& profile, const ParameterKey& key) {
@@ -113,7 +122,7 @@ std::optional<ParameterProblem> ReadParameter(const PrivateProfile& profile, con
   switch (key.type) {
     case KeyType::Int:
     case KeyType::Flag: {
-      const std::int16_t value = ReadParameterNumber(profile, key);
+      const std::int16_t value = profile.GetInt(kParameterSection, key.name, key.number);
       if (key.said != Said::No && key.range && Accept(value, *key.range) != value) {
         StoreNumber(settings, key, key.range->replacement);
         return ParameterProblem{Message(key, std::to_string(value)), key.said};
@@ -146,7 +155,8 @@ std::vector<ParameterProblem> ReadParameters(const PrivateProfile& profile, TSet
   std::vector<ParameterProblem> problems;
   ColourComponents components{0, 0, 0};
   for (const ParameterKey& key : kParameterKeys) {
-    if (std::holds_alternative<std::monostate>(key.field)) continue;
+    // A number without a field (FontSize) is still checked against its range.
+    if (std::holds_alternative<std::monostate>(key.field) && !key.range) continue;
     if (auto problem = ReadParameter(profile, key, settings, components)) problems.push_back(std::move(*problem));
   }
   return problems;

@@ -17,8 +17,8 @@ struct ParameterProblem {
   bool operator==(const ParameterProblem&) const = default;
 };
 
-// An Int or Flag key as read (the default when missing; a Flag 0 or 1). The
-// range is not applied: that is for keys with a field (ReadParameters).
+// An Int or Flag key as read (the default when missing; a Flag 0 or 1; a
+// number outside its range replaced, without a word: ReadParameters says it).
 std::int16_t ReadParameterNumber(const PrivateProfile& profile, const ParameterKey& key);
 // A Text key as read.
 std::string ReadParameterText(const PrivateProfile& profile, const ParameterKey& key);

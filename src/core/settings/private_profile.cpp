@@ -16,6 +16,7 @@
 #include "core/files/atomic_file.h"
 #include "core/files/file_descriptor.h"
 #include "core/settings/profile_document.h"
+#include "core/settings/settings_file_problem.h"
 
 namespace fretwise {
 namespace {
@@ -42,7 +43,8 @@ std::int64_t CoarseNowNs() {
   return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-enum class ReadStatus { Read, Missing, Unreadable };
+// Foreign: text in an encoding that cannot be edited byte for byte.
+enum class ReadStatus { Read, Missing, Unreadable, Foreign };
 
 struct FileContent {
   ReadStatus status = ReadStatus::Missing;
@@ -77,7 +79,7 @@ FileContent ReadWhole(const std::filesystem::path& path) {
     content.bytes.append(chunk, static_cast<std::size_t>(got));
   }
   content.stamp = StampOf(content.info);
-  content.status = ReadStatus::Read;
+  content.status = ForeignEncoding(content.bytes) ? ReadStatus::Foreign : ReadStatus::Read;
   return content;
 }
 
@@ -226,7 +228,7 @@ std::vector<std::string> PrivateProfile::KeyNames(std::string_view section,
     if (keys == nullptr || capacity == 0) return names;
     std::size_t used = 1;  // the zero that closes the list
     for (std::string_view name : *keys) {
-      if (used + name.size() + 1 > capacity) break;
+      if (name.size() + 1 > capacity - used) break;
       used += name.size() + 1;
       names.emplace_back(name);
     }
@@ -243,8 +245,9 @@ bool PrivateProfile::WriteString(std::string_view section, std::string_view key,
     AtomicFile file(path_);
     if (!file.Good()) return false;
     FileContent old = ReadWhole(file.Target());
-    // An unreadable file is not replaced: its text would be lost.
-    if (old.status == ReadStatus::Unreadable) return false;
+    // An unreadable file is not replaced, nor one in another encoding: its
+    // text would be lost or garbled.
+    if (old.status == ReadStatus::Unreadable || old.status == ReadStatus::Foreign) return false;
     std::string text = ProfileDocument(std::move(old.bytes)).WithValue(section, key, value);
 
     const std::int64_t writeStart = CoarseNowNs();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +21,10 @@ class ProfileDocument;
 // names and values are trimmed bytes. Reads parse the file through a cache
 // keyed on its identity, size and modification time (one stat() a look), so
 // an edit from outside is seen at the next read. Writes replace the file
-// atomically, keep every other line byte for byte and refresh the cache.
+// atomically, keep every other line byte for byte and its line ends (LF,
+// CRLF or CR) and refresh the cache. A file in an encoding that cannot be
+// edited that way (UTF-16, UTF-32, NUL bytes) reads as empty and is never
+// written; SettingsFileProblem says why.
 class PrivateProfile {
   struct Cache;
 
@@ -69,9 +73,12 @@ class PrivateProfile {
   // the value (optional sign), 0 when it does not start with a number, held
   // to -32768..32767.
   std::int16_t GetInt(std::string_view section, std::string_view key, std::int16_t def) const;
-  // The key names of a section in file order, each listed once, as far as they
-  // fit a buffer of capacity bytes (each name and its zero, plus a final zero).
-  std::vector<std::string> KeyNames(std::string_view section, std::size_t capacity = kSectionKeysCapacity) const;
+  // The key names of a section in file order, each listed once; with a
+  // capacity, as far as they fit a buffer of that many bytes (each name and
+  // its zero, plus a final zero). The catalogue takes every name: a fixed
+  // buffer would drop the names past it without a word.
+  std::vector<std::string> KeyNames(std::string_view section,
+                                    std::size_t capacity = std::numeric_limits<std::size_t>::max()) const;
 
   // Sets the key, creating section and file as needed. False when the file
   // could not be written, or when the names or the value cannot stand in a

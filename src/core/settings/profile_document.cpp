@@ -48,16 +48,17 @@ void ProfileDocument::Parse() {
 
   bool styleKnown = false;
   for (std::size_t pos = bodyBegin_; pos < all.size();) {
-    const std::size_t newline = all.find('\n', pos);
+    // A line ends at LF, CRLF or a CR alone (the old Macintosh files).
+    const std::size_t breakAt = all.find_first_of("\r\n", pos);
     Line line{pos, 0, 0};
-    if (newline == std::string_view::npos) {
+    if (breakAt == std::string_view::npos) {
       line.length = all.size() - pos;
     } else {
-      const bool cr = newline > pos && all[newline - 1] == '\r';
-      line.length = newline - pos - (cr ? 1 : 0);
-      line.end = cr ? 2 : 1;
+      line.length = breakAt - pos;
+      const bool crlf = all[breakAt] == '\r' && breakAt + 1 < all.size() && all[breakAt + 1] == '\n';
+      line.end = crlf ? 2 : 1;
       if (!styleKnown) {
-        crlf_ = cr;
+        lineEnd_ = crlf ? "\r\n" : all[breakAt] == '\r' ? "\r" : "\n";
         styleKnown = true;
       }
     }
@@ -151,8 +152,9 @@ std::string ProfileDocument::WithValue(std::string_view section, std::string_vie
 }
 
 bool PlaceableEntry(std::string_view section, std::string_view key, std::string_view value) {
+  // A NUL byte would make the whole file read as no text (see ForeignEncoding).
   const auto breaks = [](std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
   };
   section = TrimBlanks(section);
   key = TrimBlanks(key);

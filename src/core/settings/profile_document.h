@@ -69,7 +69,7 @@ class ProfileDocument {
   struct Line {
     std::size_t begin = 0;
     std::size_t length = 0;  // without the line end
-    std::size_t end = 0;     // line end: 0, 1 (LF) or 2 (CRLF)
+    std::size_t end = 0;     // line end: 0, 1 (LF or CR) or 2 (CRLF)
   };
   struct Entry {
     std::size_t line = 0;
@@ -86,11 +86,11 @@ class ProfileDocument {
 
   void Parse();
   std::string_view LineText(const Line& line) const;
-  std::string NewLineEnd() const { return crlf_ ? "\r\n" : "\n"; }
+  std::string NewLineEnd() const { return std::string(lineEnd_); }
 
   std::string text_;
   std::size_t bodyBegin_ = 0;  // past a byte-order mark
-  bool crlf_ = false;
+  std::string_view lineEnd_ = "\n";  // the first line's, for lines a write adds
   std::vector<Line> lines_;
   std::vector<Section> sections_;
   std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> sectionIndex_;
@@ -100,8 +100,9 @@ class ProfileDocument {
 };
 
 // Whether section, key and value written as "[section]" and "key=value" lines
-// read back as the same entry (no line breaks, no "]" in the section, no "="
-// in the key, a key that does not look like a header or a comment).
+// read back as the same entry (no line breaks or NUL bytes, no "]" in the
+// section, no "=" in the key, a key that does not look like a header or a
+// comment).
 bool PlaceableEntry(std::string_view section, std::string_view key, std::string_view value);
 
 }  // namespace fretwise

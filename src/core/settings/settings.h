@@ -6,6 +6,7 @@
 
 #include "core/platform/colour.h"
 #include "core/platform/font_description.h"
+#include "core/settings/colour_scheme.h"
 #include "core/settings/view_columns.h"
 #include "core/spelling/spelling.h"
 
@@ -67,13 +68,16 @@ struct TSettings {
   std::int16_t ShapeFingers;  // View > Finger numbers in shapes, on screen and on paper
   std::int16_t ShapePages;    // sheet pages of shapes a printout takes, the best first; 0 for all
   ViewColumns Columns;       // View > Columns, screen only
-  std::array<Colour, 16> IntervalColors;
+  ColourScheme Scheme;      // the screen's paper and interval colours
+  std::array<Colour, 16> IntervalColors;      // the light set, on white paper
+  std::array<Colour, 16> DarkIntervalColors;  // the set for dark paper
   Colour FretColor;
   Colour StringColor;
   TFontDialogData FontDialogData;
   NoteSpelling Spelling;
   std::int16_t Capo;        // open strings raised by that many semitones
   std::int16_t LeftHanded;  // 1: the fretboards are drawn mirrored
+  std::int16_t FollowSelection;  // 1: a change of the selection calculates it at once, silently
 };
 
 }  // namespace fretwise

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "core/files/file_trust.h"
+
 namespace fretwise {
 
 namespace {
@@ -32,6 +34,9 @@ SettingsLocation LocateSettingsFile(const std::filesystem::path& workingDir, con
   const std::filesystem::path folder = ConfigFolder(xdgConfigHome, home);
   if (!folder.empty()) location.configFile = folder / kFileName;
   if (IsThere(location.workingFile)) {
+    if (auto reason = DistrustReason(location.workingFile)) location.distrusted = std::move(*reason);
+  }
+  if (location.distrusted.empty() && IsThere(location.workingFile)) {
     location.file = location.workingFile;
     location.found = true;
   } else if (!location.configFile.empty() && IsThere(location.configFile)) {
@@ -48,6 +53,13 @@ SettingsLocation LocateSettingsFile() {
   std::filesystem::path workingDir = std::filesystem::current_path(error);
   if (error) workingDir = ".";
   return LocateSettingsFile(workingDir, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+std::string DistrustNotice(const SettingsLocation& location) {
+  if (location.distrusted.empty()) return {};
+  std::string text = location.workingFile.string() + " is not used: " + location.distrusted;
+  if (location.found) text += "; using " + location.file.string() + " instead";
+  return text;
 }
 
 std::string SettingsSearchText(const SettingsLocation& location) {

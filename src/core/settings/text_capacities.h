@@ -27,8 +27,6 @@ inline constexpr std::size_t kSelectionTextCapacity = 80;
 inline constexpr std::size_t kDefinitionCapacity = kListTextChars + 1;
 // A definition as the catalogue loaders check it.
 inline constexpr std::size_t kCatalogueDefinitionCapacity = 128;
-// The name list of a section (SectionKeys): names past it are not seen.
-inline constexpr std::size_t kSectionKeysCapacity = 8192;
 // The message of the last rejected entry (ErrorText).
 inline constexpr std::size_t kErrorTextCapacity = 128;
 inline constexpr std::size_t kFontNameCapacity = 80;   // FontName as read
@@ -39,6 +37,7 @@ inline constexpr std::size_t kEditorCapacity = 128;       // PrefEditor
 inline constexpr std::size_t kDeviceNameCapacity = 128;  // MidiDevice, SoundFont
 inline constexpr std::size_t kSpellingCapacity = 80;     // Spelling
 inline constexpr std::size_t kColumnsCapacity = 80;      // Columns
+inline constexpr std::size_t kColourSchemeCapacity = 80;  // ColourScheme
 inline constexpr std::size_t kWinSizeCapacity = 64;      // WinSize, written only
 
 }  // namespace fretwise

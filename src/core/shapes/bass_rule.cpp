@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/model/note_value.h"
 #include "core/shapes/courses.h"
 
 namespace fretwise {
@@ -9,9 +10,9 @@ namespace fretwise {
 namespace {
 
 constexpr int kFewCourses = 4;
-constexpr int kHighBassSemitones = 3 * 12;  // C3
+constexpr int kHighBassSemitones = NoteValue::Of(3, 0).Semitones();  // C3
 
-int Semitones(NoteCode code) { return code / 16 * 12 + code % 16; }
+int Semitones(NoteCode code) { return NoteValue(code).Semitones(); }
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 namespace fretwise {
 
-struct Context;
+struct NotePlayer;
 struct Shape;
 
 // Sounds a shape as a strum: PlayList takes its notes string by string in
@@ -10,6 +10,6 @@ struct Shape;
 // the note-ons leave MidiArpDelay ms apart whatever the arpeggio toggle says.
 // False, and nothing changes, when no output is open or nothing sounds.
 // The caller starts its note-off timer.
-bool PlayShape(Context& ctx, const Shape& shape);
+bool PlayShape(const NotePlayer& player, const Shape& shape);
 
 }  // namespace fretwise

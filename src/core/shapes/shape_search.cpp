@@ -7,6 +7,7 @@
 #include <limits>
 #include <queue>
 
+#include "core/model/note_value.h"
 #include "core/shapes/bass_rule.h"
 #include "core/shapes/chord_tones.h"
 #include "core/shapes/courses.h"
@@ -28,7 +29,7 @@ constexpr long kStepBudget = 150000;
 
 using Frets = std::array<int, kMaxStrings>;
 
-int Semitones(NoteCode code) { return code / 16 * 12 + code % 16; }
+int Semitones(NoteCode code) { return NoteValue(code).Semitones(); }
 
 std::uint16_t Bit(int pitchClass) { return static_cast<std::uint16_t>(1u << pitchClass); }
 

@@ -6,6 +6,7 @@
 #include "core/model/fretboard.h"
 #include "core/model/named_values.h"
 #include "core/model/note.h"
+#include "core/model/note_value.h"
 #include "core/model/tokens.h"
 
 namespace fretwise {
@@ -17,6 +18,15 @@ constexpr std::array<NamedValue<NoteSpelling>, 4> kSpellings{{
     {NoteSpelling::Sharps, "sharps"},
     {NoteSpelling::Flats, "flats"},
     {NoteSpelling::Key, "key"},
+}};
+
+constexpr std::array<NamedValue<NoteSpelling>, 4> kMeanings{{
+    {NoteSpelling::Classic, "classic: one fixed name for each note, C C# D D# E F F# G G# A Bb B, as older "
+                            "settings files show them"},
+    {NoteSpelling::Sharps, "sharps: every note between the letters a sharp, C# D# F# G# A#"},
+    {NoteSpelling::Flats, "flats: every note between the letters a flat, Db Eb Gb Ab Bb"},
+    {NoteSpelling::Key, "key: each chord tone named from the key by its degree, as a score writes it (the "
+                        "third of C# is E#); the key list offers both names of the black keys"},
 }};
 
 using PitchNames = std::array<std::string_view, 12>;
@@ -32,6 +42,8 @@ constexpr std::array<int, 7> kLetterPitch = {0, 2, 4, 5, 7, 9, 11};
 std::optional<NoteSpelling> ParseSpelling(std::string_view text) { return ValueNamed(kSpellings, text); }
 
 std::string_view SpellingName(NoteSpelling spelling) { return NameOf(kSpellings, spelling); }
+
+std::string_view SpellingMeaning(NoteSpelling spelling) { return NameOf(kMeanings, spelling); }
 
 std::string_view PlainPitchName(int pitchClass, NoteSpelling spelling) {
   if (pitchClass < 0 || pitchClass > 11) return {};
@@ -69,8 +81,8 @@ std::string ToneName(int pitchClass, int degree, std::string_view tonic, NoteSpe
 std::string SpelledNoteName(NoteCode code, std::string_view pitchName) {
   const TNote notes;
   if (!notes.IsValidNote(code) || pitchName.empty()) return "??";
-  int octave = code / 16;
-  const int pitch = code % 16;
+  int octave = NoteValue(code).Octave();
+  const int pitch = NoteValue(code).PitchClass();
   const char letter = ToUpperCase(pitchName.front());
   // A B raised past the octave line or a C lowered below it keeps its letter's octave.
   if (letter == 'B' && pitch < 2) --octave;

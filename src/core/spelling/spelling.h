@@ -22,6 +22,8 @@ inline constexpr std::array<NoteSpelling, 4> kNoteSpellings{NoteSpelling::Classi
 std::optional<NoteSpelling> ParseSpelling(std::string_view text);
 // The settings-file text of a spelling.
 std::string_view SpellingName(NoteSpelling spelling);
+// What a spelling does to the names, in one sentence, for the option that chooses it.
+std::string_view SpellingMeaning(NoteSpelling spelling);
 
 // A pitch class 0..11 where no key gives the letter: the classic, sharp or
 // flat name; with Key the name the key list prefers for it (C Db D Eb E F F#

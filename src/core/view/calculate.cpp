@@ -12,10 +12,10 @@ CalculateOutcome CalculateVoicings(Context& ctx, bool play, bool shapes) {
   if (!ctx.Calculation.Voicings) return outcome;
   outcome.found = true;
   // The note-offs must go out for the notes that were switched on.
-  if (ctx.Run.NotesSounding) SilenceNotes(ctx);
+  if (ctx.Run.NotesSounding) SilenceNotes(ctx.Player());
   ctx.Run.PlayList = ctx.Calculation.PlayList;
   if (play && ctx.Run.MidiOut != nullptr) {
-    PlayNotes(ctx);
+    PlayNotes(ctx.Player(), PacingOf(ctx.Run));
     outcome.played = true;
   }
   return outcome;

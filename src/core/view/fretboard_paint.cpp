@@ -28,6 +28,12 @@ constexpr int kHeaderLines = 6;  // four lines of text and two blank ones
 constexpr int kFretPenWidth = 3;
 constexpr int kStringPenWidth = 2;
 
+struct PositionNumeral {
+  int fret;
+  std::string_view text;
+};
+constexpr std::array<PositionNumeral, 4> kPositionNumerals{{{3, "III"}, {5, "V"}, {7, "VII"}, {9, "IX"}}};
+
 std::int16_t Saturated(int value) {
   return static_cast<std::int16_t>(
       std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
@@ -125,12 +131,13 @@ void DrawBlock(Canvas& device, ScopedPen& fretPen, ScopedPen& stringPen, const T
     y += at.ss;
   }
 
-  // Centred on fret lines 3, 5, 7 and 9.
+  // Centred in the fret space each names, as the notes of that fret are: a
+  // player reads III as the third fret, not the wire after it.
   y -= at.ss / 4;
-  canvas.TextOut(at.x0 + 3 * at.fs - (3 * at.cw) / 2, y, "III");
-  canvas.TextOut(at.x0 + 5 * at.fs - at.cw / 2, y, "V");
-  canvas.TextOut(at.x0 + 7 * at.fs - (3 * at.cw) / 2, y, "VII");
-  canvas.TextOut(at.x0 + 9 * at.fs - at.cw, y, "IX");
+  for (const auto& [fret, numeral] : kPositionNumerals) {
+    const int length = static_cast<int>(numeral.size());
+    canvas.TextOut(at.x0 + fret * at.fs - at.fs / 2 - (length * at.cw) / 2, y, numeral);
+  }
 }
 
 // From the left edge of a block to the end of its strings or of its title,

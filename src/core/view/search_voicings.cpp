@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/model/note.h"
+#include "core/model/note_value.h"
 #include "core/model/tokens.h"
 #include "core/platform/selection_list.h"
 #include "core/settings/chord_definitions.h"
@@ -75,7 +76,7 @@ class ChordTones {
     return row;
   }
 
-  static int Semitones(NoteCode note) { return note / 16 * 12 + note % 16; }
+  static int Semitones(NoteCode note) { return NoteValue(note).Semitones(); }
 
  private:
   std::array<IntervalCode, kEntries> byOffset_;
@@ -89,7 +90,7 @@ class StringOffsets {
   StringOffsets(const TFretboard& fretboard, bool strict) : strict_(strict) {
     for (int t = 1; t <= fretboard.Strings(); ++t) {
       const NoteCode open = fretboard.OpenNote(t);
-      const bool pitched = open >= 0 && open % 16 <= 11;
+      const bool pitched = NoteValue(open).Pitched();
       byString_[t - 1] = strict ? (pitched ? ChordTones::Semitones(open) : kUnpitched)
                                 : (pitched ? open % 16 : ChordTones::kNoPitch);
     }
@@ -233,9 +234,9 @@ NoteList FinishPlayList(const NoteList& chordNotes) {
   int octaveOffset = 0;
   int previous = 0;
   for (int i = 0; i < kListSize && chordNotes[i] >= 0; ++i) {
-    const int pitch = chordNotes[i] % 16;
+    const int pitch = NoteValue(chordNotes[i]).PitchClass();
     if (pitch < previous) ++octaveOffset;
-    list[i] = static_cast<NoteCode>((4 + octaveOffset) * 16 + pitch);
+    list[i] = NoteValue::Of(4 + octaveOffset, pitch).Code();
     previous = pitch;
   }
   return list;

@@ -54,13 +54,13 @@ struct VoicingResult {
 SelectionTexts ReadSelection(const Selection& lists);
 
 // Computes the voicing of every root string of selection, reading the chord
-// and tuning definitions afresh from the settings file; changes nothing. Empty when one of the texts is empty.
-// RootStringCount and FretHalfWidth are the numbers at the start of their
-// texts (0 when there is none), held to 0..StringCount and 0..11. A root
-// string on which the first chord note cannot be placed (no such note, no
-// open note) keeps an empty voicing. The capo raises every open string and
-// the spelling names the notes. The key, chord and tuning texts are
-// read as far as ReadSelection reads them.
+// and tuning definitions afresh from the settings file; changes nothing.
+// Empty when one of the texts is empty. RootStringCount and FretHalfWidth
+// are the numbers at the start of their texts (0 when there is none), held
+// to 0..StringCount and 0..11. A root string on which the first chord note
+// cannot be placed (no such note, no open note) keeps an empty voicing. The
+// capo raises every open string and the spelling names the notes. The key,
+// chord and tuning texts are read as far as ReadSelection reads them.
 std::optional<VoicingResult> SearchVoicings(const PrivateProfile& profile, const SearchSettings& with,
                                            const SelectionTexts& selection);
 

@@ -21,6 +21,7 @@ struct SelectionTexts {
   std::string FretWindow;   // "FD:", the half-width of the fret window
   std::string RootStrings;  // "RS:", the number of root strings
   std::string Tuning;
+  bool operator==(const SelectionTexts&) const = default;
 };
 
 }  // namespace fretwise

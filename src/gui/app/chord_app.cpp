@@ -2,17 +2,22 @@
 
 #include <QIcon>
 #include <QStatusBar>
+#include <QStringList>
 #include <array>
 
+#include "core/files/atomic_file.h"
 #include "core/settings/catalogue.h"
 #include "core/settings/parameter_values.h"
 #include "core/settings/remembered_selection.h"
+#include "core/settings/settings_file_problem.h"
 #include "core/settings/starter_catalogue.h"
+#include "core/settings/state_folder.h"
 #include "core/settings/text_capacities.h"
 #include "core/spelling/key_list.h"
 #include "gui/app/after_first_paint.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/first_start.h"
+#include "gui/app/window_layout.h"
 #include "gui/view/chord_client.h"
 #include "gui/view/display_text.h"
 #include "midi_out/midi_output_factory.h"
@@ -50,9 +55,28 @@ TChordApp::~TChordApp() {
   ctx_.Lists = {};
 }
 
+void TChordApp::PassOverWorkingFile(const SettingsLocation& location) {
+  const std::string notice = DistrustNotice(location);
+  if (notice.empty()) return;
+  startNotice_ = QString::fromLocal8Bit(notice);
+  if (!location.found && location.file == location.workingFile)
+    ctx_.Profile = PrivateProfile::FromText(location.file, std::string(StarterCatalogue()));
+}
+
 void TChordApp::Start() {
   FirstStart firstStart;
-  if (!ctx_.Profile.InMemory()) firstStart = EnsureSettingsFile(ctx_.Profile.Path(), makeSettingsFolder_);
+  if (!ctx_.Profile.InMemory()) {
+    // A file that is there but cannot be used is left exactly as it is.
+    if (auto problem = SettingsFileProblem(ctx_.Profile.Path())) {
+      firstStart = {QStringLiteral("%1 %2: the built-in starter catalogue is in use and nothing is saved.")
+                        .arg(PathText(ctx_.Profile.Path()), DisplayText(*problem)),
+                    false};
+    } else {
+      // A start may write nothing; what killed writes left goes all the same.
+      RemoveStaleTemporaries(ctx_.Profile.Path());
+      firstStart = EnsureSettingsFile(ctx_.Profile.Path(), makeSettingsFolder_);
+    }
+  }
   if (!firstStart.fileUsable) {
     ctx_.Profile = PrivateProfile::FromText(ctx_.Profile.Path(), std::string(StarterCatalogue()));
   }
@@ -78,7 +102,12 @@ void TChordApp::Start() {
   frame_->setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.svg")));
 
   frame_->SetupWindow();
-  frame_->showMaximized();
+  // The first start fills the screen; later ones come back as they were left.
+  if (RestoreWindowLayout(*frame_, StateFolder())) {
+    frame_->show();
+  } else {
+    frame_->showMaximized();
+  }
   frame_->SizeBoxesWhileEmpty();
 
   FillFixedLists();
@@ -86,13 +115,19 @@ void TChordApp::Start() {
   LoadChords(ctx_.Profile, ctx_.Lists.ChordCombo, ctx_.Run.StrictMode, ctx_.Errors);
   LoadTunings(ctx_.Profile, ctx_.Lists.TuningCombo, ctx_.Errors);
   RestoreSelection(ctx_.Profile, ctx_.Lists);
+  frame_->CalculateRestored();
 
   // Said last, so that no later message hides it.
-  if (!firstStart.status.isEmpty()) frame_->ShowStatus(firstStart.status);
+  const QString said = QStringList{startNotice_, firstStart.status}.join(QLatin1Char(' ')).trimmed();
+  if (!said.isEmpty()) frame_->ShowStatus(said);
   // Read now: the worker touches neither the settings file nor the
   // environment. It starts once the view is on screen, so that loading the
   // sound libraries neither delays the first paint nor adds to its memory.
   MidiOutputRequest request = ReadMidiOutputRequest(ctx_.Profile);
+  // Notes are sent on the window's thread, so the status line is at hand.
+  request.logFailure = [this](const std::string& failure) {
+    if (frame_) frame_->Midi().ShowStatus(DisplayText(failure));
+  };
   AfterFirstPaint(client_->viewport(), [this, request = std::move(request)]() mutable {
     OpenMidiBesideTheWindow(std::move(request));
   });

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "core/context.h"
+#include "core/settings/settings_location.h"
 #include "core/settings/last_error_sink.h"
 #include "midi_out/midi_output_factory.h"
 #include "gui/view/qt_message_boxes.h"
@@ -38,6 +39,11 @@ class TChordApp {
   // place, says so in the status line and enables the MIDI buttons when
   // there is one.
   void Start();
+  // Before Start, when no --ini named the file: says at start why the
+  // working directory's file is passed over (DistrustNotice), before what the
+  // start itself says; with no configuration folder to go to instead, the
+  // run reads the built-in catalogue and writes nothing.
+  void PassOverWorkingFile(const SettingsLocation& location);
   // The MIDI output has been tried and is in place (MidiOut, when there is one).
   bool MidiTried() const { return midiTried_; }
 
@@ -52,6 +58,7 @@ class TChordApp {
 
   Context ctx_;
   bool makeSettingsFolder_;
+  QString startNotice_;
   QtScheduler scheduler_;
   QtMessageBoxes messages_;
   LastErrorSink errors_;

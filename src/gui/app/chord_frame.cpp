@@ -38,7 +38,7 @@ struct CommandEntry {
 };
 
 // The event table: every command the frame answers, by the frame or its parts.
-constexpr std::array<CommandEntry, 25> kCommands{{
+constexpr std::array<CommandEntry, 27> kCommands{{
     {CM_CALCULATE, [](TChordFrame& f) { f.CmCalculate(); }, "&Calculate Voicing", ":/icons/calculate.svg", false},
     {CM_STRICT, [](TChordFrame& f) { f.CmStrict(); }, "STRICT", ":/icons/strict.svg", true},
     {CM_EXIT, [](TChordFrame& f) { f.CmExit(); }, "E&xit", nullptr, false},
@@ -64,6 +64,8 @@ constexpr std::array<CommandEntry, 25> kCommands{{
     {CM_PRINTERSETUP, [](TChordFrame& f) { f.Printing().CmPrinterSetup(); }, "Printer Set&up", nullptr, false},
     {CM_EXPORT, [](TChordFrame& f) { f.Printing().CmExport(); }, "Expor&t ...", nullptr, false},
     {CM_COPY, [](TChordFrame& f) { f.CmCopy(); }, "&Copy", nullptr, false},
+    {CM_SHORTCUTS, [](TChordFrame& f) { f.CmShortcuts(); }, "&Keyboard shortcuts", nullptr, false},
+    {CM_SETTINGSFILE, [](TChordFrame& f) { f.CmSettingsFile(); }, "&Settings file", nullptr, false},
 }};
 
 }  // namespace
@@ -82,6 +84,9 @@ TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
 
   tuningWatch_.setSingleShot(true);
   connect(&tuningWatch_, &QTimer::timeout, this, &TChordFrame::TuningWatchTick);
+  followSelection_.setSingleShot(true);
+  followSelection_.setInterval(0);
+  connect(&followSelection_, &QTimer::timeout, this, &TChordFrame::FollowSelection);
 
   CreateActions();
   GroupColumnsChoice();
@@ -89,6 +94,11 @@ TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
 
 TChordFrame::~TChordFrame() {
   tuningWatch_.stop();
+  // The boxes outlive this object's members while the window's children go:
+  // a last focus change must not reach the follow timer.
+  for (const int id : {ID_KEYCOMBO, ID_CHORDCOMBO, ID_FRETCOMBO, ID_ROOTSTRINGCOMBO, ID_TUNINGCOMBO}) {
+    if (QComboBox* box = Combo(id)) disconnect(box, nullptr, this, nullptr);
+  }
 }
 
 Context& TChordFrame::Ctx() const { return app_.Ctx(); }

@@ -14,6 +14,7 @@
 #include "gui/shapes/shapes_part.h"
 
 class QAction;
+class QLabel;
 class QComboBox;
 class QCompleter;
 class QMenu;
@@ -94,6 +95,8 @@ class TChordFrame : public QMainWindow {
   void CmStrict();
   void CmExit();
   void CmAbout();
+  void CmShortcuts();
+  void CmSettingsFile();
   void CmEditIni();
   void CmRescan();
   void CmCopy();
@@ -113,6 +116,11 @@ class TChordFrame : public QMainWindow {
   // Calculate's selection is searched again and the view and the shapes
   // panel show it.
   void RecalculateView();
+  // A box's selection changed: once the events of now are handled, the view
+  // follows it (FollowSelection) or says it is stale (frame_follow_selection.cpp).
+  void SelectionChanged();
+  // At start: the restored selection is calculated, silently, when the view follows it.
+  void CalculateRestored();
   void CmColumnsAuto();
   void CmColumnsOne();
 
@@ -127,6 +135,7 @@ class TChordFrame : public QMainWindow {
   QMenu* createPopupMenu() override { return nullptr; }
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -139,6 +148,11 @@ class TChordFrame : public QMainWindow {
   void ShowColumnsChoice();
   void ChooseColumns(ViewColumns columns);
   void TuningWatchTick();
+  void FollowSelection();
+  // Shows or hides the status line's "press Calculate" while the view is off the selection.
+  void ShowStale();
+  // The silent Calculate of the lists' selection, when the view follows it.
+  void CalculateSilently();
   // Hands file to the desktop's handler; a message box when that fails too,
   // saying editorFailure first.
   void OpenWithDesktop(const QString& file, const QString& editorFailure);
@@ -154,6 +168,8 @@ class TChordFrame : public QMainWindow {
   QSpinBox* capoBox_ = nullptr;
   std::unique_ptr<ComboSelectionList> keyList_, chordList_, fretList_, rootStringList_, tuningList_;
   QTimer tuningWatch_;  // the tuning watch, re-armed on each tick
+  QTimer followSelection_;  // one follow for a burst of changes (a refill, a restore)
+  QLabel* staleNote_ = nullptr;
   std::string lastTuningName_;
   MidiPart midi_;
   ShapesPart shapes_;

@@ -18,14 +18,20 @@ void TChordFrame::CmCalculate() {
   const CalculateOutcome outcome = CalculateVoicings(ctx, ctx.Run.MidiPlay, shapes_.Panel() != nullptr);
   shapes_.ShowCalculated();
   RedrawClient();
+  ShowStale();
   if (outcome.played) midi_.HoldPlayedNotes();
 }
 
 void TChordFrame::RecalculateView() {
   Context& ctx = Ctx();
+  if (ctx.Settings.FollowSelection != 0) {
+    CalculateSilently();
+    return;
+  }
   Recalculate(ctx.Calculation, ctx.Profile, SearchSettingsOf(ctx));
   shapes_.ShowCalculated();
   RedrawClient();
+  ShowStale();
 }
 
 void TChordFrame::CmStrict() {

@@ -1,4 +1,5 @@
 // Exit: the only way out that saves the selection and the window's place.
+#include <QCloseEvent>
 #include <QRect>
 #include <array>
 #include <cstdio>
@@ -6,7 +7,9 @@
 #include "core/context.h"
 #include "core/settings/parameter_table.h"
 #include "core/settings/remembered_selection.h"
+#include "core/settings/state_folder.h"
 #include "gui/app/chord_frame.h"
+#include "gui/app/window_layout.h"
 
 namespace fretwise::gui {
 
@@ -27,6 +30,12 @@ void TChordFrame::CmExit() {
 
   finder_.Close();
   close();
+}
+
+// However the window is closed, its layout is kept for the next start.
+void TChordFrame::closeEvent(QCloseEvent* event) {
+  SaveWindowLayout(*this, StateFolder());
+  QMainWindow::closeEvent(event);
 }
 
 }  // namespace fretwise::gui

@@ -5,9 +5,13 @@
 
 #include "core/context.h"
 #include "core/settings/catalogue.h"
+#include "core/settings/lost_selection.h"
+#include "core/settings/tuning_watch.h"
+#include "core/view/search_voicings.h"
 #include "gui/app/about_dialog.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
+#include "gui/app/help_dialogs.h"
 #include "gui/app/watched_program.h"
 #include "gui/view/chord_client.h"
 #include "gui/view/display_text.h"
@@ -18,6 +22,12 @@ void TChordFrame::CmAbout() {
   AboutDialog dialog(this);
   dialog.exec();
   RedrawClient();
+}
+
+void TChordFrame::CmSettingsFile() {
+  const QString absolute = QFileInfo(PathText(Ctx().Profile.Path())).absoluteFilePath();
+  SettingsFileDialog dialog(this, absolute, QFileInfo::exists(absolute));
+  dialog.exec();
 }
 
 namespace {
@@ -55,10 +65,11 @@ void TChordFrame::CmEditIni() {
 void TChordFrame::OpenWithDesktop(const QString& file, const QString& editorFailure) {
   const QString name = QFileInfo(file).fileName();
   StartWatched(QString::fromLatin1(kDesktopHandler), {file}, kStartWatch, this,
-               [this, name, editorFailure](const QString& failure) {
+               [this, name, file, editorFailure](const QString& failure) {
                  const QString text =
-                     QStringLiteral("No editor could be started for %1. %2, and the desktop's handler (%3) %4.")
-                         .arg(name, editorFailure, QString::fromLatin1(kDesktopHandler), failure);
+                     QStringLiteral("No editor could be started for %1. %2, and the desktop's handler (%3) %4. "
+                                    "Open the file by hand: %5")
+                         .arg(name, editorFailure, QString::fromLatin1(kDesktopHandler), failure, file);
                  if (Ctx().Messages) Ctx().Messages->Show(TextBytes(text), kEditCaption, MessageIcon::Stop);
                });
 }
@@ -77,15 +88,22 @@ void TChordFrame::CmRescan() {
       return;
     }
   }
-  const RescanResult result = Rescan(Ctx().Profile, Ctx().Lists, Ctx().Run.StrictMode, Ctx().Errors);
+  Context& ctx = Ctx();
+  const SelectionTexts before = ReadSelection(ctx.Lists);
+  const RescanResult result = Rescan(ctx.Profile, ctx.Lists, ctx.Run.StrictMode, ctx.Errors);
+  const std::string lost = LostSelectionText(SelectFirstWhereLost(ctx.Lists, before));
+  // The root strings of a tuning selected in place of a lost one, before F5 can ask for them.
+  FollowSelectedTuning(ctx.Profile, ctx.Lists, lastTuningName_);
   RecalculateView();
+  // What was lost of the selection first: it changed what the window shows.
+  const QString said = lost.empty() ? QString() : DisplayText(lost) + QStringLiteral(". ");
   if (result.rejected == 0) {
-    ShowStatus(QStringLiteral("Rescan: all entries loaded."));
+    ShowStatus(said.isEmpty() ? QStringLiteral("Rescan: all entries loaded.") : said.trimmed());
     return;
   }
   const QString count = result.rejected == 1 ? QStringLiteral("1 entry was rejected")
                                              : QStringLiteral("%1 entries were rejected").arg(result.rejected);
-  ShowStatus(QStringLiteral("Rescan: %1; the last: %2.").arg(count, DisplayText(result.lastMessage)));
+  ShowStatus(said + QStringLiteral("Rescan: %1; the last: %2.").arg(count, DisplayText(result.lastMessage)));
 }
 
 }  // namespace fretwise::gui

@@ -8,6 +8,7 @@
 
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
+#include "gui/app/help_dialogs.h"
 
 namespace fretwise::gui {
 
@@ -35,10 +36,8 @@ constexpr std::array<ShortcutRow, 7> kShortcuts{{
 }};
 
 // Menu "COMMANDS"; the item texts are the actions' own. Titles carry their mnemonics (Alt+F: File).
-constexpr std::array<MenuRow, 28> kMenu{{
+constexpr std::array<MenuRow, 30> kMenu{{
     {"&File", nullptr, CM_CALCULATE},
-    {"&File", nullptr, 0},
-    {"&File", nullptr, CM_ABOUT},
     {"&File", nullptr, 0},
     {"&File", nullptr, CM_PRINT},
     {"&File", nullptr, CM_PRINTPREVIEW},
@@ -64,12 +63,45 @@ constexpr std::array<MenuRow, 28> kMenu{{
     {"&Options", nullptr, CM_EDITINI},
     {"&Options", nullptr, CM_RESCAN},
     {"&Misc", nullptr, CM_CHORDFINDER},
+    {"&Help", nullptr, CM_SHORTCUTS},
+    {"&Help", nullptr, CM_SETTINGSFILE},
+    {"&Help", nullptr, 0},
+    {"&Help", nullptr, CM_ABOUT},
+}};
+
+// Keys that belong to no menu item, for Help > Keyboard shortcuts.
+struct KeyRow {
+  const char* keys;
+  const char* what;
+};
+constexpr std::array<KeyRow, 5> kOtherKeys{{
+    {"Return", "in a toolbar box: take the entry typed and calculate"},
+    {"Tab", "the next toolbar box"},
+    {"Escape", "in the chord finder: close it"},
+    {"Arrows, Home, End", "in the shapes panel: the diagram to the side, above, below, first or last"},
+    {"Space", "in the shapes panel: play the marked diagram"},
 }};
 
 }  // namespace
 
+void TChordFrame::CmShortcuts() {
+  QList<QPair<QString, QString>> rows;
+  for (const ShortcutRow& row : kShortcuts) {
+    rows.append({QKeySequence(QString::fromLatin1(row.keys)).toString(QKeySequence::NativeText),
+                 Action(row.id)->text().remove(QLatin1Char('&')).remove(QStringLiteral(" ..."))});
+  }
+  for (const KeyRow& row : kOtherKeys) rows.append({QString::fromLatin1(row.keys), QString::fromLatin1(row.what)});
+  ShortcutsDialog dialog(this, rows);
+  dialog.exec();
+}
+
 void TChordFrame::BuildMenu() {
-  for (const ShortcutRow& row : kShortcuts) Action(row.id)->setShortcut(QKeySequence(QString::fromLatin1(row.keys)));
+  for (const ShortcutRow& row : kShortcuts) {
+    QAction& action = *Action(row.id);
+    action.setShortcut(QKeySequence(QString::fromLatin1(row.keys)));
+    // A toolbar button's tooltip names its key.
+    action.setToolTip(QStringLiteral("%1 (%2)").arg(action.toolTip(), action.shortcut().toString(QKeySequence::NativeText)));
+  }
   // Return in a toolbar box calculates, as F5 does.
   for (int id : {ID_KEYCOMBO, ID_CHORDCOMBO, ID_FRETCOMBO, ID_ROOTSTRINGCOMBO, ID_TUNINGCOMBO}) {
     if (QComboBox* combo = Combo(id); combo && combo->lineEdit()) {

@@ -52,6 +52,7 @@ QWidget* LabelledBox(const char* text, QWidget* field, QWidget* parent) {
   row->setSpacing(0);
   QLabel* label = TextGadget(text, box);
   label->setBuddy(field);
+  label->setToolTip(field->toolTip());
   row->addWidget(label);
   field->setParent(box);
   row->addWidget(field);
@@ -87,6 +88,18 @@ QString ComboName(int id) {
   }
 }
 
+// What each box holds, for its tooltip and its label's.
+QString ComboTip(int id) {
+  switch (id) {
+    case ID_KEYCOMBO: return QStringLiteral("Key: the root note of the chord; type it or pick it");
+    case ID_CHORDCOMBO: return QStringLiteral("Chord: a chord type of [Chords] in the settings file");
+    case ID_FRETCOMBO: return QStringLiteral("FD, fret window: frets each side of the root");
+    case ID_ROOTSTRINGCOMBO: return QStringLiteral("RS, root strings: how many bass strings get a block");
+    case ID_TUNINGCOMBO: return QStringLiteral("Tuning: a tuning of [Tunings] in the settings file");
+    default: return {};
+  }
+}
+
 }  // namespace
 
 // The boxes rely on two behaviours of QComboBox in Qt 6 that its documentation
@@ -103,6 +116,7 @@ QComboBox* TChordFrame::AddCombo(int id, int width, int textLength, bool sorted,
                                  std::unique_ptr<ComboSelectionList>& list, const char* label) {
   auto* combo = new QComboBox(toolbar_);
   combo->setObjectName(ComboName(id));
+  combo->setToolTip(ComboTip(id));
   // Editable through its own line edit: setEditable(true) would first build the
   // drop-down for a box that is not editable yet, a cost paid at every start,
   // where this builds it when it is first opened, looking the same; so with
@@ -114,6 +128,7 @@ QComboBox* TChordFrame::AddCombo(int id, int width, int textLength, bool sorted,
   combo->lineEdit()->setValidator(new TextLengthValidator(textLength - 1, combo));
   toolbar_->addAction(new ToolbarItem(label ? LabelledBox(label, combo, toolbar_) : combo, toolbar_));
   list = std::make_unique<ComboSelectionList>(*combo, sorted);
+  connect(combo, &QComboBox::currentIndexChanged, this, &TChordFrame::SelectionChanged);
   return combo;
 }
 
@@ -200,6 +215,10 @@ void TChordFrame::SizeBoxesWhileEmpty() {
 void TChordFrame::BuildStatusLine(const QString& midiStatus) {
   QStatusBar* line = statusBar();
   line->setFont(GadgetFont());
+  staleNote_ = new QLabel(line);
+  staleNote_->setObjectName(QStringLiteral("staleNote"));
+  staleNote_->hide();
+  line->addPermanentWidget(staleNote_);
   midi_.BuildStatus(*line, midiStatus);
 }
 

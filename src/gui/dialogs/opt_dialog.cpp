@@ -37,10 +37,18 @@ void TOptDialog::SetupWindow() {
   FillNumberFields(*this, kPageFields, settings_);
   ui_->displayIntervalsCheck->setChecked(settings_.CFIntervals == 1);
   ui_->playFullChordCheck->setChecked(settings_.CFChord == 1);
+  QComboBox& choice = *ui_->spellingCombo;
   for (const NoteSpelling spelling : kNoteSpellings) {
-    ui_->spellingCombo->addItem(DisplayText(SpellingName(spelling)), static_cast<int>(spelling));
+    choice.addItem(DisplayText(SpellingName(spelling)), static_cast<int>(spelling));
+    choice.setItemData(choice.count() - 1, DisplayText(SpellingMeaning(spelling)), Qt::ToolTipRole);
   }
-  ui_->spellingCombo->setCurrentIndex(ui_->spellingCombo->findData(static_cast<int>(settings_.Spelling)));
+  // The line under the choice says what the chosen spelling does.
+  auto explain = [this, &choice] {
+    ui_->spellingHelp->setText(choice.currentData(Qt::ToolTipRole).toString());
+  };
+  connect(&choice, &QComboBox::currentIndexChanged, this, explain);
+  choice.setCurrentIndex(choice.findData(static_cast<int>(settings_.Spelling)));
+  explain();
 }
 
 void TOptDialog::CmOk() {

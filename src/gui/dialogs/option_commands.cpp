@@ -5,6 +5,10 @@
 
 #include "core/context.h"
 #include "core/settings/option_rules.h"
+#include "core/settings/parameter_table.h"
+#include "core/settings/parameter_values.h"
+#include "core/settings/private_profile.h"
+#include "midi_out/device_outputs.h"
 #include "gui/app/chord_frame.h"
 #include "gui/dialogs/colour_choice.h"
 #include "gui/dialogs/font_colour_dialog.h"
@@ -14,6 +18,7 @@
 #include "gui/view/chord_client.h"
 #include "gui/view/display_text.h"
 #include "gui/view/qpainter_canvas.h"
+#include "gui/view/screen_look.h"
 
 namespace fretwise::gui {
 
@@ -63,10 +68,20 @@ void TChordFrame::CmDisplayFont() {
 
 void TChordFrame::CmMidiSetup() {
   TSettings& s = Ctx().Settings;
-  TMidiDialog dialog(this, s);
+  const PrivateProfile& profile = Ctx().Profile;
+  const MidiOutputChoice before{ReadParameterText(profile, ParameterKeyNamed("MidiDevice")),
+                                ReadParameterText(profile, ParameterKeyNamed("SoundFont"))};
+  MidiOutputChoice output = before;
+  TMidiDialog dialog(this, s, output, ListDevicePorts());
   if (dialog.exec() != QDialog::Accepted) return;
   WriteAll(*this, MidiSetupWrites(s));
-  // The new values take effect with the next play; nothing to repaint.
+  // The numbers take effect with the next play; nothing to repaint. The
+  // output is opened once a run: only a change is written, and said.
+  const bool deviceChanged = output.device != before.device;
+  const bool fontChanged = output.soundFont != before.soundFont;
+  if (deviceChanged) WriteSetting(kParameterSection, "MidiDevice", output.device);
+  if (fontChanged) WriteSetting(kParameterSection, "SoundFont", output.soundFont);
+  if (deviceChanged || fontChanged) ShowStatus(QStringLiteral("The MIDI output changes at the next start."));
 }
 
 void TChordFrame::CmGeneralOptions() {
@@ -82,10 +97,13 @@ void TChordFrame::CmGeneralOptions() {
 
 void TChordFrame::CmIntervalColors() {
   TSettings& s = Ctx().Settings;
-  IntervalColoursDialog dialog(this, s.IntervalColors);
+  // The set the screen shows now is the one edited.
+  const bool dark = DarkLook(s.Scheme, TonesOf(Client()->viewport()->palette()));
+  std::array<Colour, 16>& colours = dark ? s.DarkIntervalColors : s.IntervalColors;
+  IntervalColoursDialog dialog(this, colours);
   if (dialog.exec() != QDialog::Accepted) return;
-  s.IntervalColors = dialog.Colours();
-  WriteAll(*this, IntervalColourWrites(s));
+  colours = dialog.Colours();
+  WriteAll(*this, IntervalColourWrites(s, dark));
   Repaint();
 }
 

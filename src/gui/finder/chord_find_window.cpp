@@ -18,6 +18,7 @@
 #include "gui/view/display_text.h"
 #include "gui/view/qpainter_canvas.h"
 #include "gui/view/qt_message_boxes.h"
+#include "gui/view/screen_look.h"
 
 namespace fretwise::gui {
 
@@ -54,16 +55,13 @@ TChordFindWindow::TChordFindWindow(Context& ctx, QWidget* parent, const QString&
     // A tool window of the frame, kept above it; its only title-bar button closes it.
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ctx_(ctx),
-      picks_(FinderTuningText(ctx), ctx.Settings.Capo),
+      picks_(FinderTuningText(ctx.Profile, ctx.Lists.TuningCombo), ctx.Settings.Capo),
       frame_(MakeFinderFrame(SizedStringCount(picks_), SpacingOf(ctx.Settings))),
       noteOff_(ctx) {
   setWindowTitle(title);
   move(kWindowX, kWindowY);
   setFixedSize(frame_.Width, frame_.Height);
-  QPalette background = palette();
-  background.setColor(QPalette::Window, Qt::white);
-  setPalette(background);
-  setAutoFillBackground(true);
+  ShowPaper(*this, ScreenLookOf(ctx_.Settings, *this));
   setCursor(Qt::CrossCursor);
 
   resultLine_ = MakeTextLine(this, frame_.ResultLine, "resultLine");
@@ -80,7 +78,7 @@ TChordFindWindow::TChordFindWindow(Context& ctx, QWidget* parent, const QString&
 TChordFindWindow::~TChordFindWindow() {
   // The finder's own note-off, or the start of it once an arpeggio has been
   // sent, would die with it and leave the notes sounding.
-  if ((noteOff_.Pending() || ctx_.Arpeggio.whenSent) && ctx_.Run.NotesSounding) SilenceNotes(ctx_);
+  if ((noteOff_.Pending() || ctx_.Arpeggio.whenSent) && ctx_.Run.NotesSounding) SilenceNotes(ctx_.Player());
   ctx_.Arpeggio.whenSent = nullptr;
 }
 
@@ -94,7 +92,8 @@ void TChordFindWindow::FollowCapo() {
 }
 
 void TChordFindWindow::PaintOn(Canvas& canvas) {
-  const FinderLines lines = PaintFinder(ctx_, picks_, frame_, canvas);
+  const ViewLook look = ScreenLookOf(ctx_.Settings, *this);
+  const FinderLines lines = PaintFinder(ctx_, look.settings, picks_, frame_, canvas);
   if (!lines.drawn) return;
   SetLineText(promptLine_, lines.prompt);
   if (lines.result) SetLineText(resultLine_, *lines.result);
@@ -108,9 +107,22 @@ void TChordFindWindow::paintEvent(QPaintEvent*) {
   PaintOn(canvas);
 }
 
+void TChordFindWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (IsPaletteChange(*event)) ShowPaper(*this, ScreenLookOf(ctx_.Settings, *this));
+}
+
 void TChordFindWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   if (event->isAccepted()) emit Closed();
+}
+
+void TChordFindWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TChordFindWindow::mousePressEvent(QMouseEvent* event) {
@@ -163,7 +175,7 @@ void TChordFindWindow::CmClearString() {
       break;
     case ClearStringAction::Cleared:
       // The play list holds what sounds, not the picks: silencing after the clear is the same.
-      if (ctx_.Run.NotesSounding) SilenceNotes(ctx_);
+      if (ctx_.Run.NotesSounding) SilenceNotes(ctx_.Player());
       for (const int s : outcome.repaint) RepaintBand(s);
       break;
   }
@@ -179,7 +191,7 @@ void TChordFindWindow::CmClearVoicing() {
 
 void TChordFindWindow::CmPlayChord() {
   if (!CanSound(ctx_.Run) || picks_.IntervalCount() < 1) return;
-  if (ctx_.Run.NotesSounding) SilenceNotes(ctx_);
+  if (ctx_.Run.NotesSounding) SilenceNotes(ctx_.Player());
   ctx_.Run.PlayList = ChordPlayList(picks_);
   Play();
 }
@@ -191,7 +203,7 @@ void TChordFindWindow::SoundPick(NoteCode note) {
     return;
   }
   // Whatever sounds is switched off while the list still names it.
-  if (ctx_.Run.NotesSounding) SilenceNotes(ctx_);
+  if (ctx_.Run.NotesSounding) SilenceNotes(ctx_.Player());
   ctx_.Run.PlayList = PickPlayList(note);
   Play();
 }
@@ -200,7 +212,7 @@ void TChordFindWindow::Play() {
   // The notes are held from the moment the last of them has gone out, as
   // when the arpeggio's pause blocked until then.
   noteOff_.Stop();
-  PlayNotes(ctx_, [this] { noteOff_.Start(FinderNoteOffDelay(ctx_.Settings)); });
+  PlayNotes(ctx_.Player(), PacingOf(ctx_.Run), [this] { noteOff_.Start(FinderNoteOffDelay(ctx_.Settings)); });
 }
 
 void TChordFindWindow::RepaintBand(int s) { update(ToQRect(Geometry().Band(s))); }

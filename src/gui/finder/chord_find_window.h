@@ -57,9 +57,12 @@ class TChordFindWindow : public QWidget {
   void Closed();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // Escape closes the finder, as its menu item does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void EvLButtonDown(const QPoint& point);

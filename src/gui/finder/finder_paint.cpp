@@ -62,11 +62,11 @@ void DrawPickLabels(Canvas& canvas, const TSettings& settings, const FinderPicks
 
 }  // namespace
 
-FinderLines PaintFinder(const Context& ctx, const FinderPicks& picks, const FinderFrame& frame, Canvas& device) {
+FinderLines PaintFinder(const Context& ctx, const TSettings& settings, const FinderPicks& picks,
+                        const FinderFrame& frame, Canvas& device) {
   FinderLines lines;
   if (!picks.Drawable()) return lines;
   lines.drawn = true;
-  const TSettings& settings = ctx.Settings;
   const FinderGeometry at(frame, SpacingOf(settings));
   std::optional<MirroredCanvas> mirrored;
   if (at.Spacing().LeftHanded) mirrored.emplace(device, at.Mirror());

@@ -7,6 +7,7 @@ struct Context;
 class Canvas;
 class FinderPicks;
 struct FinderFrame;
+struct TSettings;
 }  // namespace fretwise
 
 namespace fretwise::gui {
@@ -21,10 +22,11 @@ struct FinderLines {
 
 // One paint of the chord finder: the fretboard with its string labels and
 // position marks, and every string's pick label (or "X"), in the colours and
-// spacings the settings hold now, on the frame fixed at creation. Draws
+// spacings of settings (the context's, with the screen's look in place), on the frame fixed at creation. Draws
 // nothing for a tuning outside 4..12 strings. Left-handed, the board is
 // reflected across the window, the nut on the right. No Qt here: the window paints
 // it through a QPainter canvas, the tests through a recorder.
-FinderLines PaintFinder(const Context& ctx, const FinderPicks& picks, const FinderFrame& frame, Canvas& canvas);
+FinderLines PaintFinder(const Context& ctx, const TSettings& settings, const FinderPicks& picks,
+                        const FinderFrame& frame, Canvas& canvas);
 
 }  // namespace fretwise::gui

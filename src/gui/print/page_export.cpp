@@ -3,16 +3,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <sys/stat.h>
+
 #include <cmath>
 #include <memory>
 #include <vector>
 
 #include "core/context.h"
+#include "core/files/file_trust.h"
 #include "gui/print/chord_printout.h"
 
 namespace fretwise::gui {
@@ -52,7 +56,15 @@ std::optional<std::string> FolderProblem(const QString& file) {
   return std::nullopt;
 }
 
+// A file the user protected is not replaced: by its mode bits, so that the
+// superuser, whom QSaveFile's access checks let through, leaves it too.
+bool WriteProtectedFile(const QString& file) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(file).constData(), &st) == 0 && WriteProtected(st);
+}
+
 ExportResult ExportPdf(TChordPrintout& printout, const QString& file) {
+  if (WriteProtectedFile(file)) return Failed("file is write-protected: " + Bytes(file));
   QSaveFile out(file);
   if (!out.open(QIODevice::WriteOnly)) return Failed("cannot write " + Bytes(file));
   bool printed = false;
@@ -70,6 +82,31 @@ ExportResult ExportPdf(TChordPrintout& printout, const QString& file) {
   return {printout.PageCount(), std::nullopt};
 }
 
+// The mark that tells a page file of Fretwise's from another of the same name.
+constexpr const char* kMakerKey = "Software";
+const QString kMaker = QStringLiteral("Fretwise");
+const QString kSvgMark = QStringLiteral("Exported by Fretwise");
+
+bool MadeByFretwise(const QString& file, ExportFormat format) {
+  if (format == ExportFormat::Png) return QImageReader(file).text(QLatin1String(kMakerKey)) == kMaker;
+  QFile in(file);
+  if (!in.open(QIODevice::ReadOnly)) return false;
+  return QString::fromUtf8(in.read(4096)).contains(QStringLiteral("<desc>") + kSvgMark);
+}
+
+// Removes the pages after the last one written that an earlier export left;
+// the last page removed, or 0.
+int RemoveOlderPages(const QString& file, ExportFormat format, int written) {
+  int removed = 0;
+  for (int page = written + 1;; ++page) {
+    const QString name = PageFileName(file, page);
+    if (!QFileInfo(name).isFile() || WriteProtectedFile(name) || !MadeByFretwise(name, format)) break;
+    if (!QFile::remove(name)) break;
+    removed = page;
+  }
+  return removed;
+}
+
 // One page onto out: an image of the page, or a drawing of it.
 bool WritePage(TChordPrintout& printout, int page, ExportFormat format, QIODevice& out) {
   if (format == ExportFormat::Png) {
@@ -79,6 +116,7 @@ bool WritePage(TChordPrintout& printout, int page, ExportFormat format, QIODevic
       painter.setRenderHint(QPainter::TextAntialiasing);
       printout.PrintPage(page, painter);
     }
+    image.setText(QLatin1String(kMakerKey), kMaker);
     return image.save(&out, "PNG");
   }
   QSvgGenerator drawing;
@@ -87,6 +125,7 @@ bool WritePage(TChordPrintout& printout, int page, ExportFormat format, QIODevic
   drawing.setViewBox(QRect(QPoint(0, 0), A4At(kViewUnitsPerInch)));
   drawing.setResolution(kViewUnitsPerInch);
   drawing.setTitle(printout.Title());
+  drawing.setDescription(kSvgMark);
   QPainter painter;
   if (!painter.begin(&drawing)) return false;
   printout.PrintPage(page, painter);
@@ -100,6 +139,9 @@ ExportResult ExportPageFiles(TChordPrintout& printout, const QString& file, Expo
   // Kept open until every page is complete: a failure on the way drops them all.
   std::vector<std::unique_ptr<QSaveFile>> pages;
   for (int page = 1; printout.HasPage(page); ++page) {
+    if (WriteProtectedFile(PageFileName(file, page))) {
+      return Failed("file is write-protected: " + Bytes(PageFileName(file, page)));
+    }
     auto out = std::make_unique<QSaveFile>(PageFileName(file, page));
     if (!out->open(QIODevice::WriteOnly) || !WritePage(printout, page, format, *out)) {
       return Failed("cannot write " + Bytes(out->fileName()));
@@ -109,7 +151,8 @@ ExportResult ExportPageFiles(TChordPrintout& printout, const QString& file, Expo
   for (const auto& out : pages) {
     if (!out->commit()) return Failed("cannot write " + Bytes(out->fileName()));
   }
-  return {static_cast<int>(pages.size()), std::nullopt};
+  const int written = static_cast<int>(pages.size());
+  return {written, std::nullopt, true, RemoveOlderPages(file, format, written)};
 }
 
 }  // namespace
@@ -128,6 +171,21 @@ QString PageFileName(const QString& file, int page) {
   const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
   if (dot <= slash + 1) return file + QStringLiteral("-%1").arg(page);
   return file.left(dot) + QStringLiteral("-%1").arg(page) + file.mid(dot);
+}
+
+QString ExportSummary(const ExportResult& result, const QString& file) {
+  if (!result.pageFiles || result.pages < 2) {
+    return result.pages == 1 ? QStringLiteral("Exported 1 page to %1.").arg(file)
+                             : QStringLiteral("Exported %1 pages to %2.").arg(result.pages).arg(file);
+  }
+  QString text = QStringLiteral("Exported %1 pages to %2 ... %3.")
+                     .arg(result.pages)
+                     .arg(file, PageFileName(file, result.pages));
+  if (result.removedUpTo > result.pages) {
+    text += QStringLiteral(" Removed %1 ... %2, left by an earlier export.")
+                .arg(PageFileName(file, result.pages + 1), PageFileName(file, result.removedUpTo));
+  }
+  return text;
 }
 
 ExportResult ExportPrintout(TChordPrintout& printout, const QString& file) {

@@ -11,6 +11,7 @@
 #include "core/platform/selection_list.h"
 #include "core/settings/catalogue.h"
 #include "core/settings/named_selection.h"
+#include "core/settings/settings_file_problem.h"
 #include "core/settings/starter_catalogue.h"
 #include "core/view/calculate.h"
 #include "gui/app/chord_app.h"
@@ -63,7 +64,12 @@ struct Request {
 // printed to file.
 Failure Export(const Request& request, const std::filesystem::path& ini, bool iniThere) {
   std::error_code error;
-  if (iniThere && !std::filesystem::is_regular_file(ini, error)) return "settings file not found: " + ini.string();
+  if (iniThere) {
+    const bool there = std::filesystem::exists(ini, error);
+    if (error) return "cannot look at settings file " + ini.string() + ": " + error.message();
+    if (!there && !std::filesystem::is_symlink(ini, error)) return "settings file not found: " + ini.string();
+    if (auto problem = SettingsFileProblem(ini)) return "settings file " + ini.string() + " " + *problem;
+  }
 
   previousHandler = qInstallMessageHandler(QuietOffscreen);
   StderrMessages messages;
@@ -91,6 +97,8 @@ Failure Export(const Request& request, const std::filesystem::path& ini, bool in
   if (ctx.Calculation.Shapes) printout.AddShapes(*ctx.Calculation.Shapes);
   const ExportResult written = ExportPrintout(printout, request.file);
   if (written.failure) return written.failure;
+  // A set of files is named, so that no page goes unnoticed.
+  if (written.pageFiles) std::cout << "fretwise: " << ExportSummary(written, request.file).toStdString() << '\n';
   return std::nullopt;
 }
 

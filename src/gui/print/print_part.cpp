@@ -42,7 +42,8 @@ bool PrintPart::ReadyToPrint() {
   frame_.Finder().Close();
   frame_.RedrawClient();
   Context& ctx = frame_.Ctx();
-  KeepCurrent(ctx.Calculation, ctx.Profile, SearchSettingsOf(ctx));
+  // What is printed is what the view shows: an edited file shows in both.
+  if (KeepCurrent(ctx.Calculation, ctx.Profile, SearchSettingsOf(ctx))) frame_.Shapes().ShowCalculated();
   return ctx.Run.Calculated && ctx.Calculation.Voicings.has_value();
 }
 
@@ -103,9 +104,7 @@ void PrintPart::CmExport() {
     if (frame_.Ctx().Messages) frame_.Ctx().Messages->Show(text, "Export", MessageIcon::Stop);
     return;
   }
-  frame_.ShowStatus(written.pages == 1
-                        ? QStringLiteral("Exported 1 page to %1.").arg(file)
-                        : QStringLiteral("Exported %1 pages to %2.").arg(written.pages).arg(file));
+  frame_.ShowStatus(ExportSummary(written, file));
 }
 
 }  // namespace fretwise::gui

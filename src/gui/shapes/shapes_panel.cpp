@@ -12,6 +12,7 @@
 #include "core/context.h"
 #include "core/shapes/courses.h"
 #include "gui/view/qpainter_canvas.h"
+#include "gui/view/screen_look.h"
 
 namespace fretwise::gui {
 
@@ -27,10 +28,10 @@ ShapesPanel::ShapesPanel(Context& ctx, QWidget* parent) : QAbstractScrollArea(pa
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setFocusPolicy(Qt::StrongFocus);
-  QPalette background = viewport()->palette();
-  background.setColor(QPalette::Window, Qt::white);
-  viewport()->setPalette(background);
-  viewport()->setAutoFillBackground(true);
+  // The paint lays its own paper, the desktop's or white, over every pixel it
+  // is asked for (a palette change repaints).
+  viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 const std::optional<ShapeResult>& ShapesPanel::Result() const { return ctx_.Calculation.Shapes; }
@@ -105,12 +106,14 @@ void ShapesPanel::resizeEvent(QResizeEvent* event) {
 
 void ShapesPanel::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
+  const ViewLook look = ScreenLookOf(ctx_.Settings, *viewport());
+  painter.fillRect(event->rect(), ToQColor(look.paper));
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   if (!Result()) return;
   painter.translate(0, -verticalScrollBar()->value());
   QPainterCanvas canvas(painter);
-  const TSettings& settings = ctx_.Settings;
+  const TSettings& settings = look.settings;
   if (settings.DisplayFont) canvas.SelectFont(*settings.DisplayFont);
   canvas.SetTextColour(settings.FontColor);
   canvas.TextOut(kMargin, kMargin, ShapeSheetTitle(*Result()));
@@ -162,12 +165,27 @@ void ShapesPanel::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right: MoveTo(current_ + 1); break;
     case Qt::Key_Up: MoveTo(current_ - columns); break;
     case Qt::Key_Down: MoveTo(current_ + columns); break;
+    case Qt::Key_Home:
+      MoveTo(0);
+      verticalScrollBar()->setValue(0);  // the sheet's title too
+      break;
+    case Qt::Key_End: MoveTo(Result() ? static_cast<int>(Result()->Shapes.size()) - 1 : 0); break;
     case Qt::Key_Space:
       if (Result() && !Result()->Shapes.empty()) emit ShapeChosen(current_);
       break;
     default: QAbstractScrollArea::keyPressEvent(event); return;
   }
   event->accept();
+}
+
+void ShapesPanel::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+}
+
+void ShapesPanel::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
 }
 
 }  // namespace fretwise::gui

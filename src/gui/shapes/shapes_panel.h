@@ -43,6 +43,9 @@ class ShapesPanel : public QAbstractScrollArea {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The current diagram's focus mark comes and goes with the focus.
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   // A diagram's tooltip: its chart, notes and intervals.
   bool viewportEvent(QEvent* event) override;

@@ -69,7 +69,7 @@ void ShapesPart::PlayShape(int index) {
   Context& ctx = frame_.Ctx();
   ctx.Calculation.MarkedShape = shapes[index].frets;
   frame_.RedrawClient();
-  if (fretwise::PlayShape(ctx, shapes[index])) frame_.Midi().HoldPlayedNotes();
+  if (fretwise::PlayShape(ctx.Player(), shapes[index])) frame_.Midi().HoldPlayedNotes();
 }
 
 void ShapesPart::ShowCalculated() {

@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "core/view/calculate.h"
 #include "gui/view/qpainter_canvas.h"
+#include "gui/view/screen_look.h"
 
 namespace fretwise::gui {
 
@@ -17,18 +18,18 @@ TChordClient::TChordClient(Context& ctx, QWidget* parent) : QAbstractScrollArea(
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   verticalScrollBar()->setRange(0, 0);
   horizontalScrollBar()->setRange(0, 0);
-  QPalette background = viewport()->palette();
-  background.setColor(QPalette::Window, Qt::white);
-  viewport()->setPalette(background);
-  viewport()->setAutoFillBackground(true);
+  // The paint lays its own paper, the desktop's or white, over every pixel it
+  // is asked for (a palette change repaints).
+  viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-PaintOutcome TChordClient::PaintOn(QPainter& painter, std::optional<QRect> area) {
+PaintOutcome TChordClient::PaintOn(QPainter& painter, std::optional<QRect> area, const TSettings* colours) {
   QPainterCanvas canvas(painter);
   if (area) canvas.DrawOnly(*area);
   // The one look at the settings file: an edit shows at the next repaint.
   if (KeepCurrent(ctx_.Calculation, ctx_.Profile, SearchSettingsOf(ctx_))) emit CalculationRenewed();
-  return PaintFretboardView(ctx_.Calculation, ctx_.Settings, canvas, viewport()->width());
+  return PaintFretboardView(ctx_.Calculation, colours ? *colours : ctx_.Settings, canvas, viewport()->width());
 }
 
 void TChordClient::paintEvent(QPaintEvent* event) {
@@ -36,7 +37,10 @@ void TChordClient::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
   painter.translate(-scrolled);
-  const PaintOutcome outcome = PaintOn(painter, event->rect().translated(scrolled));
+  const QRect area = event->rect().translated(scrolled);
+  const ViewLook look = ScreenLookOf(ctx_.Settings, *viewport());
+  painter.fillRect(area, ToQColor(look.paper));
+  const PaintOutcome outcome = PaintOn(painter, area, &look.settings);
   if (!outcome.drawn || !outcome.complete || ctx_.Run.Printing) return;
   // Showing or hiding a bar re-lays the viewport out: not inside its own paint.
   QMetaObject::invokeMethod(this, [this, outcome] { UpdateScrollBars(outcome); }, Qt::QueuedConnection);

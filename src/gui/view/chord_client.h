@@ -30,8 +30,10 @@ class TChordClient : public QAbstractScrollArea {
   // with the painter's transformation as the caller set it, laid out for
   // the window's width; with area (in the painter's coordinates), only what
   // shows there need be drawn. Renews the kept calculation first when the
-  // settings file changed since it was searched.
-  PaintOutcome PaintOn(QPainter& painter, std::optional<QRect> area = std::nullopt);
+  // settings file changed since it was searched. In colours (by default the
+  // settings' own, the light set for white paper; the screen passes its look's).
+  PaintOutcome PaintOn(QPainter& painter, std::optional<QRect> area = std::nullopt,
+                       const TSettings* colours = nullptr);
 
   // 1 while the scroll bar is shown for content taller than the window.
   std::int16_t ScrollBarShown() const { return scrollBarShown_; }

@@ -16,9 +16,19 @@ constexpr int kBytesRole = Qt::UserRole;
 
 }  // namespace
 
+int FindTypedInBox(const QComboBox& combo, const QString& text, bool completing) {
+  // Matched against the entries as shown, which is what the user typed over.
+  PlainSelectionList shown;
+  for (int i = 0; i < combo.count(); ++i) shown.Append(TextBytes(combo.itemText(i)));
+  return text.isEmpty() ? -1 : FindTyped(shown, TextBytes(text), completing);
+}
+
 ComboSelectionList::ComboSelectionList(QComboBox& combo, bool sorted) : combo_(&combo), sorted_(sorted) {
   if (QLineEdit* edit = combo.lineEdit()) {
     typing_ = QObject::connect(edit, &QLineEdit::textEdited, &combo, [this] { typed_ = true; });
+    // Return is given before editing ends: the typed entry must be selected
+    // before a Calculate connected after this reads the selection.
+    returned_ = QObject::connect(edit, &QLineEdit::returnPressed, &combo, [this] { SelectTypedText(); });
     editingFinished_ = QObject::connect(edit, &QLineEdit::editingFinished, &combo, [this] { SelectTypedText(); });
   }
 }
@@ -27,6 +37,7 @@ ComboSelectionList::~ComboSelectionList() {
   // The box outlives this list while the toolbar is torn down.
   QObject::disconnect(typing_);
   QObject::disconnect(editingFinished_);
+  QObject::disconnect(returned_);
 }
 
 void ComboSelectionList::Clear() {
@@ -72,10 +83,9 @@ void ComboSelectionList::SelectTypedText() {
   if (!combo_ || !typed_) return;
   typed_ = false;
   const QString typed = combo_->lineEdit()->text();
-  // Matched against the entries as shown, which is what the user typed over.
-  PlainSelectionList shown;
-  for (int i = 0; i < combo_->count(); ++i) shown.Append(TextBytes(combo_->itemText(i)));
-  const int index = typed.isEmpty() ? -1 : FindByPrefix(shown, TextBytes(typed));
+  // The completer has already put the entry the typed text begins with into
+  // the field; text without one is what the user kept after deleting it.
+  const int index = FindTypedInBox(*combo_, typed, false);
   combo_->setCurrentIndex(index);
   // The entry's full text, or what was typed when no entry begins with it.
   combo_->setEditText(index >= 0 ? combo_->itemText(index) : typed);

@@ -6,6 +6,7 @@
 #include "core/platform/selection_list.h"
 
 class QComboBox;
+class QString;
 
 namespace fretwise::gui {
 
@@ -15,8 +16,13 @@ namespace fretwise::gui {
 //
 // The box is selected only through Select: filling it selects nothing, and
 // the edit field counts as a selection only while it shows the selected
-// entry. When editing ends (Enter, or the focus leaves) the typed text
-// selects the first entry that begins with it, case ignored, or none.
+// entry. When editing ends (Return, or the focus leaves) the typed text
+// selects the entry it names, ASCII case ignored, or none: the completer
+// offers the rest of an entry while typing, and what the user deleted of it
+// stays deleted.
+// The entry of combo that text names (FindTyped over the shown texts); -1 for an empty text.
+int FindTypedInBox(const QComboBox& combo, const QString& text, bool completing);
+
 class ComboSelectionList : public SelectionList {
  public:
   ComboSelectionList(QComboBox& combo, bool sorted);
@@ -43,7 +49,7 @@ class ComboSelectionList : public SelectionList {
   bool sorted_;
   bool typed_ = false;  // the user has typed since the last selection
   std::uint64_t revision_ = NextListRevision();
-  QMetaObject::Connection typing_, editingFinished_;
+  QMetaObject::Connection typing_, editingFinished_, returned_;
 };
 
 }  // namespace fretwise::gui

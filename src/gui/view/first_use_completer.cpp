@@ -5,9 +5,29 @@
 #include <QEvent>
 #include <QLineEdit>
 
+#include "gui/view/combo_selection_list.h"
+
 namespace fretwise::gui {
 
 namespace {
+
+// Inline completion over the box's entries as the lists match them: the
+// entry the typed text names wins over a longer one above it (D over Db, m
+// over maj), else the first from the top that begins with it, ASCII case
+// ignored. The completer finds the candidates; this says which one is shown.
+class EntryCompleter final : public QCompleter {
+ public:
+  EntryCompleter(QComboBox& combo, QObject* parent) : QCompleter(combo.model(), parent), combo_(&combo) {}
+
+  QString pathFromIndex(const QModelIndex&) const override {
+    const int entry = FindTypedInBox(*combo_, completionPrefix(), true);
+    // A text the lists do not continue (Qt's wider case rule found it) is left as typed.
+    return entry < 0 ? completionPrefix() : combo_->itemText(entry);
+  }
+
+ private:
+  QComboBox* combo_;
+};
 
 // Watches the box and its line edit; at the first event that may ask for a
 // completion it puts the real completer in place, before the event is handled.
@@ -39,8 +59,8 @@ class CompleterOnFirstUse final : public QObject {
     combo_->removeEventFilter(this);
     if (edit) {
       edit->removeEventFilter(this);
-      // What QComboBox::setLineEdit would have made.
-      auto* completer = new QCompleter(combo_->model(), edit);
+      // What QComboBox::setLineEdit would have made, choosing as the lists do.
+      auto* completer = new EntryCompleter(*combo_, edit);
       completer->setCaseSensitivity(Qt::CaseInsensitive);
       completer->setCompletionMode(QCompleter::InlineCompletion);
       completer->setCompletionColumn(combo_->modelColumn());

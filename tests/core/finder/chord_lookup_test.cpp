@@ -76,23 +76,14 @@ TEST(ChordLookup, DefinitionIntervalsKeepsBadTokensInPlace) {
             Set({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 17, 19, 20, 21}));
 }
 
-// Names that do not fit the 8192-byte name list (each name and its zero,
-// then a final zero) are never candidates.
-TEST(ChordLookup, SeesOnlyTheNamesThatFitTheNameList) {
+// However long the name list, every chord in it is a candidate.
+TEST(ChordLookup, SeesANamePastEightKilobytesOfNames) {
   const PrivateProfile profile(Fixture("finder_awkward_definitions.ini"));
-  for (const bool fits : {true, false}) {
-    SCOPED_TRACE(fits ? "fits" : "one byte over");
-    PlainSelectionList chords;
-    int used = 1;
-    for (int i = 0; used + 32 + 4 <= 8192; ++i, used += 32) {
-      chords.Append("filler " + std::to_string(1000 + i) + std::string(20, 'x'));  // 31 characters
-    }
-    // The last filler brings the list to 8192 bytes with "maj" ("maj" and its zero: 4).
-    const int last = 8192 - 4 - used - 1 + (fits ? 0 : 1);
-    chords.Append(std::string(last, 'y'));
-    chords.Append("maj");
-    EXPECT_EQ(Found(chords, Set({0, 4, 7}), profile), fits ? "maj" : "(none)");
-  }
+  PlainSelectionList chords;
+  for (int i = 0; i < 400; ++i) chords.Append("filler " + std::to_string(1000 + i) + std::string(20, 'x'));
+  chords.Append(std::string(9000, 'y'));
+  chords.Append("maj");
+  EXPECT_EQ(Found(chords, Set({0, 4, 7}), profile), "maj");
 }
 
 TEST(ChordLookup, ReadsTheDefinitionsAsTheFileHoldsThemNow) {
@@ -111,10 +102,9 @@ TEST(ChordLookup, ReadsTheDefinitionsAsTheFileHoldsThemNow) {
 // The lookup as the finder specifies it: every candidate in list order, its
 // definition read and sorted, the first equal one wins.
 int OrderedScan(const IntervalList& intervals, const SelectionList& chords, const PrivateProfile& profile) {
-  std::size_t used = 1;
   for (int i = 0; i < chords.Count(); ++i) {
     const std::string name = chords.Text(i);
-    if (name.empty() || (used += name.size() + 1) > 8192) break;
+    if (name.empty()) break;
     if (DefinitionIntervals(profile.GetString("Chords", name, "", kDefinitionCapacity)) == intervals) return i;
   }
   return -1;

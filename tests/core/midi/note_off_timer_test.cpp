@@ -25,7 +25,7 @@ struct Sounding {
     ctx.Timer = &clock;
     ctx.Run.PlayList = EmptyList();
     ctx.Run.PlayList[0] = 64;
-    PlayNotes(ctx);
+    PlayNotes(ctx.Player(), PacingOf(ctx.Run));
     midi.Clear();
   }
   testing::ManualScheduler clock;

@@ -43,11 +43,11 @@ struct MidiContext {
 
 TEST(PlayNotes, SendsTheProgramChangeThenANoteOnPerEntry) {
   MidiContext m;
-  PlayNotes(m.ctx);
+  PlayNotes(m.ctx.Player(), PacingOf(m.ctx.Run));
   EXPECT_THAT(m.Sent(), ElementsAre(0x000001C1u, 0x007F3C91u, 0x007F4091u, 0x007F4391u));
   EXPECT_TRUE(m.ctx.Run.NotesSounding);
 
-  SilenceNotes(m.ctx);
+  SilenceNotes(m.ctx.Player());
   EXPECT_THAT(m.Sent(), ElementsAre(0x00003C91u, 0x00004091u, 0x00004391u));
   EXPECT_FALSE(m.ctx.Run.NotesSounding);
 }
@@ -65,7 +65,7 @@ TEST(PlayNotes, TheOctaveShiftMovesEveryKey) {
     SCOPED_TRACE(c.octave);
     MidiContext m;
     m.ctx.Settings.MidiOctave = static_cast<std::int16_t>(c.octave);
-    PlayNotes(m.ctx);
+    PlayNotes(m.ctx.Player(), PacingOf(m.ctx.Run));
     Messages expected = {0x000001C1u};
     expected.insert(expected.end(), c.noteOns.begin(), c.noteOns.end());
     EXPECT_EQ(m.Sent(), expected);
@@ -74,10 +74,10 @@ TEST(PlayNotes, TheOctaveShiftMovesEveryKey) {
 
 TEST(PlayNotes, AnEmptyListSendsOnlyTheProgramChangeAndStillSounds) {
   MidiContext m({-1});
-  PlayNotes(m.ctx);
+  PlayNotes(m.ctx.Player(), PacingOf(m.ctx.Run));
   EXPECT_THAT(m.Sent(), ElementsAre(0x000001C1u));
   EXPECT_TRUE(m.ctx.Run.NotesSounding);
-  SilenceNotes(m.ctx);
+  SilenceNotes(m.ctx.Player());
   EXPECT_THAT(m.Sent(), IsEmpty());
   EXPECT_FALSE(m.ctx.Run.NotesSounding);
 }
@@ -91,17 +91,17 @@ TEST(PlayNotes, AFullListOfSixteenIsPlayedAndSilencedWhole) {
     ons.push_back(0x007F0091u | key << 8);
     offs.push_back(0x00000091u | key << 8);
   }
-  PlayNotes(m.ctx);
+  PlayNotes(m.ctx.Player(), PacingOf(m.ctx.Run));
   EXPECT_EQ(m.Sent(), ons);
-  SilenceNotes(m.ctx);
+  SilenceNotes(m.ctx.Player());
   EXPECT_EQ(m.Sent(), offs);
 }
 
 TEST(PlayNotes, APlayWhileNotesSoundSilencesThemFirst) {
   MidiContext m;
-  PlayNotes(m.ctx);
+  PlayNotes(m.ctx.Player(), PacingOf(m.ctx.Run));
   m.Sent();
-  PlayNotes(m.ctx);
+  PlayNotes(m.ctx.Player(), PacingOf(m.ctx.Run));
   EXPECT_THAT(m.Sent(), ElementsAre(0x00003C91u, 0x00004091u, 0x00004391u, 0x000001C1u, 0x007F3C91u, 0x007F4091u,
                                     0x007F4391u));
 }
@@ -155,18 +155,18 @@ TEST(ShortMessages, ANoteOutsideTheKeyRangeIsLeftOut) {
   }
 
   MidiContext m({64, 155, 68});  // B9 sounds as key 131 with the default shift
-  PlayNotes(m.ctx);
+  PlayNotes(m.ctx.Player(), PacingOf(m.ctx.Run));
   EXPECT_THAT(m.Sent(), ElementsAre(0x000001C1u, 0x007F3C91u, 0x007F4091u));
-  SilenceNotes(m.ctx);
+  SilenceNotes(m.ctx.Player());
   EXPECT_THAT(m.Sent(), ElementsAre(0x00003C91u, 0x00004091u));
 }
 
 TEST(PlayNotes, NothingIsSentWithoutAnOutput) {
   MidiContext m;
   m.ctx.Run.MidiOut = nullptr;
-  PlayNotes(m.ctx);
+  PlayNotes(m.ctx.Player(), PacingOf(m.ctx.Run));
   EXPECT_TRUE(m.ctx.Run.NotesSounding);
-  SilenceNotes(m.ctx);
+  SilenceNotes(m.ctx.Player());
   EXPECT_FALSE(m.ctx.Run.NotesSounding);
   EXPECT_THAT(m.Sent(), IsEmpty());
 }
@@ -181,7 +181,7 @@ struct ArpeggioContext : MidiContext {
 
 TEST(Arpeggio, NotesLeaveOneDelayApartAndThePauseFollowsTheLast) {
   ArpeggioContext m;
-  PlayNotes(m.ctx);
+  PlayNotes(m.ctx.Player(), PacingOf(m.ctx.Run));
   EXPECT_THAT(m.Sent(), ElementsAre(0x000001C1u, 0x007F3C91u));
   EXPECT_TRUE(m.ctx.Run.NotesSounding);
   m.timer.Advance(49);
@@ -215,7 +215,7 @@ TEST(Arpeggio, NoPauseMeansBackToBack) {
     m.ctx.Settings.MidiArpDelay = static_cast<std::int16_t>(c.delay);
     m.ctx.Run.Arpeggio = c.arpeggio;
     if (!c.timer) m.ctx.Timer = nullptr;
-    PlayNotes(m.ctx);
+    PlayNotes(m.ctx.Player(), PacingOf(m.ctx.Run));
     EXPECT_THAT(m.Sent(), ElementsAre(0x000001C1u, 0x007F3C91u, 0x007F4091u, 0x007F4391u));
     EXPECT_EQ(m.timer.Pending(), 0u);
   }
@@ -223,10 +223,10 @@ TEST(Arpeggio, NoPauseMeansBackToBack) {
 
 TEST(Arpeggio, SilencingMidwayDropsTheNotesNotYetSent) {
   ArpeggioContext m;
-  PlayNotes(m.ctx);
+  PlayNotes(m.ctx.Player(), PacingOf(m.ctx.Run));
   m.timer.Advance(50);
   m.Sent();
-  SilenceNotes(m.ctx);
+  SilenceNotes(m.ctx.Player());
   EXPECT_THAT(m.Sent(), ElementsAre(0x00003C91u, 0x00004091u, 0x00004391u));
   EXPECT_FALSE(m.ctx.Run.NotesSounding);
   m.timer.Advance(1000);
@@ -235,10 +235,10 @@ TEST(Arpeggio, SilencingMidwayDropsTheNotesNotYetSent) {
 
 TEST(Arpeggio, ANewPlayMidwayStartsAfresh) {
   ArpeggioContext m;
-  PlayNotes(m.ctx);
+  PlayNotes(m.ctx.Player(), PacingOf(m.ctx.Run));
   m.Sent();
   m.SetPlayList({66});  // a writer silences first; here the new play does it
-  PlayNotes(m.ctx);
+  PlayNotes(m.ctx.Player(), PacingOf(m.ctx.Run));
   EXPECT_THAT(m.Sent(), ElementsAre(0x00003E91u, 0x000001C1u, 0x007F3E91u));
   m.timer.Advance(1000);
   EXPECT_THAT(m.Sent(), IsEmpty());
@@ -247,10 +247,10 @@ TEST(Arpeggio, ANewPlayMidwayStartsAfresh) {
 
 TEST(Arpeggio, ANoteOffThatFallsDueMidwayWaitsForTheLastNote) {
   ArpeggioContext m;
-  PlayNotes(m.ctx);
+  PlayNotes(m.ctx.Player(), PacingOf(m.ctx.Run));
   m.Sent();
   m.timer.Advance(10);
-  NoteOffDue(m.ctx);
+  NoteOffDue(m.ctx.Player());
   EXPECT_THAT(m.Sent(), IsEmpty());
   EXPECT_TRUE(m.ctx.Run.NotesSounding);
   m.timer.Advance(90);
@@ -263,30 +263,30 @@ TEST(Arpeggio, ANoteOffThatFallsDueMidwayWaitsForTheLastNote) {
 TEST(Arpeggio, WhenSentRunsOnceEveryNoteHasGoneOut) {
   int calls = 0;
   ArpeggioContext paced;
-  PlayNotes(paced.ctx, [&] { ++calls; });
+  PlayNotes(paced.ctx.Player(), PacingOf(paced.ctx.Run), [&] { ++calls; });
   paced.timer.Advance(149);
   EXPECT_EQ(calls, 0);
   paced.timer.Advance(1);
   EXPECT_EQ(calls, 1);
 
   MidiContext chord;
-  PlayNotes(chord.ctx, [&] { ++calls; });
+  PlayNotes(chord.ctx.Player(), PacingOf(chord.ctx.Run), [&] { ++calls; });
   EXPECT_EQ(calls, 2) << "a chord has gone out at once";
 
   ArpeggioContext silenced;
-  PlayNotes(silenced.ctx, [&] { ++calls; });
-  SilenceNotes(silenced.ctx);
+  PlayNotes(silenced.ctx.Player(), PacingOf(silenced.ctx.Run), [&] { ++calls; });
+  SilenceNotes(silenced.ctx.Player());
   silenced.timer.Advance(1000);
   EXPECT_EQ(calls, 2) << "a silenced arpeggio never finishes";
 }
 
 TEST(NoteOffDue, SilencesWhatSoundsAndNothingElse) {
   MidiContext m;
-  NoteOffDue(m.ctx);
+  NoteOffDue(m.ctx.Player());
   EXPECT_THAT(m.Sent(), IsEmpty());
-  PlayNotes(m.ctx);
+  PlayNotes(m.ctx.Player(), PacingOf(m.ctx.Run));
   m.Sent();
-  NoteOffDue(m.ctx);
+  NoteOffDue(m.ctx.Player());
   EXPECT_THAT(m.Sent(), ElementsAre(0x00003C91u, 0x00004091u, 0x00004391u));
   EXPECT_FALSE(m.ctx.Run.NotesSounding);
 }

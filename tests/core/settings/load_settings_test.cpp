@@ -3,12 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "core/context.h"
 #include "core/platform/fixed_metrics_canvas.h"
 #include "core/settings/note_parameters.h"
+#include "core/settings/parameter_table.h"
+#include "core/settings/parameter_values.h"
 #include "settings_test_support.h"
 
 namespace fretwise {
@@ -90,7 +94,9 @@ TEST(LoadSettings, FontDialogDataStartsFromTheDisplayFont) {
   EXPECT_EQ(loaded.measure.SelectedFont(), loaded.s().DisplayFont);
 }
 
-TEST(LoadSettings, ValuesAreTakenAsTheFileHoldsThem) {
+// Values in their ranges are taken as the file holds them; one outside is
+// replaced as its dialog would replace it, and said once at start.
+TEST(LoadSettings, ValuesAreTakenAsTheFileHoldsThemWithinTheirRanges) {
   const Loaded loaded(Fixture("settings_values_as_written.ini"));
   const TSettings& s = loaded.s();
   ASSERT_TRUE(s.DisplayFont.has_value());
@@ -100,18 +106,22 @@ TEST(LoadSettings, ValuesAreTakenAsTheFileHoldsThem) {
   EXPECT_EQ(s.FontStyle, "Bold Italic and a style text lo");
   EXPECT_EQ(s.DisplayFont->weight, 400);
   EXPECT_FALSE(s.DisplayFont->italic);
-  EXPECT_EQ(s.MidiChannel, 20);
-  EXPECT_EQ(s.MidiPatch, 128);
-  EXPECT_EQ(s.MidiVel, 0);
+  EXPECT_EQ(s.MidiChannel, 1);
+  EXPECT_EQ(s.MidiPatch, 1);
+  EXPECT_EQ(s.MidiVel, 100);
   EXPECT_EQ(s.MidiOctave, -2);
   EXPECT_EQ(s.MidiTime, 9);
   EXPECT_EQ(s.MidiArpDelay, 999);
   EXPECT_EQ(s.PrefEditor, "gedit");
   EXPECT_EQ(s.PageTop, 0) << "a value that is no number reads as 0, not as the default";
   EXPECT_EQ(s.PageLeft, 12);
-  EXPECT_EQ(s.FretSpacing, 5);
+  EXPECT_EQ(s.FretSpacing, 30);
   EXPECT_EQ(s.StringSpacing, 300);
   EXPECT_EQ(s.CFIntervals, 1) << "7 switches it on";
+  EXPECT_THAT(loaded.boxes.shown, ::testing::ElementsAre("MidiChannel out of 0..15, set to 1|General Options|none",
+                                                         "MidiPatch out of 0..127, set to 1|General Options|none",
+                                                         "MidiVel out of 1..127, set to 100|General Options|none",
+                                                         "FretSpacing out of 20..300, set to 30|General Options|none"));
   EXPECT_EQ(s.CFChord, 0) << "yes is no number";
 }
 
@@ -141,12 +151,13 @@ TEST(LoadSettings, ColourTextsCarryMissingComponentsFromTheColourBefore) {
 TEST(LoadSettings, FontThatCannotBeSelectedShowsFontErrorOnceAndReadsTheRest) {
   const Loaded loaded(Fixture("settings_values_as_written.ini"), FixedMetricsCanvas({17, 3, 2, 8, 12}, false));
   const TSettings& s = loaded.s();
-  EXPECT_THAT(loaded.boxes.shown, ::testing::ElementsAre("Font Error||none"));
+  EXPECT_EQ(loaded.boxes.shown.front(), "Font Error||none");
+  EXPECT_EQ(std::count(loaded.boxes.shown.begin(), loaded.boxes.shown.end(), "Font Error||none"), 1);
   EXPECT_EQ(s.LineHeight, 15);
   EXPECT_EQ(s.CharWidth, 10);
   EXPECT_FALSE(s.FontDialogData.prepared);
   EXPECT_EQ(s.FontDialogData.flags, 0u);
-  EXPECT_EQ(s.MidiChannel, 20);
+  EXPECT_EQ(s.MidiChannel, 1);
   EXPECT_EQ(s.StringSpacing, 300);
   EXPECT_EQ(s.CFIntervals, 1);
   EXPECT_EQ(s.StringColor, MakeColour(200, 0, 0));
@@ -200,6 +211,30 @@ TEST(LoadSettings, ColumnsAreAutoOnlyWhenTheFileSaysSo) {
     const Loaded loaded(dir.Write(std::string("[Parameter]\n") + c.lines));
     EXPECT_EQ(loaded.s().Columns, c.columns);
     EXPECT_THAT(loaded.boxes.shown, ::testing::IsEmpty());
+  }
+}
+
+TEST(LoadSettings, TheColourSchemeAndTheDarkSetAreReadAndWritten) {
+  struct Case {
+    const char* lines;
+    ColourScheme scheme;
+  } const cases[] = {
+      {"ColourScheme=system\n", ColourScheme::System},
+      {"ColourScheme= Dark \n", ColourScheme::Dark},
+      {"ColourScheme=light\n", ColourScheme::Light},
+      {"ColourScheme=sepia\n", ColourScheme::Light},
+      {"", ColourScheme::Light},  // a file from before the key: today's white paper
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    const ScratchDir dir;
+    const Loaded loaded(dir.Write(std::string("[Parameter]\n") + c.lines + "DarkColor3=1 2 3\nDefColor3=4 5 6\n"));
+    EXPECT_EQ(loaded.s().Scheme, c.scheme);
+    EXPECT_EQ(ParameterText(loaded.s(), ParameterKeyNamed("ColourScheme")), ColourSchemeName(c.scheme));
+    // The two sets are apart: neither key fills the other's entry.
+    EXPECT_EQ(loaded.s().DarkIntervalColors[3], MakeColour(1, 2, 3));
+    EXPECT_EQ(loaded.s().IntervalColors[3], MakeColour(4, 5, 6));
+    EXPECT_EQ(loaded.s().DarkIntervalColors[4], TSettings().DarkIntervalColors[4]);
   }
 }
 

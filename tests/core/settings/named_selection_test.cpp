@@ -36,16 +36,38 @@ TEST(SelectByName, SelectsAllFiveAndTheTuningsRootStrings) {
   EXPECT_EQ(SelectedText(t.rootStrings), "4");
 }
 
+// A name in another case finds the one entry it folds to; the tuning's own
+// name then builds the root strings.
+TEST(SelectByName, ANameInAnotherCaseFindsItsOneEntry) {
+  ScratchDir dir;
+  Loaded loaded(dir);
+  ToolbarContext& t = loaded.t;
+  EXPECT_EQ(SelectByName(t.ctx.Profile, t.ctx.Lists, {"c#", "M7", "bass", "2", "4"}), std::nullopt);
+  EXPECT_EQ(SelectedText(t.keys), "C#");
+  EXPECT_EQ(SelectedText(t.chords), "m7");
+  EXPECT_EQ(SelectedText(t.tunings), "Bass");
+  EXPECT_EQ(t.rootStrings.Count(), 4);
+}
+
+TEST(SelectExactName, TheExactEntryWinsAndSeveralInOtherCasesAreNamed) {
+  PlainSelectionList chords;
+  for (const char* name : {"Maj", "maj", "m"}) chords.Append(name);
+  EXPECT_EQ(SelectExactName(&chords, "maj", "chord"), std::nullopt);
+  EXPECT_EQ(SelectedText(chords), "maj");
+  EXPECT_EQ(SelectExactName(&chords, "M", "chord"), std::nullopt);
+  EXPECT_EQ(SelectedText(chords), "m");
+  EXPECT_EQ(SelectExactName(&chords, "MAJ", "chord"), "chord MAJ is ambiguous: it names Maj, maj (case decides)");
+  EXPECT_EQ(SelectedText(chords), "m");
+}
+
 TEST(SelectByName, NamesTheFirstThingThatIsNotListed) {
   const struct {
     NamedSelection selection;
     const char* failure;
   } cases[] = {
       {{"H", "maj", "Standard", "2", "6"}, "unknown key: H"},
-      {{"c", "maj", "Standard", "2", "6"}, "unknown key: c"},
-      {{"C", "Maj", "Standard", "2", "6"}, "unknown chord: Maj"},
       {{"C", "ma", "Standard", "2", "6"}, "unknown chord: ma"},
-      {{"C", "maj", "standard", "2", "6"}, "unknown tuning: standard"},
+      {{"C", "maj", "standards", "2", "6"}, "unknown tuning: standards"},
       {{"C", "maj", "Standard", "12", "6"}, "fret window out of range: 12 (1..11)"},
       {{"C", "maj", "Standard", "x", "6"}, "fret window out of range: x (1..11)"},
       {{"C", "maj", "Standard", "", "6"}, "fret window out of range:  (1..11)"},

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/settings/settings_file_problem.h"
 #include "support/folder_entries.h"
 #include "support/scratch_dir.h"
 #include "support/text_file.h"
@@ -109,6 +110,72 @@ TEST_F(ProfileFile, ReadsAnyLineEndAndAByteOrderMark) {
   }
 }
 
+// ASCII text as UTF-16 or UTF-32 of either byte order, as an editor saves "Unicode".
+std::string Wide(std::string_view ascii, int width, bool bigEndian) {
+  std::string out;
+  for (char c : ascii) {
+    std::string unit(static_cast<std::size_t>(width), '\0');
+    unit[bigEndian ? unit.size() - 1 : 0] = c;
+    out += unit;
+  }
+  return out;
+}
+
+TEST_F(ProfileFile, AFileInAnEncodingItCannotEditIsNeitherReadNorWritten) {
+  const std::string_view text = "[Chords]\r\nmaj7=1 3 5 7\r\n";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"UTF-16LE", "\xFF\xFE" + Wide(text, 2, false), "UTF-16"},
+      {"UTF-16BE", "\xFE\xFF" + Wide(text, 2, true), "UTF-16"},
+      {"UTF-32LE", std::string("\xFF\xFE\0\0", 4) + Wide(text, 4, false), "UTF-32"},
+      {"UTF-32BE", std::string("\0\0\xFE\xFF", 4) + Wide(text, 4, true), "UTF-32"},
+      {"UTF-16 without a mark", Wide(text, 2, false), "NUL bytes"},
+      {"a zero byte late in the first kilobytes", "[Chords]\nmaj7=1 3 5 7\n;" + std::string(3000, ' ') + '\0', "NUL"},
+  };
+  for (const auto& c : cases) {
+    Put(c.bytes);
+    PrivateProfile profile(Ini());
+    EXPECT_THAT(profile.KeyNames("Chords"), IsEmpty()) << c.name;
+    EXPECT_EQ(profile.GetString("Chords", "maj7", kDefault, 128), kDefault) << c.name;
+    EXPECT_FALSE(profile.WriteString("ErrorMsg", "LastError", "None.")) << c.name;
+    EXPECT_EQ(Text(), c.bytes) << c.name;
+    const auto problem = SettingsFileProblem(Ini());
+    ASSERT_TRUE(problem) << c.name;
+    EXPECT_THAT(*problem, ::testing::HasSubstr(c.said)) << c.name;
+  }
+  // A UTF-8 mark is read past and kept.
+  Put("\xEF\xBB\xBF[Chords]\nmaj7=1 3 5 7\n");
+  EXPECT_EQ(SettingsFileProblem(Ini()), std::nullopt);
+}
+
+TEST_F(ProfileFile, AWriteKeepsTheFilesLineEndsAndItsMark) {
+  struct Case {
+    const char* name;
+    std::string before;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"LF", "[P]\nA=1\n", "[P]\nA=1\nB=2\n\n[Q]\nC=3\n"},
+      {"CRLF", "[P]\r\nA=1\r\n", "[P]\r\nA=1\r\nB=2\r\n\r\n[Q]\r\nC=3\r\n"},
+      {"CR alone", "[P]\rA=1\r", "[P]\rA=1\rB=2\r\r[Q]\rC=3\r"},
+      {"CR alone, no final line end", "[P]\rA=1", "[P]\rA=1\rB=2\r\r[Q]\rC=3\r"},
+      {"UTF-8 mark and CRLF", "\xEF\xBB\xBF[P]\r\nA=1\r\n", "\xEF\xBB\xBF[P]\r\nA=1\r\nB=2\r\n\r\n[Q]\r\nC=3\r\n"},
+  };
+  for (const auto& c : cases) {
+    Put(c.before);
+    PrivateProfile profile(Ini());
+    EXPECT_EQ(profile.GetInt("P", "A", 0), 1) << c.name;
+    ASSERT_TRUE(profile.WriteString("P", "B", "2")) << c.name;
+    ASSERT_TRUE(profile.WriteString("Q", "C", "3")) << c.name;
+    EXPECT_EQ(Text(), c.after) << c.name;
+    EXPECT_EQ(PrivateProfile(Ini()).GetInt("Q", "C", 0), 3) << c.name;
+  }
+}
+
 TEST_F(ProfileFile, CutsTextsToTheCapacity) {
   Put("[P]\nA=abcdef\n");
   const PrivateProfile profile(Ini());
@@ -171,20 +238,21 @@ TEST_F(ProfileFile, ListsOnlyTheNamesThatFitTheBuffer) {
   }
 }
 
-TEST_F(ProfileFile, ANameListOf8192BytesHidesTheNamesPastIt) {
+TEST_F(ProfileFile, ListsEveryNameHoweverLongTheList) {
   std::string file = "[Chords]\n";
   for (int i = 0; i < 1000; ++i) {
     char name[24];
-    std::snprintf(name, sizeof name, "Chord%06d", i);  // 11 bytes and a zero
+    std::snprintf(name, sizeof name, "Chord%06d", i);
     file += std::string(name) + "=1 3 5\n";
+    if (i == 10) file += std::string(9000, 'n') + "=1 5\n";  // one name longer than 8 KB hides nothing
   }
   Put(file);
   const PrivateProfile profile(Ini());
   const auto names = profile.KeyNames("Chords");
-  ASSERT_EQ(names.size(), 682u);  // 682 * 12 + 1 <= 8192 < 683 * 12 + 1
+  ASSERT_EQ(names.size(), 1001u);
   EXPECT_EQ(names.front(), "Chord000000");
-  EXPECT_EQ(names.back(), "Chord000681");
-  EXPECT_EQ(profile.GetString("Chords", "Chord000999", kDefault, 128), "1 3 5");
+  EXPECT_EQ(names[11], std::string(9000, 'n'));
+  EXPECT_EQ(names.back(), "Chord000999");
 }
 
 TEST_F(ProfileFile, NamesStandingTwiceAreListedOnceWhereTheyFirstStand) {
@@ -238,6 +306,8 @@ TEST_F(ProfileFile, SurvivesBinaryData) {
   std::mt19937 random(1234);
   std::string junk(65536, '\0');
   for (char& c : junk) c = static_cast<char>(random() & 0xFF);
+  // A zero byte near the start marks a file that is not text; later ones are kept.
+  std::replace(junk.begin(), junk.begin() + 8192, '\0', '\1');
   // The junk may hold headers of its own; a section name it cannot hold keeps the test exact.
   Put(junk + "\n[Known Section]\nA=1\n");
   PrivateProfile profile(Ini());
@@ -248,8 +318,8 @@ TEST_F(ProfileFile, SurvivesBinaryData) {
   EXPECT_EQ(Text(), junk + "\n[Known Section]\nA=2\n");
 }
 
-TEST_F(ProfileFile, KeepsZeroBytesInsideValues) {
-  Put(std::string("[P]\nA=x\0y\nB\0C=2\nD=4\n", 20));
+TEST_F(ProfileFile, KeepsZeroBytesInsideValuesPastTheFirstKilobytes) {
+  Put(";" + std::string(8192, '-') + "\n" + std::string("[P]\nA=x\0y\nB\0C=2\nD=4\n", 20));
   const PrivateProfile profile(Ini());
   EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), std::string("x\0y", 3));
   EXPECT_EQ(profile.GetString("P", std::string("B\0C", 3), kDefault, 128), "2");
@@ -359,6 +429,11 @@ TEST_F(ProfileFile, RefusesEntriesThatCannotStandInALine) {
         << "[" << c.section << "] " << c.key << "=" << c.value;
     EXPECT_EQ(Text(), before);
   }
+  // A NUL byte would make the file read as no text at all.
+  PrivateProfile profile(Ini());
+  EXPECT_FALSE(profile.WriteString("P", "A", std::string("x\0y", 3)));
+  EXPECT_FALSE(profile.WriteString("P", std::string("B\0", 2), "1"));
+  EXPECT_EQ(Text(), before);
   EXPECT_THAT(FolderEntries(dir_.Path()), ElementsAre("FRETWISE.INI"));
 }
 
@@ -415,16 +490,21 @@ TEST_F(ProfileFile, AWriteIntoAReadOnlyFolderFails) {
   EXPECT_THAT(FolderEntries(dir_.Path()), ElementsAre("FRETWISE.INI"));
 }
 
+// Decided by the mode bits, so that the superuser, whom every access check
+// lets through, leaves a 0444 file alone too.
 TEST_F(ProfileFile, AWriteProtectedFileIsLeftAsItIs) {
   const std::string before = "[P]\nA=1\n";
-  Put(before);
-  fs::permissions(Ini(), fs::perms::owner_read | fs::perms::group_read);
-  if (std::ofstream(Ini(), std::ios::app)) {
-    GTEST_SKIP() << "running with rights that ignore file permissions";
+  for (const fs::perms mode : {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                               fs::perms::owner_read}) {
+    Put(before);
+    fs::permissions(Ini(), mode);
+    PrivateProfile profile(Ini());
+    EXPECT_FALSE(profile.WriteString("P", "A", "2"));
+    EXPECT_EQ(Text(), before);
+    EXPECT_EQ(fs::status(Ini()).permissions(), mode);
+    EXPECT_THAT(FolderEntries(dir_.Path()), ElementsAre("FRETWISE.INI"));
+    fs::permissions(Ini(), fs::perms::owner_read | fs::perms::owner_write);
   }
-  PrivateProfile profile(Ini());
-  EXPECT_FALSE(profile.WriteString("P", "A", "2"));
-  EXPECT_EQ(Text(), before);
 }
 
 TEST_F(ProfileFile, AWriteKeepsThePermissions) {
@@ -460,13 +540,14 @@ TEST_F(ProfileFile, AWriteGoesThroughASymbolicLink) {
   EXPECT_EQ(profile.GetString("P", "A", kDefault, 128), "2");
 }
 
-TEST_F(ProfileFile, AWriteThroughADanglingLinkCreatesItsTarget) {
-  const fs::path target = dir_ / "real.ini";
+TEST_F(ProfileFile, AWriteThroughADanglingLinkMakesNoStubAtItsEnd) {
+  const fs::path target = dir_ / "unmounted" / "real.ini";
   fs::create_symlink(target, Ini());
+  fs::create_directory(dir_ / "unmounted");  // the folder is there, the file is not
   PrivateProfile profile(Ini());
-  ASSERT_TRUE(profile.WriteString("P", "A", "1"));
+  EXPECT_FALSE(profile.WriteString("P", "A", "1"));
   EXPECT_TRUE(fs::is_symlink(Ini()));
-  EXPECT_EQ(ReadText(target), "[P]\nA=1\n");
+  EXPECT_TRUE(fs::is_empty(dir_ / "unmounted"));
 }
 
 // --- Edits from outside ------------------------------------------------------

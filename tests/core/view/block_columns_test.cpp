@@ -101,7 +101,8 @@ TEST(PaintFretboardView, AWideScreenFlowsTheBlocksIntoColumnsWhenAsked) {
     SCOPED_TRACE(c.what);
     ColumnsView view;
     view.ctx.Settings.Columns = c.mode;
-    const PaintOutcome outcome = PaintFretboardView(view.ctx.Calculation, view.ctx.Settings, view.canvas, c.screenWidth);
+    const PaintOutcome outcome =
+        PaintFretboardView(view.ctx.Calculation, view.ctx.Settings, view.canvas, c.screenWidth);
     EXPECT_EQ(view.Titles(), c.titles);
     EXPECT_EQ(outcome.contentWidth, c.width);
     EXPECT_EQ(outcome.contentHeight, c.height);
@@ -148,7 +149,8 @@ TEST(PaintFretboardView, NarrowFretsLeaveRoomForTheTitlesAndTheHeader) {
   view.ctx.Settings.Columns = ViewColumns::Auto;
   view.Select("C", "maj", "Standard", "2", "2");
   view.Keep();
-  const PaintOutcome outcome = PaintFretboardView(view.ctx.Calculation, view.ctx.Settings, view.canvas, 20 + 248 + 20 + 248 + 20);
+  const PaintOutcome outcome =
+      PaintFretboardView(view.ctx.Calculation, view.ctx.Settings, view.canvas, 20 + 248 + 20 + 248 + 20);
   EXPECT_EQ(view.Titles(), (std::vector<std::pair<int, int>>{{20, 116}, {20 + 248 + 20, 116}}));
   EXPECT_EQ(outcome.contentWidth, 20 + 248 + 20 + 248 + 20);
 

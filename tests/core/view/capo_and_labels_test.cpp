@@ -152,7 +152,8 @@ TEST(PlayListNames, NameTheKeysChordWhenTheFirstIntervalIsNotTheRoot) {
     v.Select(c.key, c.chord, c.tuning, c.fd, c.rs);
     const auto result = Search(v, 0, c.spelling);
     ASSERT_TRUE(result) << c.key << ' ' << c.chord;
-    EXPECT_EQ(PlayListNames(*result, FinishPlayList(result->KeyNotes)), c.names) << c.key << ' ' << c.chord << " on " << c.tuning;
+    EXPECT_EQ(PlayListNames(*result, FinishPlayList(result->KeyNotes)), c.names)
+        << c.key << ' ' << c.chord << " on " << c.tuning;
   }
 }
 

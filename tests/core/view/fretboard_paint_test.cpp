@@ -101,7 +101,8 @@ TEST(PaintFretboardView, LaysOutWithTheDisplayFontAsMeasuredOnItsCanvas) {
   EXPECT_EQ(view.ctx.Settings.LineHeight, before.LineHeight);
   EXPECT_EQ(view.ctx.Settings.CharWidth, before.CharWidth);
 
-  const std::optional<ViewMeasures> measures = MeasureFretboardView(view.ctx.Calculation, view.ctx.Settings, view.canvas);
+  const std::optional<ViewMeasures> measures =
+      MeasureFretboardView(view.ctx.Calculation, view.ctx.Settings, view.canvas);
   ASSERT_TRUE(measures.has_value());
   EXPECT_EQ(measures->lineHeight, 16);
   EXPECT_EQ(measures->blockHeight, 4 * 16 + 6 * 30);
@@ -215,7 +216,9 @@ TEST(PaintFretboardView, GridLabelsAndMarksStandWhereTheLayoutPutsThem) {
       {"[ 1]E4:", 20, 140},   {"1", 116 - 15 - 4, 140},      // open string, left of the nut
       {"[ 3]G3:   ", 20, 200}, {"3", 127, 200},               // fret 1
       {"[ 5]A2:   ", 20, 260}, {"5", 116 + 60 - 15 - 4, 260},  // fret 2
-      {"III", 194, 313},      {"V", 262, 313}, {"VII", 314, 313}, {"IX", 378, 313},
+      // The numerals in the middle of the third, fifth, seventh and ninth fret spaces.
+      {"III", 116 + 90 - 15 - 12, 313}, {"V", 116 + 150 - 15 - 4, 313},
+      {"VII", 116 + 210 - 15 - 12, 313}, {"IX", 116 + 270 - 15 - 8, 313},
   };
   for (const Placed& p : placed) {
     SCOPED_TRACE(p.text + " at y " + std::to_string(p.y));
@@ -225,6 +228,35 @@ TEST(PaintFretboardView, GridLabelsAndMarksStandWhereTheLayoutPutsThem) {
   }
   EXPECT_TRUE(outcome.complete);
   EXPECT_EQ(outcome.contentHeight, 20 + 96 + 244);
+}
+
+// A numeral and a note of the fret it names share one centre, at any spacing.
+TEST(PaintFretboardView, PositionNumeralsAreCentredInTheFretSpaceTheyName) {
+  for (const int spacing : {30, 47}) {
+    SCOPED_TRACE(spacing);
+    PaintContext view;
+    view.ctx.Settings.FretSpacing = static_cast<std::int16_t>(spacing);
+    view.Select("E", "maj", "Standard", "11", "1");
+    view.Paint();
+    const int x0 = 116;
+    const int cw = 8;
+    for (const auto& [fret, numeral] : {std::pair{3, "III"}, {5, "V"}, {7, "VII"}, {9, "IX"}}) {
+      SCOPED_TRACE(numeral);
+      const auto found = view.canvas.TextsEqual(numeral);
+      ASSERT_THAT(found, ::testing::SizeIs(1));
+      const int length = static_cast<int>(std::string_view(numeral).size());
+      const int centre = found[0].x + (length * cw) / 2;
+      EXPECT_EQ(centre, x0 + fret * spacing - spacing / 2);
+      EXPECT_GT(centre, x0 + (fret - 1) * spacing);
+      EXPECT_LT(centre, x0 + fret * spacing);
+    }
+    // The root E on string 6 at fret 0 and 12 aside, the B of string 5 at fret 2, in the middle of its space.
+    bool noteInTheSecondSpace = false;
+    for (const auto& t : view.canvas.TextsEqual("5")) {
+      noteInTheSecondSpace = noteInTheSecondSpace || t.x + cw / 2 == x0 + 2 * spacing - spacing / 2;
+    }
+    EXPECT_TRUE(noteInTheSecondSpace);
+  }
 }
 
 TEST(PaintFretboardView, WideNamesAreCentredByTheirLength) {

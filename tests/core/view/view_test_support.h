@@ -39,7 +39,9 @@ struct ViewContext {
     Choose(rootStrings, rs);
   }
   // What the lists hold now, kept as a Calculate keeps it for the paints.
-  void Keep() { ctx.Calculation = CalculateSelection(ctx.Profile, SearchSettingsOf(ctx), ReadSelection(ctx.Lists), false); }
+  void Keep() {
+    ctx.Calculation = CalculateSelection(ctx.Profile, SearchSettingsOf(ctx), ReadSelection(ctx.Lists), false);
+  }
   // The search of what the lists hold now.
   std::optional<VoicingResult> Search() const {
     return SearchVoicings(ctx.Profile, SearchSettingsOf(ctx), ReadSelection(ctx.Lists));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QPushButton>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -65,6 +67,39 @@ TEST(GuiFrame, RescanReadsTheEditedFileAndKeepsTheSelection) {
   EXPECT_EQ(f->Selected(ID_CHORDCOMBO), "maj7");
   EXPECT_EQ(f->Selected(ID_TUNINGCOMBO), "Standard");
   EXPECT_EQ(f->Combo(ID_ROOTSTRINGCOMBO).count(), 6);
+}
+
+// A selected tuning or chord gone from the file: the first entry takes its
+// place, the status line says so, and F5 calculates it.
+TEST(GuiFrame, RescanThatLosesTheSelectedTuningSelectsTheFirstAndCalculateWorks) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  f->Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f->Frame()));
+  std::string text = f->IniBytes();
+  text += "\n[Tunings]\nOpen Z=6 D2 A2 D3 F#3 A3 D4\n";
+  WriteText(f->Ini(), text);
+  f->Trigger(CM_RESCAN);
+  f->Choose(ID_TUNINGCOMBO, "Open Z");
+  f->Choose(ID_CHORDCOMBO, "maj7");
+  QMetaObject::invokeMethod(&f->Frame().TuningWatch(), "timeout");
+
+  std::string withoutMaj7 = FixtureText("gui/calculate_c_major.ini");
+  withoutMaj7.erase(withoutMaj7.find("maj7=1 3 5 7\n"), 13);
+  WriteText(f->Ini(), withoutMaj7);
+  f->Trigger(CM_RESCAN);
+  EXPECT_EQ(f->Frame().statusBar()->currentMessage(),
+            "Rescan: chord maj7 is no longer in the file; maj selected; "
+            "tuning Open Z is no longer in the file; Standard selected.");
+  EXPECT_EQ(f->Selected(ID_TUNINGCOMBO), "Standard");
+  EXPECT_EQ(f->Selected(ID_CHORDCOMBO), "maj");
+  EXPECT_EQ(f->Combo(ID_ROOTSTRINGCOMBO).count(), 6);
+  EXPECT_GE(f->Combo(ID_ROOTSTRINGCOMBO).currentIndex(), 0);
+
+  QTest::keyClick(&f->Frame(), Qt::Key_F5);
+  f->Settle();
+  EXPECT_TRUE(f->Ctx().Calculation.Voicings);
+  EXPECT_EQ(f->Ctx().Calculation.Selection.Tuning, "Standard");
 }
 
 // The status line says whether the settings file holds rejected entries to
@@ -231,7 +266,8 @@ TEST_P(NoEditorStarts, AMessageBoxSaysWhy) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Messages().boxes.empty(); }, 5000));
   f.Settle();
   ASSERT_EQ(f.Messages().boxes.size(), 1u);
-  EXPECT_EQ(f.Messages().boxes[0].text, c.message);
+  // The file's path last, to open it by hand.
+  EXPECT_EQ(f.Messages().boxes[0].text, std::string(c.message) + " Open the file by hand: " + f.Ini().string());
   EXPECT_EQ(f.Messages().boxes[0].caption, "Edit INI file");
   EXPECT_EQ(f.Messages().boxes[0].icon, MessageIcon::Stop);
   EXPECT_EQ(f.IniBytes(), before);
@@ -277,7 +313,8 @@ TEST(GuiFrame, AnEditorThatFailsAtOnceHandsTheFileToTheDesktop) {
       ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Messages().boxes.empty(); }, 5000));
       EXPECT_EQ(f.Messages().boxes[0].text, "No editor could be started for FRETWISE.INI. The editor \"" + editor +
                                                 "\" failed with exit status 3, and the desktop's handler (xdg-open) "
-                                                "could not be started.");
+                                                "could not be started. Open the file by hand: " +
+                                                f.Ini().string());
     }
   }
 }
@@ -293,6 +330,40 @@ TEST(GuiFrame, TheEditorOutlivesTheWindow) {
   f->Trigger(CM_EDITINI);
   f.reset();
   EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(alive); }, 10000));
+}
+
+// Help: the shortcuts the menus show, with the keys of no menu item, and
+// where the settings file is, its path one click from the clipboard.
+TEST(GuiFrame, TheHelpMenuShowsTheShortcutsAndTheSettingsFile) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  QStringList texts;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    for (QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
+    dialog->accept();
+  });
+  f->Trigger(CM_SHORTCUTS);
+  for (const char* text : {"<b>F5</b>", "Calculate Voicing", "<b>Ctrl+R</b>", "Rescan INI file", "<b>Escape</b>",
+                           "<b>Return</b>", "Chord finder"}) {
+    EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << text << " in " << texts.join("|").toStdString();
+  }
+
+  QString shownPath;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shownPath = dialog->findChild<QLabel*>(QStringLiteral("settingsPath"))->text();
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+      if (button->text() == "Copy path") button->click();
+    }
+    dialog->accept();
+  });
+  f->Trigger(CM_SETTINGSFILE);
+  const QString path = QString::fromStdString(std::filesystem::absolute(f->Ini()).string());
+  EXPECT_EQ(shownPath, path);
+  EXPECT_EQ(QApplication::clipboard()->text(), path);
 }
 
 TEST(GuiFrame, AboutAndPrinterSetupRunTheirDialogsModally) {
@@ -356,8 +427,6 @@ TEST(GuiFrame, TheMenuOffersTheCommandsAndItsItemsGiveThem) {
   EXPECT_EQ(outline, QStringList({
                          "&File/&Calculate Voicing F5",
                          "&File/-",
-                         "&File/&About Fretwise ...",
-                         "&File/-",
                          "&File/&Print Ctrl+P",
                          "&File/Print pre&view",
                          "&File/Printer Set&up",
@@ -382,6 +451,10 @@ TEST(GuiFrame, TheMenuOffersTheCommandsAndItsItemsGiveThem) {
                          "&Options/&Edit INI file ... Ctrl+E",
                          "&Options/&Rescan INI file Ctrl+R",
                          "&Misc/Chord &finder ... Ctrl+F",
+                         "&Help/&Keyboard shortcuts",
+                         "&Help/&Settings file",
+                         "&Help/-",
+                         "&Help/&About Fretwise ...",
                      }))
       << outline.join("|").toStdString();
 

@@ -120,6 +120,32 @@ TEST(GuiToolbar, TypingCompletesAnEntryFromTheFirstKey) {
   }
 }
 
+// Every box, label and button says what it is; a button with a key names it.
+TEST(GuiToolbar, EveryItemHasATooltipAndCalculateNamesItsKey) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  QToolBar& toolbar = *f->Frame().Toolbar();
+  for (QAction* action : toolbar.actions()) {
+    if (action->isSeparator()) continue;
+    QWidget* item = toolbar.widgetForAction(action);
+    ASSERT_NE(item, nullptr);
+    std::vector<QWidget*> parts = {item};
+    for (QWidget* child : item->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) parts.push_back(child);
+    bool said = false;
+    for (QWidget* part : parts) said = said || !part->toolTip().isEmpty();
+    if (auto* button = qobject_cast<QToolButton*>(item)) said = !button->defaultAction()->toolTip().isEmpty();
+    EXPECT_TRUE(said) << item->metaObject()->className() << " " << action->text().toStdString();
+  }
+  for (QLabel* label : toolbar.findChildren<QLabel*>()) {
+    EXPECT_EQ(label->toolTip(), label->buddy()->toolTip()) << label->text().toStdString();
+    EXPECT_FALSE(label->toolTip().isEmpty()) << label->text().toStdString();
+  }
+  EXPECT_EQ(f->Combo(ID_FRETCOMBO).toolTip(), "FD, fret window: frets each side of the root");
+  EXPECT_EQ(f->Combo(ID_ROOTSTRINGCOMBO).toolTip(), "RS, root strings: how many bass strings get a block");
+  EXPECT_EQ(f->Action(CM_CALCULATE).toolTip(), "Calculate Voicings (F5)");
+  EXPECT_EQ(f->Action(CM_PRINT).toolTip(), "Print voicings (Ctrl+P)");
+}
+
 // The widgets of the toolbar's items, separators left out.
 std::vector<QWidget*> Items(QToolBar& toolbar) {
   std::vector<QWidget*> items;

@@ -22,6 +22,9 @@
 #include "core/settings/settings_location.h"
 #include "core/settings/starter_catalogue.h"
 #include "core/settings/text_capacities.h"
+#include "core/files/temporary_names.h"
+#include "support/ended_process.h"
+#include "support/folder_entries.h"
 #include "support/run_program.h"
 #include "support/unwritable_folder.h"
 
@@ -226,7 +229,9 @@ TEST(GuiStartup, WithoutItsSoundModuleTheWindowShowsItsViewAndHasNoMidiOutput) {
   for (const QLabel* label : f.Frame().statusBar()->findChildren<QLabel*>()) {
     if (label->text().startsWith(QStringLiteral("MIDI"))) status = label->text();
   }
-  EXPECT_EQ(status, "MIDI: no output");
+  // With the reason: the module is missing.
+  EXPECT_TRUE(status.startsWith("MIDI: no output (")) << status.toStdString();
+  EXPECT_TRUE(status.contains("libfretwise-devices.so")) << status.toStdString();
   EXPECT_EQ(f.Ctx().Run.MidiOut, nullptr);
   EXPECT_FALSE(f.Action(CM_MIDIPLAY).isEnabled());
 
@@ -331,6 +336,25 @@ TEST(GuiStartup, TheEditFieldsTakeOneCharacterLessThanTheirTextLength) {
 namespace fretwise::gui::testing {
 namespace {
 
+// Where there is no display at all, the help and the version still print.
+TEST(GuiProgram, HelpAndVersionNeedNoDisplay) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.insert("QT_QPA_PLATFORM", "xcb");
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(FRETWISE_APP, {QString::fromLatin1(option)});
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(std::string_view(option) == "--help" ? "--ini" : "Fretwise ")) << out.toStdString();
+  }
+}
+
 TEST(GuiProgram, TheIniOptionStartsOnAnotherFile) {
   ScratchDir dir;
   QProcess program;
@@ -398,6 +422,108 @@ TEST(GuiProgram, FindsItsSettingsInTheWorkingDirectoryElseTheConfigurationFolder
   std::erase_if(unwrapped, [](char c) { return c == ' ' || c == '\n'; });
   EXPECT_NE(unwrapped.find((work / "FRETWISE.INI").string()), std::string::npos) << help.out;
   EXPECT_NE(unwrapped.find(configIni.string()), std::string::npos) << help.out;
+}
+
+}  // namespace
+}  // namespace fretwise::gui::testing
+
+namespace fretwise::gui::testing {
+namespace {
+
+// A settings file that is there but cannot be used (UTF-16, a link that
+// points nowhere) is left exactly as it is: the window says why in the status
+// line and runs on the built-in catalogue.
+TEST(GuiStartup, ASettingsFileThatCannotBeUsedIsLeftAloneAndTheWindowSaysWhy) {
+  ScratchDir dir;
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string_view("[Chords]\r\nmaj7=1 3 5 7\r\n")) utf16 += std::string{c, '\0'};
+  WriteText(dir / "utf16.ini", utf16);
+  std::filesystem::create_symlink(dir / "unmounted" / "FRETWISE.INI", dir / "dangling.ini");
+  const std::pair<const char*, const char*> cases[] = {{"utf16.ini", "UTF-16"},
+                                                       {"dangling.ini", "link that points nowhere"}};
+  for (const auto& [name, said] : cases) {
+    SCOPED_TRACE(name);
+    RecordingMessageBoxes messages;
+    TChordApp app(dir / name);
+    app.Ctx().Messages = &messages;
+    app.Start();
+    QApplication::processEvents();
+    TChordFrame& frame = *app.Frame();
+    const QString status = frame.statusBar()->currentMessage();
+    EXPECT_TRUE(status.contains(QString::fromLatin1(said))) << status.toStdString();
+    EXPECT_TRUE(status.contains("built-in starter catalogue")) << status.toStdString();
+    EXPECT_GT(frame.Combo(ID_CHORDCOMBO)->count(), 10);
+    frame.Combo(ID_KEYCOMBO)->setCurrentIndex(4);
+    frame.Action(CM_EXIT)->trigger();
+  }
+  EXPECT_EQ(ReadText(dir / "utf16.ini"), utf16);
+  EXPECT_FALSE(std::filesystem::exists(dir / "unmounted"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "dangling.ini"));
+}
+
+}  // namespace
+}  // namespace fretwise::gui::testing
+
+namespace fretwise::gui::testing {
+namespace {
+
+// What a write killed before its rename left goes at the next start, though
+// that start writes nothing (the error record already says "None.").
+TEST(GuiStartup, RemovesTheTemporariesOfKilledWritesWithoutWriting) {
+  ScratchDir dir;
+  const std::string text = "[ErrorMsg]\nLastError=None.\n[Chords]\nmaj=1 3 5\n[Tunings]\nStandard=6 E2 A2 D3 G3 B3 E4\n";
+  WriteText(dir / "FRETWISE.INI", text);
+  const std::string stale = TemporaryFileName("FRETWISE.INI", fretwise::testing::EndedProcessId(), "0123456789abcdef");
+  const std::string running = TemporaryFileName("FRETWISE.INI", ::getpid(), "0123456789abcdef");
+  WriteText(dir / stale, "half a file");
+  WriteText(dir / running, "another write under way");
+  TChordApp app(dir / "FRETWISE.INI");
+  RecordingMessageBoxes messages;
+  app.Ctx().Messages = &messages;
+  app.Start();
+  EXPECT_EQ(ReadText(dir / "FRETWISE.INI"), text);
+  EXPECT_EQ(fretwise::testing::FolderEntries(dir.Path()), (std::vector<std::string>{running, "FRETWISE.INI"}));
+}
+
+}  // namespace
+}  // namespace fretwise::gui::testing
+
+namespace fretwise::gui::testing {
+namespace {
+
+// A working-directory file others could have put there is passed over: the
+// window says why in the status line, the configuration folder's file is
+// used (a first start writes it), and the planted file is neither read nor
+// written. With no configuration folder the run stays in memory.
+TEST(GuiStartup, AWorkingDirectoryFileThatIsNotTheUsersIsPassedOverWithAWord) {
+  ScratchDir dir;
+  const std::filesystem::path work = dir / "work";
+  std::filesystem::create_directories(work);
+  const std::string planted = "[Parameter]\nPrefEditor=/tmp/planted\n[Chords]\nplanted=1 5\n";
+  WriteText(work / "FRETWISE.INI", planted);
+  std::filesystem::permissions(work, std::filesystem::perms::all);  // anyone may write, not sticky
+  const std::string config = (dir / "config").string();
+  for (const bool configKnown : {true, false}) {
+    SCOPED_TRACE(configKnown ? "configuration folder" : "no configuration folder");
+    const SettingsLocation location = LocateSettingsFile(work, configKnown ? config.c_str() : nullptr, nullptr);
+    ASSERT_FALSE(location.distrusted.empty());
+    RecordingMessageBoxes messages;
+    TChordApp app(location.file, true);
+    app.Ctx().Messages = &messages;
+    app.PassOverWorkingFile(location);
+    app.Start();
+    QApplication::processEvents();
+    TChordFrame& frame = *app.Frame();
+    const QString status = frame.statusBar()->currentMessage();
+    EXPECT_TRUE(status.contains("is not used")) << status.toStdString();
+    EXPECT_TRUE(status.contains("folder others may write")) << status.toStdString();
+    EXPECT_GT(frame.Combo(ID_CHORDCOMBO)->count(), 10);
+    EXPECT_EQ(frame.Combo(ID_CHORDCOMBO)->findText("planted"), -1);
+    EXPECT_NE(app.Ctx().Settings.PrefEditor, "/tmp/planted");
+    frame.Action(CM_EXIT)->trigger();
+    EXPECT_EQ(std::filesystem::exists(location.configFile), configKnown);
+  }
+  EXPECT_EQ(ReadText(work / "FRETWISE.INI"), planted);
 }
 
 }  // namespace

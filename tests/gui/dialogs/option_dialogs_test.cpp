@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStatusBar>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
@@ -22,6 +24,8 @@
 #include "gui/dialogs/interval_colours_dialog.h"
 #include "gui/dialogs/midi_dialog.h"
 #include "gui/dialogs/opt_dialog.h"
+#include "core/spelling/spelling.h"
+#include "gui/view/display_text.h"
 #include "gui/finder/finder_fixture.h"
 #include "gui/finder/chord_find_window.h"
 #include "gui/view/qpainter_canvas.h"
@@ -166,10 +170,10 @@ TEST(GuiMidiSetup, ShowsTheFileValuesAndConfirmedUnchangedWritesThemBackInRange)
     Writes changed;
   };
   const Case cases[] = {
-      {"gui/options_as_loaded.ini", {"20", "5", "90", "-2", "3", "120"}, 3, {{"MidiChannel", "1"}}},
-      // Longer than the fields take when typed, yet shown in full.
+      // A value out of its range is replaced when read, and written back so.
+      {"gui/options_as_loaded.ini", {"1", "5", "90", "-2", "3", "120"}, 3, {{"MidiChannel", "1"}}},
       {"gui/options_longer_than_their_fields.ini",
-       {"100", "5", "90", "-2", "25", "120"},
+       {"1", "5", "90", "-2", "1", "120"},
        1,
        {{"MidiChannel", "1"}, {"MidiTime", "1"}}},
   };
@@ -195,10 +199,12 @@ TEST(GuiMidiSetup, ShowsTheFileValuesAndConfirmedUnchangedWritesThemBackInRange)
     EXPECT_EQ(shown, c.shown) << c.fixture;
     // The times say their units.
     EXPECT_EQ(labels, QStringList({"Midi Channel:", "Midi Patchno.:", "Midi Velocity:", "Octave shift:",
-                                   "MIDI Timeout:", "s", "Arpeg. Time:", "ms"}));
+                                   "MIDI Timeout:", "s", "Arpeg. Time:", "ms", "Output:", "Soundfont:",
+                                   "Output and soundfont take effect at the next start."}));
     // Tab goes through the fields in reading order, then the buttons; the first field has the focus.
     EXPECT_EQ(tabs, QStringList({"midiChannelEdit", "midiPatchEdit", "midiVelocityEdit", "octaveShiftEdit",
-                                 "midiTimeoutEdit", "arpeggioTimeEdit", "okButton", "cancelButton"}));
+                                 "midiTimeoutEdit", "arpeggioTimeEdit", "outputCombo", "soundFontEdit",
+                                 "soundFontButton", "okButton", "cancelButton"}));
     EXPECT_EQ(focused, "midiChannelEdit");
     EXPECT_EQ(app.s().MidiChannel, 1) << c.fixture;
     EXPECT_EQ(app.s().MidiTime, c.midiTime) << c.fixture;
@@ -239,6 +245,43 @@ TEST(GuiMidiSetup, TypedValuesAreLimitedCheckedAndWrittenInOrder) {
                                                         {"MidiArpDelay", "999"}}));
 }
 
+// The output is offered as the README names its choices, the file's own
+// value kept; OK writes MidiDevice and SoundFont only when they changed.
+TEST(GuiMidiSetup, TheOutputAndTheSoundfontAreOfferedAndWritten) {
+  Started app("gui/options_as_loaded.ini");  // MidiDevice=none
+  QStringList offered;
+  QString shown;
+  WhenShown<TMidiDialog>([&](TMidiDialog& d) {
+    auto& output = *d.findChild<QComboBox*>("outputCombo");
+    for (int i = 0; i < output.count(); ++i) offered << output.itemData(i).toString();
+    shown = output.currentData().toString();
+    output.setCurrentIndex(output.findData(QStringLiteral("synth")));
+    Type(d, "soundFontEdit", "/usr/share/sounds/sf2/Some GM.sf2");
+    Click(d, "okButton");
+  });
+  app.Run(CM_MIDISETUP);
+  EXPECT_EQ(offered.first(), "");
+  EXPECT_TRUE(offered.contains("synth"));
+  EXPECT_EQ(offered.last(), "none");
+  EXPECT_EQ(shown, "none");
+  const PrivateProfile file(app.f->Ini());
+  EXPECT_EQ(file.GetString("Parameter", "MidiDevice", "?", 80), "synth");
+  EXPECT_EQ(file.GetString("Parameter", "SoundFont", "?", 80), "/usr/share/sounds/sf2/Some GM.sf2");
+  EXPECT_EQ(app.f->Frame().statusBar()->currentMessage(), "The MIDI output changes at the next start.");
+
+  // A value of the file that names no choice stays offered and chosen.
+  WriteText(app.f->Ini(), FixtureText("gui/options_as_loaded.ini").replace(
+                              FixtureText("gui/options_as_loaded.ini").find("MidiDevice=none"), 15,
+                              "MidiDevice=Roland"));
+  WhenShown<TMidiDialog>([&](TMidiDialog& d) {
+    shown = d.findChild<QComboBox*>("outputCombo")->currentData().toString();
+    Click(d, "okButton");
+  });
+  app.Run(CM_MIDISETUP);
+  EXPECT_EQ(shown, "Roland");
+  EXPECT_EQ(PrivateProfile(app.f->Ini()).GetString("Parameter", "MidiDevice", "?", 80), "Roland");
+}
+
 TEST(GuiMidiSetup, CancelOrEscapeChangesNothing) {
   for (const bool escape : {false, true}) {
     Started app("gui/options_as_loaded.ini");
@@ -252,7 +295,7 @@ TEST(GuiMidiSetup, CancelOrEscapeChangesNothing) {
       }
     });
     app.Run(CM_MIDISETUP);
-    EXPECT_EQ(app.s().MidiChannel, 20) << (escape ? "escape" : "cancel");
+    EXPECT_EQ(app.s().MidiChannel, 1) << (escape ? "escape" : "cancel") << ": 20 in the file, replaced when read";
     EXPECT_EQ(app.s().MidiVel, 90);
     EXPECT_EQ(app.f->IniBytes(), app.before);
   }
@@ -295,7 +338,7 @@ TEST(GuiGeneralOptions, ShowsTheSettingsInTheirFieldsAndOrder) {
   EXPECT_EQ(labels,
             QStringList({"Preferred editor:", "For printing:", "Top page border:", "px", "Left page border:", "px",
                          "Display options:", "Chord Finder", "Fret spacing:", "px", "String spacing:", "px",
-                         "Spelling:"}));
+                         "Spelling:", DisplayText(SpellingMeaning(NoteSpelling::Classic))}));
   // Tab reaches every control in reading order, the check boxes included; the first field has the focus.
   EXPECT_EQ(tabs, QStringList({"preferredEditorEdit", "topPageBorderEdit", "leftPageBorderEdit", "fretSpacingEdit",
                                "stringSpacingEdit", "spellingCombo", "displayIntervalsCheck", "playFullChordCheck",
@@ -346,7 +389,7 @@ TEST(GuiGeneralOptions, ConfirmedValuesAreCheckedWrittenInOrderAndTheFretSpacing
   EXPECT_TRUE(app.Repainted());
 }
 
-TEST(GuiGeneralOptions, ConfirmedUnchangedShowsAFileBorderLongerThanItsFieldAndWritesItBackReplaced) {
+TEST(GuiGeneralOptions, ConfirmedUnchangedShowsAFileBorderOutOfRangeReplacedAndWritesItBack) {
   Started app("gui/options_longer_than_their_fields.ini");
   QStringList shown;
   WhenShown<TOptDialog>([&](TOptDialog& d) {
@@ -356,7 +399,7 @@ TEST(GuiGeneralOptions, ConfirmedUnchangedShowsAFileBorderLongerThanItsFieldAndW
   });
   app.Run(CM_GENERALOPTIONS);
 
-  EXPECT_EQ(shown, QStringList({"1000", "40", "30", "30"}));
+  EXPECT_EQ(shown, QStringList({"30", "40", "30", "30"}));
   EXPECT_EQ(app.s().PageTop, 30);
   EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, {{"PageTop", "30"}, {"Spelling", "classic"}}));
 }
@@ -388,6 +431,10 @@ TEST(GuiGeneralOptions, TheChosenSpellingIsWrittenAndTheKeyListFollows) {
       shown = combo->currentText();
       EXPECT_LE(combo->sizeHint().width(), combo->width());
       combo->setCurrentIndex(combo->findText(QString::fromLatin1(c.chosen)));
+      // The line under the choice explains it, as each entry's tooltip does.
+      const QString help = d.findChild<QLabel*>("spellingHelp")->text();
+      EXPECT_TRUE(help.startsWith(QString::fromLatin1(c.chosen) + ": ")) << help.toStdString();
+      EXPECT_EQ(help, combo->itemData(combo->currentIndex(), Qt::ToolTipRole).toString());
       Click(d, "okButton");
     });
     app.Run(CM_GENERALOPTIONS);
@@ -472,7 +519,8 @@ TEST(GuiGeneralOptions, CancelledStillRaisesSpacingsTooSmallForTheFont) {
   EXPECT_EQ(app.s().PageTop, 50);
   std::vector<std::string> shown;
   for (const auto& box : app.f->Messages().boxes) shown.push_back(box.text + "|" + box.caption);
-  EXPECT_EQ(shown, std::vector<std::string>({"FretSpacing too small, adjusted|General Options",
+  EXPECT_EQ(shown, std::vector<std::string>({"MidiChannel out of 0..15, set to 1|General Options",  // at start
+                                             "FretSpacing too small, adjusted|General Options",
                                              "StringSpacing too small, adjusted|General Options"}));
   EXPECT_EQ(app.f->IniBytes(), app.before);
   EXPECT_TRUE(app.Repainted());
@@ -480,22 +528,25 @@ TEST(GuiGeneralOptions, CancelledStillRaisesSpacingsTooSmallForTheFont) {
 
 // ---- Both dialogs ----
 
-// Over a file's value longer than its field the user may delete and replace,
-// but typing never makes the text longer than the field takes.
-TEST(GuiOptionFields, TypingOverAFileValueLongerThanItsFieldIsStillLimited) {
+// Over a value longer than its field the user may delete and replace, but
+// typing never makes the text longer than the field takes. The file's values
+// are held to their ranges when read, so the long ones are put in memory.
+TEST(GuiOptionFields, TypingOverAValueLongerThanItsFieldIsStillLimited) {
   struct Case {
     int command;
     const char* field;
+    std::int16_t TSettings::*setting;
     std::string shown;
     int takes;  // characters the field takes when typed
   };
   const Case cases[] = {
-      {CM_MIDISETUP, "midiChannelEdit", "100", 2},
-      {CM_MIDISETUP, "midiTimeoutEdit", "25", 1},
-      {CM_GENERALOPTIONS, "topPageBorderEdit", "1000", 3},
+      {CM_MIDISETUP, "midiChannelEdit", &TSettings::MidiChannel, "100", 2},
+      {CM_MIDISETUP, "midiTimeoutEdit", &TSettings::MidiTime, "25", 1},
+      {CM_GENERALOPTIONS, "topPageBorderEdit", &TSettings::PageTop, "1000", 3},
   };
   for (const Case& c : cases) {
     Started app("gui/options_longer_than_their_fields.ini");
+    app.s().*c.setting = static_cast<std::int16_t>(std::stoi(c.shown));
     std::string typedAtEnd, deletedThenTyped, retyped;
     WhenShown<QDialog>([&](QDialog& d) {
       QLineEdit& edit = Edit(d, c.field);
@@ -714,6 +765,32 @@ TEST(GuiColours, IntervalColoursConfirmedWritesAllSixteenWithTheEditedSwatch) {
   for (int i = 0; i < 16; ++i) expected.emplace_back("DefColor" + std::to_string(i), written[i]);
   EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, expected));
   EXPECT_TRUE(app.Repainted());
+}
+
+// The editor edits the set the screen shows: on a dark desktop, the DarkColor keys.
+TEST(GuiColours, OnADarkDesktopTheDarkSetIsEditedAndTheLightSetKept) {
+  QPalette dark;
+  dark.setColor(QPalette::Base, QColor(20, 20, 20));
+  dark.setColor(QPalette::Text, QColor(240, 240, 240));
+  const QPalette before = QApplication::palette();
+  QApplication::setPalette(dark);
+  Started app("gui/colour_scheme_system.ini");
+  const std::array<Colour, 16> light = app.s().IntervalColors;
+  QColor opened;
+  WhenShown<IntervalColoursDialog>([&](IntervalColoursDialog& d) {
+    PickForSwatch(d, 0, QColor(250, 90, 90), &opened);
+    Click(d, "okButton");
+  });
+  app.Run(CM_INTERVALCOLORS);
+  QApplication::setPalette(before);
+
+  EXPECT_EQ(opened, QColor(255, 110, 110));
+  EXPECT_EQ(app.s().DarkIntervalColors[0], MakeColour(250, 90, 90));
+  EXPECT_EQ(app.s().IntervalColors, light);
+  const std::string written = app.f->IniBytes();
+  EXPECT_NE(written.find("DarkColor0=250 90 90"), std::string::npos);
+  EXPECT_NE(written.find("DefColor0=200 0 0"), std::string::npos);
+  EXPECT_EQ(written.find("DefColor1="), std::string::npos);
 }
 
 // Cancel, Escape or the colour dialog cancelled: nothing written, nothing

@@ -19,12 +19,14 @@ namespace {
 struct ExportRun {
   int exitCode = -1;
   QStringList errorLines;
+  QStringList outputLines;
 };
 
 ExportRun RunExport(const std::filesystem::path& dir, const QStringList& arguments) {
   const auto program = fretwise::testing::RunProgram(Argv(QStringLiteral(FRETWISE_APP), arguments),
                                                      {{"QT_QPA_PLATFORM", "offscreen"}}, dir, std::chrono::seconds(30));
-  return {program.exitCode, QString::fromStdString(program.err).split('\n', Qt::SkipEmptyParts)};
+  return {program.exitCode, QString::fromStdString(program.err).split('\n', Qt::SkipEmptyParts),
+          QString::fromStdString(program.out).split('\n', Qt::SkipEmptyParts)};
 }
 
 // The fixtures' display font, 12 pixels of DejaVu Sans Mono: its line height.
@@ -176,10 +178,10 @@ const QStringList kGood{"--key", "A", "--chord", "m7", "--tuning", "Twelve", "--
 INSTANTIATE_TEST_SUITE_P(
     Gui, ExportToPdfRefuses,
     ::testing::Values(
-        RefusedCase{"ChordCase", {"--key", "A", "--chord", "M7", "--tuning", "Twelve", "--fd", "3", "--rs", "2"},
-                    "fretwise: unknown chord: M7"},
-        RefusedCase{"Tuning", {"--key", "A", "--chord", "m7", "--tuning", "twelve", "--fd", "3", "--rs", "2"},
-                    "fretwise: unknown tuning: twelve"},
+        RefusedCase{"Chord", {"--key", "A", "--chord", "M7b", "--tuning", "Twelve", "--fd", "3", "--rs", "2"},
+                    "fretwise: unknown chord: M7b"},
+        RefusedCase{"Tuning", {"--key", "A", "--chord", "m7", "--tuning", "twelves", "--fd", "3", "--rs", "2"},
+                    "fretwise: unknown tuning: twelves"},
         RefusedCase{"Key", {"--key", "H", "--chord", "m7", "--tuning", "Twelve", "--fd", "3", "--rs", "2"},
                     "fretwise: unknown key: H"},
         RefusedCase{"RootStrings", kGood + QStringList{"--rs", "13"}, "fretwise: root strings out of range: 13 (1..12)"},
@@ -292,6 +294,69 @@ TEST(ExportRefuses, AFolderOrAPageThatCannotBeWrittenWritesNothing) {
   EXPECT_EQ(run.errorLines, QStringList{"fretwise: cannot write chord-2.svg"});
   EXPECT_EQ(fretwise::testing::FolderEntries(dir.Path()), (std::vector<std::string>{"FRETWISE.INI", "chord-2.svg"}));
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "chord-2.svg"));
+}
+
+// A write-protected file (0444) is never replaced, by the superuser neither,
+// whom an access check would let through: not a PDF, nor any page of a set.
+TEST(ExportRefuses, AWriteProtectedFileOrPageIsLeftAsItIs) {
+  const std::pair<const char*, const char*> cases[] = {{"chord.pdf", "chord.pdf"}, {"chord.png", "chord-2.png"}};
+  for (const auto& [target, protectedFile] : cases) {
+    SCOPED_TRACE(target);
+    ScratchDir dir;
+    WriteText(dir.Path() / "FRETWISE.INI", FixtureText("gui/print_twelve_strings.ini"));
+    WriteText(dir.Path() / protectedFile, "old");
+    std::filesystem::permissions(dir.Path() / protectedFile, std::filesystem::perms::owner_read |
+                                                                 std::filesystem::perms::group_read |
+                                                                 std::filesystem::perms::others_read);
+    const ExportRun run = RunExport(dir.Path(), QStringList{"--export", target} + kGood + QStringList{"--rs", "12"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errorLines, QStringList{QStringLiteral("fretwise: file is write-protected: %1").arg(protectedFile)});
+    EXPECT_EQ(ReadText(dir.Path() / protectedFile), "old");
+    EXPECT_EQ(std::filesystem::status(dir.Path() / protectedFile).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    EXPECT_EQ(fretwise::testing::FolderEntries(dir.Path()).size(), 2u);
+  }
+}
+
+// A settings file that is there but cannot be read is named for what it is.
+TEST(ExportRefuses, ASettingsFileThatIsAFolderIsNamedSo) {
+  ScratchDir dir;
+  std::filesystem::create_directory(dir.Path() / "FRETWISE.INI");
+  const ExportRun run =
+      RunExport(dir.Path(), QStringList{"--ini", "FRETWISE.INI", "--export", "chord.pdf"} + kGood + QStringList{"--rs", "2"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.errorLines, QStringList{"fretwise: settings file FRETWISE.INI is a folder, not a settings file"});
+}
+
+// A set of page files names what it wrote; the higher pages an earlier
+// export left are removed, up to the first file that is not such a page.
+TEST(ExportToPageFiles, RemovesOnlyTheHigherPagesAnEarlierExportLeft) {
+  ScratchDir dir;
+  WriteText(dir.Path() / "FRETWISE.INI", FixtureText("gui/print_twelve_strings.ini"));
+  const QStringList export12 = QStringList{"--export", "chord.png"} + kGood + QStringList{"--rs", "12"};
+  ExportRun run = RunExport(dir.Path(), export12);
+  ASSERT_EQ(run.exitCode, 0) << run.errorLines.join('\n').toStdString();
+  std::vector<std::string> set = fretwise::testing::FolderEntries(dir.Path());
+  const int pages = static_cast<int>(set.size()) - 1;
+  ASSERT_GT(pages, 1);
+  EXPECT_EQ(run.outputLines, QStringList{QStringLiteral("fretwise: Exported %1 pages to chord.png ... chord-%1.png.").arg(pages)});
+
+  // Two pages of an earlier, longer export, then a file of another maker.
+  const auto page = [&](int n) { return dir.Path() / ("chord-" + std::to_string(n) + ".png"); };
+  std::filesystem::copy_file(page(2), page(pages + 1));
+  std::filesystem::copy_file(page(2), page(pages + 2));
+  WriteText(page(pages + 3), "someone else's");
+  run = RunExport(dir.Path(), export12);
+  ASSERT_EQ(run.exitCode, 0) << run.errorLines.join('\n').toStdString();
+  EXPECT_EQ(run.outputLines,
+            QStringList{QStringLiteral("fretwise: Exported %1 pages to chord.png ... chord-%1.png. Removed chord-%2.png ... "
+                                       "chord-%3.png, left by an earlier export.")
+                            .arg(pages)
+                            .arg(pages + 1)
+                            .arg(pages + 2)});
+  EXPECT_FALSE(std::filesystem::exists(page(pages + 1)));
+  EXPECT_FALSE(std::filesystem::exists(page(pages + 2)));
+  EXPECT_EQ(ReadText(page(pages + 3)), "someone else's");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The toolbar's combo boxes as selection lists: filling them selects nothing,
-// and text typed into an edit field selects by the prefix rule when editing
+// and text typed into an edit field selects the entry it names when editing
 // ends, or leaves no selection.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "gui/support/app_fixture.h"
 #include "core/platform/selection_list.h"
 #include "core/settings/text_capacities.h"
+#include "gui/view/display_text.h"
 
 namespace fretwise::gui::testing {
 namespace {
@@ -80,12 +81,15 @@ struct TypedCase {
 
 class TypedWithEnter : public ::testing::TestWithParam<TypedCase> {};
 
-TEST_P(TypedWithEnter, SelectsTheFirstEntryThatBeginsWithTheTextOrNone) {
+TEST_P(TypedWithEnter, SelectsTheEntryNamedElseTheFirstCompletedOrNone) {
   const TypedCase& c = GetParam();
   // maj, m7b5, m7; m7b5 selected.
   auto f = AppFixture::OnFixture("gui/restore_prefix_rule.ini");
   f->Start();
+  f->Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f->Frame()));
   QComboBox& chords = f->Combo(ID_CHORDCOMBO);
+  chords.setFocus();
   TypeInto(chords, QString::fromLatin1(c.typed));
   QTest::keyClick(chords.lineEdit(), Qt::Key_Return);
   EXPECT_EQ(chords.currentIndex(), c.selected);
@@ -96,9 +100,74 @@ TEST_P(TypedWithEnter, SelectsTheFirstEntryThatBeginsWithTheTextOrNone) {
 INSTANTIATE_TEST_SUITE_P(Gui, TypedWithEnter,
                          ::testing::Values(TypedCase{"CaseIgnored", "MA", "maj", 0},
                                            // The exact name m7 stands below m7b5, which also begins with it.
-                                           TypedCase{"FirstFromTheTop", "m7", "m7b5", 1},
+                                           TypedCase{"TheNamedEntryWins", "m7", "m7", 2},
+                                           TypedCase{"CompletedFromTheTop", "m", "maj", 0},
                                            TypedCase{"NoEntry", "xyz", "xyz", -1}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// Typed as a player types: each key, in either case, and each chord name,
+// then Return once; the entry named is selected and calculated.
+TEST(GuiComboSelection, EachKeyAndEachNameTypedSelectsItselfThoughALongerOneStandsAbove) {
+  auto f = AppFixture::OnFixture("gui/typed_names.ini");
+  f->Start();
+  f->Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f->Frame()));
+  const QStringList keys = f->Items(ID_KEYCOMBO);
+  ASSERT_EQ(keys.size(), 17);
+  struct Typed {
+    int box;
+    QString text;
+  };
+  std::vector<Typed> typed;
+  for (const QString& key : keys) {
+    typed.push_back({ID_KEYCOMBO, key});
+    typed.push_back({ID_KEYCOMBO, key.toLower()});
+  }
+  for (const char* chord : {"maj7", "maj", "m7", "m", "MAJ", "M"}) typed.push_back({ID_CHORDCOMBO, chord});
+  for (const Typed& t : typed) {
+    SCOPED_TRACE(t.text.toStdString());
+    QComboBox& box = f->Combo(t.box);
+    box.setFocus();
+    TypeInto(box, t.text);
+    QTest::keyClick(box.lineEdit(), Qt::Key_Return);
+    f->Settle();
+    const int named = box.findText(t.text, Qt::MatchFixedString);
+    ASSERT_GE(named, 0);
+    EXPECT_EQ(box.currentIndex(), named);
+    EXPECT_EQ(box.currentText(), box.itemText(named));
+    const SelectionTexts& calculated = f->Ctx().Calculation.Selection;
+    EXPECT_EQ(t.box == ID_KEYCOMBO ? calculated.Key : calculated.Chord, TextBytes(box.itemText(named)));
+  }
+}
+
+// The rest of an entry offered while typing goes when deleted, and Return
+// does not bring it back.
+TEST(GuiComboSelection, ACompletionDeletedStaysDeleted) {
+  auto f = AppFixture::OnFixture("gui/typed_names.ini");
+  f->Start();
+  f->Frame().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f->Frame()));
+  QComboBox& chords = f->Combo(ID_CHORDCOMBO);
+  chords.setFocus();
+  TypeInto(chords, "ma");
+  EXPECT_EQ(chords.lineEdit()->text(), "maj7");
+  EXPECT_EQ(chords.lineEdit()->selectedText(), "j7");
+  QTest::keyClick(chords.lineEdit(), Qt::Key_Backspace);
+  EXPECT_EQ(chords.lineEdit()->text(), "ma");
+  QTest::keyClick(chords.lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(chords.currentIndex(), -1);
+  EXPECT_EQ(chords.currentText(), "ma");
+
+  QComboBox& keys = f->Combo(ID_KEYCOMBO);
+  keys.setFocus();
+  TypeInto(keys, "G");
+  EXPECT_EQ(keys.lineEdit()->text(), "G");
+  QTest::keyClick(keys.lineEdit(), Qt::Key_B);
+  EXPECT_EQ(keys.lineEdit()->text(), "Gb");
+  QTest::keyClick(keys.lineEdit(), Qt::Key_Backspace);
+  QTest::keyClick(keys.lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(f->Selected(ID_KEYCOMBO), "G");
+}
 
 TEST(GuiComboSelection, TypedTextThatMatchesNothingLeavesNoChordForCalculateAndExit) {
   auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
@@ -130,7 +199,7 @@ TEST(GuiComboSelection, LeavingTheEditFieldAppliesTheTypedText) {
 
   f->Choose(ID_CHORDCOMBO, "maj");
   chords.setFocus();
-  TypeInto(chords, "m7");
+  TypeInto(chords, "m7b");
   keys.setFocus();
   EXPECT_EQ(f->Selected(ID_CHORDCOMBO), "m7b5");
   EXPECT_EQ(chords.currentText(), "m7b5");
