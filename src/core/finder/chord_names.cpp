@@ -156,7 +156,9 @@ ChordReadings ReadChords(const FinderPicks& picks, const SelectionList& chords, 
     if (root != bass) readingsOf(root);
   }
 
-  // The readings that leave tones out, as the shapes may.
+  // The readings that leave tones out, as the shapes may, when no chord
+  // names the picks as they stand.
+  if (!readings.names.empty()) return readings;
   std::vector<int> allRoots;
   allRoots.push_back(bass);
   for (const int root : roots) {

@@ -34,10 +34,10 @@ struct ChordReadings {
 // pitch-class set, built on a picked note as root, is the set of picked pitch
 // classes. First the result line's own chord when it has one, then the
 // readings whose root is the bass, then the other roots in pick order; for
-// each root in catalogue order, each chord once. Then the readings that
-// leave tones out as the chord's shapes do (C7 without its 5th for x3231x,
-// a rootless A9 on ukulele), in the same order of roots and then the roots
-// no pick sounds, from the bass up. Nothing with fewer than two intervals.
+// each root in catalogue order, each chord once. When there is none, the
+// readings that leave tones out as the chord's shapes do (C7 without its 5th
+// for x3231x, a rootless A9 on ukulele), in the same order of roots and then
+// the roots no pick sounds, from the bass up. Nothing with fewer than two intervals.
 // Names in spelling (Key: the bass spelled from the root by its degree in
 // the chord).
 ChordReadings ReadChords(const FinderPicks& picks, const SelectionList& chords, const PrivateProfile& profile,
