@@ -110,8 +110,11 @@ class Fields {
 
 std::string VoicingsLine(CliSession& session, Fields fields) {
   SelectionArgs selection;
-  selection.key = fields.String("key");
-  selection.chord = fields.String("chord");
+  selection.symbol = fields.String("symbol", "");
+  if (selection.symbol.empty()) {
+    selection.key = fields.String("key");
+    selection.chord = fields.String("chord");
+  }
   selection.tuning = fields.String("tuning");
   selection.fd = fields.Int("fd");
   selection.rs = fields.Int("rs");
@@ -136,8 +139,11 @@ std::string IdentifyLine(CliSession& session, Fields fields) {
 
 std::string ShapesLine(CliSession& session, Fields fields) {
   ShapeRequest request;
-  request.key = fields.String("key");
-  request.chord = fields.String("chord");
+  request.symbol = fields.String("symbol", "");
+  if (request.symbol.empty()) {
+    request.key = fields.String("key");
+    request.chord = fields.String("chord");
+  }
   request.tuning = fields.String("tuning");
   request.strict = fields.Flag("strict");
   request.bass = fields.String("bass", request.bass);

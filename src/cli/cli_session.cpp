@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "cli/cli_error.h"
+#include "cli/symbol_selection.h"
 #include "core/model/note.h"
 #include "core/platform/fixed_metrics_canvas.h"
 #include "core/settings/catalogue.h"
@@ -59,11 +60,18 @@ void ThrowIfFailed(const SelectionFailure& failed) {
 }  // namespace
 
 void AddSelectionOptions(CLI::App& command, SelectionArgs& args) {
-  command.add_option("--key", args.key, "key: C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B")->required();
-  command.add_option("--chord", args.chord, "chord name as listed")->required();
+  CLI::Option* key = command.add_option("--key", args.key, "key: C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B");
+  CLI::Option* chord = command.add_option("--chord", args.chord, "chord name as listed");
+  AddSymbolOption(command, args.symbol, key, chord);
   command.add_option("--tuning", args.tuning, "tuning name as listed")->required();
   command.add_option("--fd", args.fd, "fret window half-width, 1..11")->required();
   command.add_option("--rs", args.rs, "number of root strings, 1..string count")->required();
+}
+
+void AddSymbolOption(CLI::App& command, std::string& symbol, CLI::Option* key, CLI::Option* chord) {
+  command.add_option("--symbol", symbol, "chord symbol in place of --key and --chord: Bbm7, D/F#, C7(b9)")
+      ->excludes(key)
+      ->excludes(chord);
 }
 
 void AddNoteOptions(CLI::App& command, NoteArgs& args) {
@@ -136,17 +144,23 @@ NoteOverride::~NoteOverride() {
 }
 
 void CliSession::Select(const SelectionArgs& args) {
+  SymbolSelection named{args.key, args.chord};
+  if (!args.symbol.empty()) {
+    named = SelectSymbol(*this, args.symbol);
+  } else if (args.key.empty() || args.chord.empty()) {
+    throw CliError(2, "--key and --chord, or --symbol, are required");
+  }
   // A chord the file holds is never "unknown": it is named for why it is not listed.
-  const auto listed = [this, &args] {
+  const auto listed = [this, &named] {
     for (int i = 0; i < chords_.Count(); ++i) {
-      if (chords_.Text(i) == args.chord) return true;
+      if (chords_.Text(i) == named.chord) return true;
     }
     return false;
   };
-  const auto inFile = [this, &args] {
+  const auto inFile = [this, &named] {
     const auto document = ctx_.Profile.Document();
     const auto* names = document->Keys(kChordsSection);
-    return names != nullptr && std::find(names->begin(), names->end(), args.chord) != names->end();
+    return names != nullptr && std::find(names->begin(), names->end(), named.chord) != names->end();
   };
   if (!listed() && inFile()) {
     if (ctx_.Run.StrictMode) {
@@ -154,12 +168,12 @@ void CliSession::Select(const SelectionArgs& args) {
       const bool listedWithoutStrict = listed();
       SetStrict(true);
       if (listedWithoutStrict)
-        throw CliError(2, "chord " + QuotedName(args.chord) + " has no root interval 1, so --strict leaves it out");
+        throw CliError(2, "chord " + QuotedName(named.chord) + " has no root interval 1, so --strict leaves it out");
     }
-    throw CliError(2, "chord " + QuotedName(args.chord) + " is in the settings file but its entry is rejected (check says why)");
+    throw CliError(2, "chord " + QuotedName(named.chord) + " is in the settings file but its entry is rejected (check says why)");
   }
   ThrowIfFailed(SelectByName(ctx_.Profile, ctx_.Lists,
-                             {args.key, args.chord, args.tuning, std::to_string(args.fd), std::to_string(args.rs)}));
+                             {named.key, named.chord, args.tuning, std::to_string(args.fd), std::to_string(args.rs)}));
 }
 
 }  // namespace fretwise::cli

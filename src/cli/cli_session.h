@@ -10,6 +10,7 @@
 
 namespace CLI {
 class App;
+class Option;
 }
 
 namespace fretwise::cli {
@@ -18,13 +19,18 @@ namespace fretwise::cli {
 struct SelectionArgs {
   std::string key;     // one of the seventeen keys C C# Db D ... Bb B, in every spelling
   std::string chord;   // a chord name as listed
+  std::string symbol;  // a chord symbol in place of key and chord: "Bbmaj7/D"
   std::string tuning;  // a tuning name as listed
   int fd = 0;          // fret window half-width, 1..11
   int rs = 0;          // root strings, 1..the tuning's string count
 };
 
-// Adds the required options --key, --chord, --tuning, --fd and --rs to command.
+// Adds the required options --tuning, --fd and --rs to command, and --key
+// with --chord or --symbol in their place.
 void AddSelectionOptions(CLI::App& command, SelectionArgs& args);
+
+// Adds --symbol, excluding the command's key and chord options.
+void AddSymbolOption(CLI::App& command, std::string& symbol, CLI::Option* key, CLI::Option* chord);
 
 // How a command names notes, over the settings file's Spelling and Capo for
 // this one command; empty: as the file says.
@@ -66,7 +72,8 @@ class CliSession {
   // The tuning by exact name, with its root-string list (SelectTuningByName);
   // throws its failure.
   void SelectTuning(std::string_view name);
-  // All five by exact name and number (SelectByName); throws its failure.
+  // All five by exact name and number (SelectByName), key and chord those of
+  // the symbol when there is one; throws its failure.
   void Select(const SelectionArgs& args);
 
   // Reloads the chord list with the STRICT filter on or off, when that changes.

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kRequestHelp = R"(Requests: one JSON object a line, holding one request; one JSON line answers each.
 
 voicings: key, chord, tuning (texts), fd, rs (numbers); strict (true or false),
-  spelling, capo optional. Answers the object `voicings --json` prints:
+  spelling, capo optional; symbol ("Bbmaj7/D") in place of key and chord. Answers the object `voicings --json` prints:
   header, blocks, play_list.
   {"voicings": {"key": "C", "chord": "maj7", "tuning": "Standard", "fd": 2, "rs": 6}}
 
@@ -25,7 +25,7 @@ identify: tuning, picks (a list of "STRING:FRET", the root first); spelling,
 
 shapes: key, chord, tuning; strict, bass, max-span, max-fret, limit (0 or
   more, 0 for all; 12 when left out), spelling, capo optional, as the shapes
-  command's options. Answers the object `shapes --json` prints.
+  command's options; symbol in place of key and chord. Answers the object `shapes --json` prints.
   {"shapes": {"key": "G", "chord": "maj", "tuning": "Standard", "limit": 3}}
 
 A request that cannot be answered gets {"error": "..."} and the batch goes on;

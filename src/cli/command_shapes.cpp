@@ -7,6 +7,7 @@
 #include "cli/cli_session.h"
 #include "cli/commands.h"
 #include "cli/shape_report.h"
+#include "cli/song_defines.h"
 
 namespace fretwise::cli {
 
@@ -16,13 +17,16 @@ struct ShapesArgs {
   ShapeRequest request;
   NoteArgs notes;
   bool json = false;
+  ChordProArgs chordpro;
 };
 
 void Shapes(const GlobalOptions& global, const ShapesArgs& args) {
   CliSession session(global.ini, args.request.strict);
   const NoteOverride notes(session, args.notes);
   const ShapeResult result = CalculateShapes(session, args.request);
-  if (args.json) {
+  if (args.chordpro.on) {
+    std::cout << ShapeDefines(result, args.request.symbol, args.chordpro, args.request.limit);
+  } else if (args.json) {
     std::cout << ShapeJson(result, args.request.limit) << '\n';
   } else {
     std::cout << ShapeText(result, args.request.limit);
@@ -35,8 +39,9 @@ void Shapes(const GlobalOptions& global, const ShapesArgs& args) {
 void AddShapesCommand(CLI::App& app, const GlobalOptions& global) {
   auto args = std::make_shared<ShapesArgs>();
   CLI::App* command = app.add_subcommand("shapes", "list the playable shapes of a chord, best first");
-  command->add_option("--key", args->request.key, "key: C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B")->required();
-  command->add_option("--chord", args->request.chord, "chord name as listed")->required();
+  CLI::Option* key = command->add_option("--key", args->request.key, "key: C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B");
+  CLI::Option* chord = command->add_option("--chord", args->request.chord, "chord name as listed");
+  AddSymbolOption(*command, args->request.symbol, key, chord);
   command->add_option("--tuning", args->request.tuning, "tuning name as listed")->required();
   command->add_flag("--strict", args->request.strict, "chord tones only at the octave written above the bass root");
   command->add_option("--bass", args->request.bass,
@@ -49,6 +54,7 @@ void AddShapesCommand(CLI::App& app, const GlobalOptions& global) {
                       "shapes listed, 0 for all (default 12); JSON \"truncated\" says when more exist")
       ->check([](const std::string& text) { return text.starts_with('-') ? "must be 0 or more" : std::string(); });
   command->add_flag("--json", args->json, "print one JSON object");
+  AddChordProOptions(*command, args->chordpro);
   AddNoteOptions(*command, args->notes);
   command->callback([&global, args] { Shapes(global, *args); });
 }

@@ -21,5 +21,6 @@ void AddPlayCommand(CLI::App& app, const GlobalOptions& global);
 void AddIdentifyCommand(CLI::App& app, const GlobalOptions& global);
 void AddBatchCommand(CLI::App& app, const GlobalOptions& global);
 void AddShapesCommand(CLI::App& app, const GlobalOptions& global);
+void AddChordProCommand(CLI::App& app, const GlobalOptions& global);
 
 }  // namespace fretwise::cli

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   AddIdentifyCommand(app, global);
   AddBatchCommand(app, global);
   AddShapesCommand(app, global);
+  AddChordProCommand(app, global);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& e) {

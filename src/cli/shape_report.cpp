@@ -6,11 +6,13 @@
 #include "cli/cli_error.h"
 #include "cli/cli_session.h"
 #include "cli/json_text.h"
+#include "cli/symbol_selection.h"
 #include "core/context.h"
 #include "core/settings/named_selection.h"
 
 #include "core/model/note.h"
 #include "core/shapes/shape_diagram.h"
+#include "core/symbols/slash_bass.h"
 #include "core/view/calculate.h"
 
 namespace fretwise::cli {
@@ -44,14 +46,22 @@ ShapeResult CalculateShapes(CliSession& session, const ShapeRequest& request) {
   options.bass = request.bass.empty() ? ShapeBass::ByTuning : request.bass == "any" ? ShapeBass::Any : ShapeBass::Root;
   session.SetStrict(request.strict);
   Context& ctx = session.Ctx();
-  for (const auto& [list, name, what] : {std::tuple(ctx.Lists.KeyCombo, &request.key, "key"),
-                                         std::tuple(ctx.Lists.ChordCombo, &request.chord, "chord")}) {
+  SymbolSelection named{request.key, request.chord};
+  if (!request.symbol.empty()) {
+    named = SelectSymbol(session, request.symbol);
+    if (named.slashBass >= 0) options.bass = ShapeBass::Any;
+  } else if (named.key.empty() || named.chord.empty()) {
+    throw CliError(2, "--key and --chord, or --symbol, are required");
+  }
+  for (const auto& [list, name, what] : {std::tuple(ctx.Lists.KeyCombo, &named.key, "key"),
+                                         std::tuple(ctx.Lists.ChordCombo, &named.chord, "chord")}) {
     if (const SelectionFailure failure = SelectExactName(list, *name, what)) throw CliError(2, *failure);
   }
   session.SelectTuning(request.tuning);
   std::optional<ShapeResult> result =
       SearchShapesOf(ctx.Profile, SearchSettingsOf(ctx), ReadSelection(ctx.Lists), options);
   if (!result) throw CliError(2, "nothing to search for this selection");
+  if (named.slashBass >= 0) KeepShapesWithBass(result->Shapes, named.slashBass);
   return std::move(*result);
 }
 

@@ -14,6 +14,7 @@ class CliSession;
 struct ShapeRequest {
   std::string key;
   std::string chord;
+  std::string symbol;  // in place of key and chord; a slash bass keeps the shapes with that bass
   std::string tuning;
   bool strict = false;
   std::string bass;  // "root", "any", or empty for the tuning's (DefaultBass)

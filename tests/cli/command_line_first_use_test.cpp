@@ -48,7 +48,7 @@ TEST(CommandLineNames, AKeyInAnyCaseAndTheOneNameThatFoldsToTheGivenOneAreTaken)
 }
 
 TEST(CommandLineCommands, AnUnknownOrMissingCommandListsTheCommands) {
-  const char* const commands = "(commands: check, list, voicings, play, identify, batch, shapes; fretwise-cli COMMAND --help)";
+  const char* const commands = "(commands: check, list, voicings, play, identify, batch, shapes, chordpro; fretwise-cli COMMAND --help)";
   const struct {
     const char* arguments;
     std::string err;

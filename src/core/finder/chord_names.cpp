@@ -19,13 +19,11 @@
 #include "core/settings/profile_document.h"
 #include "core/shapes/chord_tones.h"
 #include "core/shapes/courses.h"
+#include "core/symbols/chord_symbol.h"
 
 namespace fretwise {
 
 namespace {
-
-// The catalogue name of the major triad.
-constexpr std::string_view kMajorTriad = "maj";
 
 using PitchSet = std::bitset<12>;
 
@@ -130,8 +128,8 @@ ChordReadings ReadChords(const FinderPicks& picks, const SelectionList& chords, 
     r.root = PlainPitchName(root, spelling);
     r.chord = names[chord];
     r.bass = ToneName(bass, DegreeIn(definitions[chord]->text, (bass - root + 12) % 12), r.root, spelling);
-    // Players write a major triad as its root alone.
-    r.name = r.root + (r.chord == kMajorTriad ? std::string() : r.chord);
+    // In the notation chord symbols are read in: a major triad is its root alone.
+    r.name = ChordSymbolName(r.root, definitions[chord]->intervals, r.chord);
     if (bass != root) r.name += "/" + r.bass;
     return r;
   };

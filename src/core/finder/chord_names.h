@@ -13,7 +13,7 @@ class SelectionList;
 
 // One reading of the picked notes as a catalogue chord.
 struct ChordReading {
-  std::string name;   // "C/E": root and chord (none for "maj"), then "/" and the bass when the root is not the bass
+  std::string name;   // "C/E": the chord symbol (ChordSymbolName), then "/" and the bass when the root is not the bass
   std::string root;   // "C"
   std::string chord;  // "maj", the catalogue name
   std::string bass;   // "E", the lowest sounding picked note

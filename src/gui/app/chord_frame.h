@@ -123,6 +123,9 @@ class TChordFrame : public QMainWindow {
   void CalculateRestored();
   void CmColumnsAuto();
   void CmColumnsOne();
+  // Return in the key box on a chord symbol ("Bbm7", "G/B"): its key and
+  // chord are selected, for the Calculate that follows.
+  void TakeKeySymbol();
 
   // What Edit INI file falls back to when the editor setting does not start:
   // the desktop's handler for the file, found on PATH.
@@ -143,6 +146,7 @@ class TChordFrame : public QMainWindow {
   void CreateActions();
   ComboSelectionList* ListOf(int id) const;
   void KeepWidestItemWhole();
+  void ConnectKeySymbol();
   // View > Columns: one of its two choices is checked, the setting's.
   void GroupColumnsChoice();
   void ShowColumnsChoice();

@@ -102,7 +102,8 @@ void TChordFrame::BuildMenu() {
     // A toolbar button's tooltip names its key.
     action.setToolTip(QStringLiteral("%1 (%2)").arg(action.toolTip(), action.shortcut().toString(QKeySequence::NativeText)));
   }
-  // Return in a toolbar box calculates, as F5 does.
+  // Return in a toolbar box calculates, as F5 does; a chord symbol in the key box is taken first.
+  ConnectKeySymbol();
   for (int id : {ID_KEYCOMBO, ID_CHORDCOMBO, ID_FRETCOMBO, ID_ROOTSTRINGCOMBO, ID_TUNINGCOMBO}) {
     if (QComboBox* combo = Combo(id); combo && combo->lineEdit()) {
       connect(combo->lineEdit(), &QLineEdit::returnPressed, Action(CM_CALCULATE), &QAction::trigger);

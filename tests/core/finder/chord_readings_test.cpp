@@ -84,14 +84,15 @@ TEST(ChordReadings, FollowAnEditedFileAndAChangedList) {
   const FinderPicks picks = finder_test::Picked(finder_test::StandardTuning(profile), {{5, 3}, {4, 2}, {3, 0}});
   auto names = [&](const SelectionList& chords) {
     Names out;
-    for (const ChordReading& r : ReadChords(picks, chords, profile).names) out.push_back(r.name);
+    for (const ChordReading& r : ReadChords(picks, chords, profile).names) out.push_back(r.name + " " + r.chord);
     return out;
   };
   const auto chords = ChordList({"maj", "m"});
-  EXPECT_EQ(names(chords), (Names{"C"}));
-  // The same list over other definitions, then another list.
+  EXPECT_EQ(names(chords), (Names{"C maj"}));
+  // The same list over other definitions, then another list. The name is
+  // the symbol of the intervals, the chord the catalogue's.
   fretwise::testing::WriteText(file, std::string("[Chords]\nmaj=1 b3 5\nm=1 3 5\n") + tuning);
-  EXPECT_EQ(names(chords), (Names{"Cm"}));
+  EXPECT_EQ(names(chords), (Names{"C m"}));
   EXPECT_EQ(names(ChordList({"maj"})), (Names{}));
 }
 

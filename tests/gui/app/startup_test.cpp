@@ -320,7 +320,8 @@ TEST(GuiStartup, NamesInACodePageAreShownAsLatin1AndSavedWithTheirOwnBytes) {
 TEST(GuiStartup, TheEditFieldsTakeOneCharacterLessThanTheirTextLength) {
   auto f = AppFixture::OnFixture("gui/restore_prefix_rule.ini");
   f->Start();
-  const std::pair<int, int> limits[] = {{ID_KEYCOMBO, 2},        {ID_FRETCOMBO, 2}, {ID_ROOTSTRINGCOMBO, 2},
+  // The key box takes a chord symbol as long as a chord name.
+  const std::pair<int, int> limits[] = {{ID_KEYCOMBO, 31},       {ID_FRETCOMBO, 2}, {ID_ROOTSTRINGCOMBO, 2},
                                         {ID_CHORDCOMBO, 31},     {ID_TUNINGCOMBO, 31}};
   for (const auto& [id, length] : limits) {
     QLineEdit* edit = f->Combo(id).lineEdit();

@@ -1,0 +1,68 @@
+#include "cli/song_defines.h"
+
+#include <CLI/CLI.hpp>
+
+#include "cli/cli_error.h"
+#include "cli/cli_session.h"
+#include "cli/shape_report.h"
+#include "core/model/note.h"
+#include "core/symbols/chord_symbol.h"
+#include "core/symbols/chordpro_define.h"
+#include "core/symbols/chordpro_song.h"
+
+namespace fretwise::cli {
+
+void AddChordProOptions(CLI::App& command, ChordProArgs& args) {
+  command.add_flag("--chordpro", args.on, "print each shape as a ChordPro {define} line");
+  command.add_flag("--no-fingers", args.noFingers, "leave the finger list out of {define} (for chordii)");
+}
+
+std::string ShapeDefines(const ShapeResult& result, std::string_view symbol, const ChordProArgs& args,
+                         std::size_t limit) {
+  std::string name(symbol);
+  if (name.empty()) {
+    IntervalList intervals{};
+    TNote().ParseIntervalList(result.StructureText, intervals);
+    name = ChordSymbolName(result.KeyText, intervals, result.ChordName);
+  }
+  const std::size_t shown = limit == 0 ? result.Shapes.size() : std::min(limit, result.Shapes.size());
+  std::string text;
+  for (std::size_t i = 0; i < shown; ++i) {
+    text += DefineDirective(name, result.Shapes[i], args.noFingers ? DefineFingers::Left : DefineFingers::Written);
+    text += '\n';
+  }
+  return text;
+}
+
+DefinedSong DefineSongChords(CliSession& session, std::string_view song, std::string_view tuning, bool fingers) {
+  const SongChords chords = ChordsOfSong(song);
+  std::vector<std::string> defines;
+  DefinedSong defined;
+  for (const std::string& chord : chords.used) {
+    if (std::find(chords.defined.begin(), chords.defined.end(), chord) != chords.defined.end()) continue;
+    ShapeRequest request;
+    request.symbol = chord;
+    request.tuning = std::string(tuning);
+    const SymbolReading read = ParseChordSymbol(chord);
+    const bool slash = read.symbol && read.symbol->bassPitch >= 0 && read.symbol->bassPitch != read.symbol->rootPitch;
+    try {
+      ShapeResult result = CalculateShapes(session, request);
+      if (!slash && result.Shapes.empty()) {
+        request.bass = "any";
+        result = CalculateShapes(session, request);
+      }
+      if (result.Shapes.empty()) {
+        defined.errors.push_back("no shape of " + chord + " on " + std::string(tuning));
+        continue;
+      }
+      defines.push_back(DefineDirective(chord, result.Shapes.front(),
+                                        fingers ? DefineFingers::Written : DefineFingers::Left));
+    } catch (const CliError& error) {
+      defined.errors.emplace_back(error.what());
+    }
+  }
+  defined.text = WithLinesAfterHeader(song, defines);
+  return defined;
+}
+
+}  // namespace fretwise::cli
