@@ -2,8 +2,16 @@
 // instruments with the most strings and the chords with the most tones.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "core/model/fretboard.h"
 #include "core/model/note.h"
+#include "core/settings/starter_catalogue.h"
 #include "core/shapes/shape_search.h"
 
 namespace {
@@ -45,5 +53,53 @@ BENCHMARK_CAPTURE(Search, twelve_single_strings_13sharp11_any_bass, kTwelveSingl
                   ShapeBass::Any);
 BENCHMARK_CAPTURE(Search, twelve_single_strings_major_any_bass, kTwelveSingle, kMajor, ShapeBass::Any);
 BENCHMARK_CAPTURE(Search, standard_major, kStandard, kMajor, ShapeBass::Root);
+
+// The definitions of one section of the starter catalogue.
+std::vector<std::string> Definitions(std::string_view section) {
+  std::vector<std::string> found;
+  std::string_view text = StarterCatalogue();
+  bool inside = false;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.starts_with('[')) {
+      inside = line == section;
+    } else if (inside && !line.empty() && line.front() != ';' && line.find('=') != std::string_view::npos) {
+      found.emplace_back(line.substr(line.find('=') + 1));
+    }
+  }
+  return found;
+}
+
+// Every chord of the starter catalogue on every tuning, in C: the median and
+// the worst of the fastest time each pair's search takes.
+void StarterCatalogue(benchmark::State& state) {
+  const TNote note;
+  std::vector<std::pair<IntervalList, TFretboard>> pairs;
+  for (const std::string& tuning : Definitions("[Tunings]")) {
+    for (const std::string& chord : Definitions("[Chords]")) {
+      IntervalList intervals;
+      note.ParseIntervalList(chord, intervals);
+      pairs.emplace_back(intervals, TFretboard(tuning));
+    }
+  }
+  std::vector<double> fastest(pairs.size(), 1e30);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      const auto shapes = SearchShapes(note.ParseNote("C"), pairs[i].first, pairs[i].second, ShapeOptions{});
+      benchmark::DoNotOptimize(shapes.shapes.data());
+      const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+      fastest[i] = std::min(fastest[i], took.count());
+    }
+  }
+  std::sort(fastest.begin(), fastest.end());
+  state.counters["pairs"] = static_cast<double>(pairs.size());
+  state.counters["median_us"] = fastest.empty() ? 0 : fastest[fastest.size() / 2];
+  state.counters["worst_us"] = fastest.empty() ? 0 : fastest.back();
+}
+BENCHMARK(StarterCatalogue)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -93,7 +93,9 @@ std::string IdentifyJson(const Identification& identification, int indent) {
   json.EndArray().Key("names").BeginArray();
   for (const ChordReading& reading : identification.readings.names) {
     json.BeginObject().Key("name").String(reading.name).Key("root").String(reading.root);
-    json.Key("chord").String(reading.chord).Key("bass").String(reading.bass).EndObject();
+    json.Key("chord").String(reading.chord).Key("bass").String(reading.bass).Key("omitted").BeginArray();
+    for (const IntervalCode code : reading.omitted) json.String(notes.IntervalName(code));
+    json.EndArray().EndObject();
   }
   json.EndArray().EndObject();
   return json.Text();

@@ -66,19 +66,8 @@ ShapeResult CalculateShapes(CliSession& session, const ShapeRequest& request) {
 }
 
 std::string ShapeText(const ShapeResult& result, std::size_t limit) {
-  TNote names;
   std::string text;
-  for (std::size_t i = 0; i < Shown(result, limit); ++i) {
-    const Shape& shape = result.Shapes[i];
-    std::string notes;
-    std::string intervals;
-    for (std::size_t s = 0; s < shape.frets.size(); ++s) {
-      if (shape.frets[s] < 0) continue;
-      notes += (notes.empty() ? "" : " ") + ShapeNoteName(result, shape.notes[s], shape.intervals[s]);
-      intervals += (intervals.empty() ? "" : " ") + std::string(names.IntervalName(shape.intervals[s]));
-    }
-    text += ChordChart(shape) + "  " + notes + "  " + intervals + '\n';
-  }
+  for (std::size_t i = 0; i < Shown(result, limit); ++i) text += ShapeLine(result, result.Shapes[i]) + '\n';
   return text;
 }
 
@@ -96,6 +85,7 @@ std::string ShapeJson(const ShapeResult& result, std::size_t limit) {
       for (const int v : *values) json.Int(v);
       json.EndArray();
     }
+    json.Key("chart").String(ChordChart(shape));  // course by course
     for (const auto& [key, barre] : {std::pair("barre", &shape.barre), std::pair("second_barre", &shape.secondBarre)}) {
       json.Key(key);
       if (*barre) {

@@ -29,7 +29,7 @@ TEST_F(Identify, PrintsTheResultLine) {
     const char* out;
   } const cases[] = {
       {kOpenEMinor, "Intervals: 1 b3 5 (Em)\n"},
-      {"--tuning Standard 5:3 2:3 1:0", "Intervals: 1 3 9 \n"},
+      {"--tuning Standard 5:3 2:3 1:0", "Intervals: 1 3 9 \nAlso: Cadd9 (no 5)\n"},
       {"--tuning Standard 5:3 2:3 1:0 3:0", "Intervals: 1 3 5 9 (Cadd9)\n"},
       // The root position again changes nothing.
       {"--tuning Standard 6:3 6:3", "Intervals: 1 \n"},

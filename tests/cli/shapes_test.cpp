@@ -55,7 +55,7 @@ TEST_F(ShapesCommand, JsonGivesEveryStringInTheOrderOfTheTuning) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto report = nlohmann::json::parse(run.out);
   EXPECT_EQ(report, nlohmann::json::parse(R"({"key": "C", "chord": "maj", "structure": "1 3 5",
-      "tuning": "Standard", "shapes": [{"frets": [-1, 3, 2, 0, 1, 0], "fingers": [0, 3, 2, 0, 1, 0],
+      "tuning": "Standard", "shapes": [{"frets": [-1, 3, 2, 0, 1, 0], "fingers": [0, 3, 2, 0, 1, 0], "chart": "x32010",
       "barre": null, "second_barre": null, "notes": [null, "C3", "E3", "G3", "C4", "E4"],
       "intervals": [null, "1", "3", "5", "1", "3"], "omitted": [], "lowest_fret": 1, "span": 3,
       "variant_of": null}], "truncated": false})"));
@@ -73,7 +73,7 @@ TEST_F(ShapesCommand, JsonGivesEveryStringInTheOrderOfTheTuning) {
 TEST_F(ShapesCommand, CoursesAndOptionsReachTheSearch) {
   const auto twelve = Lines(Cli("--key G --chord maj --tuning 12-String --limit 1").out);
   ASSERT_EQ(twelve.size(), 1u);
-  EXPECT_THAT(twelve[0], ::testing::StartsWith("332200000033  G2 G3 B2 B3 "));
+  EXPECT_THAT(twelve[0], ::testing::StartsWith("320003  G2 G3 B2 B3 "));
 
   const auto inversions = Lines(Cli("--key C --chord maj --tuning Standard --bass any --limit 0").out);
   EXPECT_THAT(inversions, ::testing::Contains(::testing::StartsWith("032010  E2 ")));

@@ -140,8 +140,8 @@ TEST_F(SpellingAndCapo, IdentifyJsonListsEveryReadingOfThePicks) {
   const auto report = nlohmann::json::parse(run.out);
   EXPECT_EQ(report["result"], "Intervals: 1 b3 #5 (Em#5)");
   EXPECT_EQ(report["names"], nlohmann::json::parse(R"([
-      {"name": "Em#5", "root": "E", "chord": "m#5", "bass": "E"},
-      {"name": "C/E", "root": "C", "chord": "maj", "bass": "E"}])"));
+      {"name": "Em#5", "root": "E", "chord": "m#5", "bass": "E", "omitted": []},
+      {"name": "C/E", "root": "C", "chord": "maj", "bass": "E", "omitted": []}])"));
 
   const auto none = nlohmann::json::parse(Cli(ini, "identify --json --tuning Standard 5:3 4:0 3:1").out);
   EXPECT_EQ(none["names"], nlohmann::json::array());

@@ -17,6 +17,8 @@
 #include "core/settings/chord_definitions.h"
 #include "core/settings/private_profile.h"
 #include "core/settings/profile_document.h"
+#include "core/shapes/chord_tones.h"
+#include "core/shapes/courses.h"
 #include "core/symbols/chord_symbol.h"
 
 namespace fretwise {
@@ -62,12 +64,18 @@ struct ReadingIndex {
   std::vector<std::string> names;
   std::vector<const ChordDefinition*> definitions;
   std::unordered_map<unsigned long, std::vector<std::size_t>> byPitches;
+  // The tones each definition must and may sound on so many courses, root C.
+  int courses = -1;
+  std::vector<ChordTones> tones;
 };
 
-const ReadingIndex& IndexFor(const SelectionList& chords, const PrivateProfile& profile) {
+unsigned Rotated(unsigned mask, int by) { return ((mask << by) | (mask >> (12 - by))) & 0xfffu; }
+
+ReadingIndex& IndexFor(const SelectionList& chords, const PrivateProfile& profile) {
   thread_local ReadingIndex index;
   std::shared_ptr<const ProfileDocument> document = profile.Document();
   if (index.revision == chords.Revision() && index.document == document) return index;
+  index.courses = -1;
   index = ReadingIndex{};
   index.revision = chords.Revision();
   index.names = CandidateNames(chords);
@@ -102,12 +110,21 @@ ChordReadings ReadChords(const FinderPicks& picks, const SelectionList& chords, 
   if (roots.empty() || lowest < 0) return readings;
   const int bass = lowest % 16;
 
-  const ReadingIndex& index = IndexFor(chords, profile);
+  ReadingIndex& index = IndexFor(chords, profile);
+  const int courses = static_cast<int>(CoursesOf(picks.Fretboard()).size());
+  if (index.courses != courses) {
+    index.tones.clear();
+    for (const ChordDefinition* definition : index.definitions) {
+      index.tones.push_back(ChordTonesOf(0, definition->intervals, courses));
+    }
+    index.courses = courses;
+  }
   const std::vector<std::string>& names = index.names;
   const std::vector<const ChordDefinition*>& definitions = index.definitions;
 
-  auto reading = [&](int root, std::size_t chord) {
+  auto reading = [&](int root, std::size_t chord, std::vector<IntervalCode> omitted = {}) {
     ChordReading r;
+    r.omitted = std::move(omitted);
     r.root = PlainPitchName(root, spelling);
     r.chord = names[chord];
     r.bass = ToneName(bass, DegreeIn(definitions[chord]->text, (bass - root + 12) % 12), r.root, spelling);
@@ -136,14 +153,48 @@ ChordReadings ReadChords(const FinderPicks& picks, const SelectionList& chords, 
   for (const int root : roots) {
     if (root != bass) readingsOf(root);
   }
+
+  // The readings that leave tones out, as the shapes may, when no chord
+  // names the picks as they stand.
+  if (!readings.names.empty()) return readings;
+  std::vector<int> allRoots;
+  allRoots.push_back(bass);
+  for (const int root : roots) {
+    if (root != bass) allRoots.push_back(root);
+  }
+  for (int step = 1; step < 12; ++step) {
+    const int root = (bass + step) % 12;
+    if (!picked[root]) allRoots.push_back(root);
+  }
+  const unsigned pickedMask = static_cast<unsigned>(picked.to_ulong());
+  for (const int root : allRoots) {
+    for (std::size_t i = 0; i < index.tones.size(); ++i) {
+      const ChordTones& tones = index.tones[i];
+      if (tones.tones.size() < 2) continue;
+      const unsigned all = Rotated(tones.all, root);
+      const unsigned required = Rotated(tones.required(), root);
+      if ((pickedMask & ~all) != 0 || (required & ~pickedMask) != 0 || pickedMask == all) continue;
+      std::vector<IntervalCode> omitted;
+      for (const ChordTone& tone : tones.tones) {
+        if (!picked[(tone.pitchClass + root) % 12]) omitted.push_back(tone.interval);
+      }
+      readings.names.push_back(reading(root, i, std::move(omitted)));
+    }
+  }
   return readings;
 }
 
 std::string AlsoLine(const ChordReadings& readings) {
   std::string line;
+  const TNote notes;
   for (std::size_t i = readings.firstIsOwn ? 1 : 0; i < readings.names.size(); ++i) {
     line += line.empty() ? "Also: " : ", ";
     line += readings.names[i].name;
+    for (std::size_t k = 0; k < readings.names[i].omitted.size(); ++k) {
+      line += k == 0 ? " (no " : " ";
+      line += notes.IntervalName(readings.names[i].omitted[k]);
+    }
+    if (!readings.names[i].omitted.empty()) line += ")";
   }
   return line;
 }

@@ -120,6 +120,8 @@ inline constexpr ParameterKey kParameterKeys[] = {
     FlagKey("CFIntervals", 0, &TSettings::CFIntervals),
     FlagKey("CFChord", 0, &TSettings::CFChord),
     FlagKey("ShapesPanel", 0, &TSettings::ShapesPanel),
+    FlagKey("ShapeFingers", 0, &TSettings::ShapeFingers),
+    IntKey("ShapePages", 0, &TSettings::ShapePages, AcceptedRange{0, 99, 0}),
     ChoiceKey("Columns", "one", kColumnsCapacity, &TSettings::Columns),
     // Missing: today's white paper. The starter catalogue follows the desktop.
     ChoiceKey("ColourScheme", "light", kColourSchemeCapacity, &TSettings::Scheme, Said::ByCheck,

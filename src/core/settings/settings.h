@@ -65,6 +65,8 @@ struct TSettings {
   std::int16_t CFIntervals;
   std::int16_t CFChord;
   std::int16_t ShapesPanel;  // View > Shapes: the shapes panel beside the view
+  std::int16_t ShapeFingers;  // View > Finger numbers in shapes, on screen and on paper
+  std::int16_t ShapePages;    // sheet pages of shapes a printout takes, the best first; 0 for all
   ViewColumns Columns;       // View > Columns, screen only
   ColourScheme Scheme;      // the screen's paper and interval colours
   std::array<Colour, 16> IntervalColors;      // the light set, on white paper

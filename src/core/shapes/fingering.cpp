@@ -1,8 +1,8 @@
 #include "core/shapes/fingering.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
-#include <vector>
 
 namespace fretwise {
 
@@ -16,16 +16,29 @@ struct Unit {
   int to = 0;
 };
 
+// Few enough for the stack: one per fretted course at most.
+struct Units {
+  std::array<Unit, kMaxStrings> items{};
+  int size = 0;
+  void push(const Unit& u) { items[size++] = u; }
+  const Unit* begin() const { return items.data(); }
+  const Unit* end() const { return items.data() + size; }
+  Unit* begin() { return items.data(); }
+  Unit* end() { return items.data() + size; }
+};
+
 // Two fingers at one fret cross the fingers of a higher fret between them
 // unless there is one such finger and they lie at most two courses apart.
-bool Crosses(const std::vector<Unit>& units) {
-  for (std::size_t a = 0; a < units.size(); ++a) {
-    for (std::size_t b = a + 1; b < units.size(); ++b) {
-      if (units[a].fret != units[b].fret) continue;
-      const int lo = std::min(units[a].to, units[b].to);
-      const int hi = std::max(units[a].from, units[b].from);
+bool Crosses(const Units& units) {
+  for (int a = 0; a < units.size; ++a) {
+    for (int b = a + 1; b < units.size; ++b) {
+      const Unit& ua = units.items[a];
+      const Unit& ub = units.items[b];
+      if (ua.fret != ub.fret) continue;
+      const int lo = std::min(ua.to, ub.to);
+      const int hi = std::max(ua.from, ub.from);
       int higher = 0;
-      for (const Unit& u : units) higher += u.from > lo && u.to < hi && u.fret > units[a].fret ? 1 : 0;
+      for (const Unit& u : units) higher += u.from > lo && u.to < hi && u.fret > ua.fret ? 1 : 0;
       if (higher > 1 || (higher == 1 && hi - lo > kSameFretApart)) return true;
     }
   }
@@ -56,8 +69,8 @@ std::optional<Fingering> FingeringOf(const std::array<int, kMaxStrings>& frets, 
     ++fretted;
     if (lowest == 0 || frets[c] < lowest) lowest = frets[c];
   }
-  if (fretted == 0) return hand;
   if (UnheldMute(frets, courses)) return std::nullopt;
+  if (fretted == 0) return hand;
   int first = -1;
   int last = -1;
   int atLowest = 0;
@@ -74,38 +87,37 @@ std::optional<Fingering> FingeringOf(const std::array<int, kMaxStrings>& frets, 
     sideBySide = sideBySide && frets[c] == lowest;
   }
 
-  std::vector<Unit> units;
+  Units units;
   const bool barre = atLowest >= 2 && allFretted && (sideBySide || fretted > kFingers);
   if (barre) {
     hand.barre = FingerBarre{lowest, first, last};
-    units.push_back({lowest, first, last});
+    units.push({lowest, first, last});
   }
-  std::vector<Unit> own;
+  const int ownFrom = units.size;
   for (int c = 0; c < courses; ++c) {
-    if (frets[c] > 0 && !(barre && frets[c] == lowest)) own.push_back({frets[c], c, c});
+    if (frets[c] > 0 && !(barre && frets[c] == lowest)) units.push({frets[c], c, c});
   }
-  if (static_cast<int>(units.size() + own.size()) > kFingers) {
+  if (units.size > kFingers && units.size > ownFrom) {
     // The run of neighbouring courses at one fret that ends at the highest fretted course.
-    std::size_t best = own.size() - 1;
-    while (best > 0 && own[best - 1].fret == own.back().fret && own[best - 1].from + 1 == own[best].from) --best;
-    const std::size_t bestLength = own.size() - best;
-    if (bestLength >= 2) {
-      const Unit run{own[best].fret, own[best].from, own[best + bestLength - 1].from};
-      hand.second = FingerBarre{run.fret, run.from, run.to};
-      own.erase(own.begin() + static_cast<std::ptrdiff_t>(best),
-                own.begin() + static_cast<std::ptrdiff_t>(best + bestLength));
-      own.push_back(run);
+    const Unit top = units.items[units.size - 1];
+    int best = units.size - 1;
+    while (best > ownFrom && units.items[best - 1].fret == top.fret && units.items[best - 1].from + 1 == units.items[best].from) {
+      --best;
+    }
+    if (units.size - best >= 2) {
+      hand.second = FingerBarre{top.fret, units.items[best].from, top.from};
+      units.items[best] = Unit{top.fret, units.items[best].from, top.from};
+      units.size = best + 1;
     }
   }
-  units.insert(units.end(), own.begin(), own.end());
-  hand.count = static_cast<int>(units.size());
+  hand.count = units.size;
   if (hand.count > kFingers) return std::nullopt;
 
   int reachFrom = courses;
   int reachTo = -1;
-  for (std::size_t u = barre ? 1 : 0; u < units.size(); ++u) {
-    reachFrom = std::min(reachFrom, units[u].from);
-    reachTo = std::max(reachTo, units[u].to);
+  for (int u = barre ? 1 : 0; u < units.size; ++u) {
+    reachFrom = std::min(reachFrom, units.items[u].from);
+    reachTo = std::max(reachTo, units.items[u].to);
   }
   if (reachTo - reachFrom + 1 > kReachCourses) return std::nullopt;
   if (Crosses(units)) return std::nullopt;
@@ -113,12 +125,13 @@ std::optional<Fingering> FingeringOf(const std::array<int, kMaxStrings>& frets, 
   std::stable_sort(units.begin(), units.end(),
                    [](const Unit& a, const Unit& b) { return std::tie(a.fret, a.from) < std::tie(b.fret, b.from); });
   int next = 1;
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    const int left = hand.count - 1 - static_cast<int>(i);  // fingers still needed after this one
-    const int wanted = std::min(1 + units[i].fret - lowest, kFingers - left);
+  for (int i = 0; i < units.size; ++i) {
+    const Unit& unit = units.items[i];
+    const int left = hand.count - 1 - i;  // fingers still needed after this one
+    const int wanted = std::min(1 + unit.fret - lowest, kFingers - left);
     const int finger = std::max(next, wanted);
-    for (int c = units[i].from; c <= units[i].to; ++c) {
-      if (frets[c] == units[i].fret) hand.fingers[c] = finger;
+    for (int c = unit.from; c <= unit.to; ++c) {
+      if (frets[c] == unit.fret) hand.fingers[c] = finger;
     }
     next = finger + 1;
   }

@@ -4,13 +4,15 @@
 #include "core/settings/private_profile.h"
 #include "core/settings/text_capacities.h"
 #include "core/settings/tuning_definitions.h"
+#include "core/shapes/shape_diagram.h"
 #include "core/shapes/shape_search.h"
 #include "core/view/search_voicings.h"
 
 namespace fretwise {
 
 std::string ShapeSheetTitle(const ShapeResult& result) {
-  return "Shapes of " + result.KeyText + " " + result.ChordName + " on " + result.TuningName;
+  return "Shapes of " + result.KeyText + " " + result.ChordName + " on " + result.TuningName +
+         (result.Capo > 0 ? ", capo " + std::to_string(result.Capo) : std::string());
 }
 
 std::optional<ShapeResult> SearchShapesOf(const PrivateProfile& profile, const SearchSettings& with,
@@ -29,6 +31,7 @@ std::optional<ShapeResult> SearchShapesOf(const PrivateProfile& profile, const S
     result.Fretboard = tuning.fretboard.WithCapo(with.capo);
   }
   result.Spelling = with.spelling;
+  result.Capo = with.capo;
 
   const TNote note;
   IntervalList intervals;
@@ -38,6 +41,18 @@ std::optional<ShapeResult> SearchShapesOf(const PrivateProfile& profile, const S
   result.Shapes = std::move(list.shapes);
   result.Truncated = list.truncated;
   return result;
+}
+
+std::string ShapeLine(const ShapeResult& result, const Shape& shape) {
+  const TNote names;
+  std::string notes;
+  std::string intervals;
+  for (std::size_t s = 0; s < shape.frets.size(); ++s) {
+    if (shape.frets[s] < 0) continue;
+    notes += (notes.empty() ? "" : " ") + ShapeNoteName(result, shape.notes[s], shape.intervals[s]);
+    intervals += (intervals.empty() ? "" : " ") + std::string(names.IntervalName(shape.intervals[s]));
+  }
+  return ChordChart(shape) + "  " + notes + "  " + intervals;
 }
 
 std::string ShapeNoteName(const ShapeResult& result, NoteCode note, IntervalCode interval) {

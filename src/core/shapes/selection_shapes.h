@@ -23,6 +23,7 @@ struct ShapeResult {
   NoteSpelling Spelling = NoteSpelling::Classic;
   std::vector<Shape> Shapes;  // best first
   bool Truncated = false;     // more shapes lie beyond the search's bound
+  int Capo = 0;               // the fret the capo stands on, 0 for none
 };
 
 // The note of a shape's string, spelled as the chord tone of its interval
@@ -35,7 +36,13 @@ std::string ShapeNoteName(const ShapeResult& result, NoteCode note, IntervalCode
 std::optional<ShapeResult> SearchShapesOf(const PrivateProfile& profile, const SearchSettings& with,
                                           const SelectionTexts& selection, ShapeOptions options);
 
-// "Shapes of C maj on Standard": the title above the diagrams.
+// "x32010  C3 E3 G3 C4 E4  1 3 5 1 3": the chart, then the sounding notes and
+// their intervals in tuning order, as the shapes command and a diagram's
+// tooltip show them.
+std::string ShapeLine(const ShapeResult& result, const Shape& shape);
+
+// "Shapes of C maj on Standard", ", capo 2" when a capo is on: the title
+// above the diagrams.
 std::string ShapeSheetTitle(const ShapeResult& result);
 
 }  // namespace fretwise

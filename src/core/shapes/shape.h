@@ -46,6 +46,9 @@ struct Shape {
   std::vector<IntervalCode> omitted;     // chord tones left out, in the structure's order
   int lowestFret = 0;                    // lowest fretted fret, 0 when nothing is fretted
   int span = 0;                          // highest - lowest fretted fret + 1, 0 when nothing is fretted
+  // Per course, in tuning order: the index of its first string (a 12-string's
+  // pairs are one course each).
+  std::vector<int> courseFirst;
   // Index in its list of the shape this one is with strings muted: it then
   // follows every distinct shape. -1 for a distinct shape.
   int variantOf = -1;

@@ -18,6 +18,7 @@ constexpr Colour kDotText = MakeColour(255, 255, 255);
 constexpr int kNutPen = 4;
 constexpr int kGridPen = 1;
 constexpr int kFramePen = 2;
+constexpr int kPairGap = 3;  // between the two lines of a pair of strings
 
 int TextWidth(const TSettings& settings, std::string_view text) {
   return static_cast<int>(text.size()) * settings.CharWidth;
@@ -39,11 +40,29 @@ std::string DotLabel(const Shape& shape, std::size_t s, DiagramLabels labels) {
   return std::string(note.IntervalName(shape.intervals[s]));
 }
 
+// The index of the first string of course k.
+int FirstString(const Shape& shape, int k) { return shape.courseFirst.empty() ? k : shape.courseFirst[k]; }
+int StringsOf(const Shape& shape, int k) {
+  const int next = k + 1 < DiagramCourses(shape) ? FirstString(shape, k + 1) : static_cast<int>(shape.frets.size());
+  return next - FirstString(shape, k);
+}
+// The course a string belongs to.
+int CourseOf(const Shape& shape, int string) {
+  int k = 0;
+  while (k + 1 < DiagramCourses(shape) && FirstString(shape, k + 1) <= string) ++k;
+  return k;
+}
+
 }  // namespace
+
+int DiagramCourses(const Shape& shape) {
+  return shape.courseFirst.empty() ? static_cast<int>(shape.frets.size()) : static_cast<int>(shape.courseFirst.size());
+}
 
 std::string ChordChart(const Shape& shape) {
   std::string chart;
-  for (const int fret : shape.frets) {
+  for (int k = 0; k < DiagramCourses(shape); ++k) {
+    const int fret = shape.frets[FirstString(shape, k)];
     if (fret < 0) {
       chart += 'x';
     } else if (fret <= 9) {
@@ -101,7 +120,7 @@ void DrawShapeDiagram(Canvas& device, const TSettings& settings, const DiagramGe
   std::optional<MirroredCanvas> mirrored;
   if (settings.LeftHanded) mirrored.emplace(device, Reflection{x, x + at.width});
   Canvas& canvas = mirrored ? static_cast<Canvas&>(*mirrored) : device;
-  const int n = static_cast<int>(shape.frets.size());
+  const int n = DiagramCourses(shape);
   const int x0 = x + at.left + at.dot / 2;
   const int gy = y + at.gridTop;
   const int gridRight = x0 + (n - 1) * at.stringGap;
@@ -116,7 +135,11 @@ void DrawShapeDiagram(Canvas& device, const TSettings& settings, const DiagramGe
     for (int r = start == 1 ? 1 : 0; r <= at.rows; ++r) canvas.Line(x0, gy + r * at.fretGap, gridRight, gy + r * at.fretGap);
     ScopedPen strings(canvas, kGridPen, settings.StringColor);
     strings.Select();
-    for (int s = 0; s < n; ++s) canvas.Line(stringX(s), gy, stringX(s), gridBottom);
+    for (int k = 0; k < n; ++k) {
+      canvas.Line(stringX(k), gy, stringX(k), gridBottom);
+      // A pair of strings fretted as one: a doubled line.
+      if (StringsOf(shape, k) > 1) canvas.Line(stringX(k) + kPairGap, gy, stringX(k) + kPairGap, gridBottom);
+    }
     if (start == 1) {
       ScopedPen nut(canvas, kNutPen, settings.FontColor);
       nut.Select();
@@ -130,24 +153,31 @@ void DrawShapeDiagram(Canvas& device, const TSettings& settings, const DiagramGe
     canvas.TextOut(x0 - at.dot / 2 - TextWidth(settings, number) - settings.CharWidth / 2,
                    rowY(start) - settings.LineHeight / 2, number);
   }
-  for (int s = 0; s < n; ++s) {
-    if (shape.frets[s] < 0) CentredText(canvas, settings, stringX(s), y + settings.LineHeight / 2 + 1, "X");
-    if (shape.frets[s] == 0) CentredText(canvas, settings, stringX(s), y + settings.LineHeight / 2 + 1, "O");
+  for (int k = 0; k < n; ++k) {
+    const int fret = shape.frets[FirstString(shape, k)];
+    if (fret < 0) CentredText(canvas, settings, stringX(k), y + settings.LineHeight / 2 + 1, "X");
+    if (fret == 0) CentredText(canvas, settings, stringX(k), y + settings.LineHeight / 2 + 1, "O");
   }
 
-  if (shape.barre) {
+  for (const std::optional<Barre>& barre : {shape.barre, shape.secondBarre}) {
+    if (!barre) continue;
     ScopedPen bar(canvas, at.dot, settings.FontColor);
     bar.Select();
-    const int by = rowY(shape.barre->fret);
-    canvas.Line(stringX(shape.barre->from), by, stringX(shape.barre->to), by);
+    const int by = rowY(barre->fret);
+    canvas.Line(stringX(CourseOf(shape, barre->from)), by, stringX(CourseOf(shape, barre->to)), by);
   }
-  for (int s = 0; s < n; ++s) {
+  auto under = [&](const std::optional<Barre>& barre, int fret, int s) {
+    return barre && fret == barre->fret && s >= barre->from && s <= barre->to;
+  };
+  for (int k = 0; k < n; ++k) {
+    const int s = FirstString(shape, k);
     const int fret = shape.frets[s];
     if (fret <= 0) continue;
-    const bool underBarre = shape.barre && fret == shape.barre->fret && s >= shape.barre->from && s <= shape.barre->to;
-    if (!underBarre) canvas.Disc(stringX(s), rowY(fret), at.dot, DotColour(settings, shape.intervals[s]));
+    if (!under(shape.barre, fret, s) && !under(shape.secondBarre, fret, s)) {
+      canvas.Disc(stringX(k), rowY(fret), at.dot, DotColour(settings, shape.intervals[s]));
+    }
     canvas.SetTextColour(kDotText);
-    CentredText(canvas, settings, stringX(s) + 1, rowY(fret), DotLabel(shape, s, labels));
+    CentredText(canvas, settings, stringX(k) + 1, rowY(fret), DotLabel(shape, s, labels));
   }
 
   canvas.SetTextColour(settings.FontColor);

@@ -26,13 +26,16 @@ struct DiagramGeometry {
   int height = 0;
 };
 
-// rows: frets drawn, at least 4 and at least every shape's span.
+// rows: frets drawn, at least 4 and at least every shape's span; strings:
+// the courses drawn.
 DiagramGeometry DiagramGeometryOf(const TSettings& settings, int strings, int rows);
+// The courses a shape's diagram draws.
+int DiagramCourses(const Shape& shape);
 // The rows that show every shape of the list.
 int DiagramRows(const std::vector<Shape>& shapes);
 
 // One diagram with its top-left corner at (x, y): vertical strings in tuning
-// order, horizontal frets, a bold nut when the shape lies within the first
+// order, one a course (a pair drawn as a doubled line), horizontal frets, a bold nut when the shape lies within the first
 // rows frets and the starting fret's number beside it otherwise, X and O
 // above muted and open strings, a dot per fretted note in its interval's
 // colour holding the interval name or the finger, the barre as one bar, and
@@ -45,7 +48,8 @@ void DrawShapeDiagram(Canvas& canvas, const TSettings& settings, const DiagramGe
 // first rows frets, otherwise its lowest fretted fret.
 int DiagramStartFret(const Shape& shape, int rows);
 
-// The frets in chord-chart order: "x32010", "(10)" for frets above 9.
+// The frets in chord-chart order, one a course: "x32010" (also on the
+// 12-string), "(10)" for frets above 9.
 std::string ChordChart(const Shape& shape);
 
 // "No playable shape within N frets".

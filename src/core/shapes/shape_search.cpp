@@ -48,33 +48,50 @@ struct Candidate {
   int variantOf = -1;
 };
 
-// b is a with courses muted: it sounds fewer courses, each as a does.
-bool MutedCopy(const Candidate& b, const Candidate& a, int courses) {
-  bool fewer = false;
+// The courses a candidate sounds, one bit each.
+std::uint16_t Sounding(const Candidate& a, int courses) {
+  std::uint16_t mask = 0;
+  for (int c = 0; c < courses; ++c) mask = static_cast<std::uint16_t>(mask | (a.frets[c] >= 0 ? 1u << c : 0u));
+  return mask;
+}
+
+// b (sounding bMask) is a (aMask) with courses muted: it sounds fewer courses, each as a does.
+bool MutedCopy(const Candidate& b, std::uint16_t bMask, const Candidate& a, std::uint16_t aMask, int courses) {
+  if ((bMask & ~aMask) != 0 || bMask == aMask) return false;
   for (int c = 0; c < courses; ++c) {
-    if (b.frets[c] == a.frets[c]) continue;
-    if (b.frets[c] != -1) return false;
-    fewer = true;
+    if ((bMask >> c & 1) != 0 && b.frets[c] != a.frets[c]) return false;
   }
-  return fewer;
+  return true;
 }
 
 // A shape that differs from a better distinct shape only by courses muted,
 // in either of the two, goes after the distinct ones, marked with the first
 // such shape.
 void FoldVariants(std::vector<Candidate>& list, int courses) {
-  std::vector<Candidate> ordered;
-  std::vector<Candidate> variants;
-  ordered.reserve(list.size());
-  for (Candidate& shape : list) {
-    for (std::size_t d = 0; d < ordered.size() && shape.variantOf < 0; ++d) {
-      if (MutedCopy(shape, ordered[d], courses) || MutedCopy(ordered[d], shape, courses)) {
+  std::vector<std::uint16_t> masks;  // of the distinct ones
+  std::vector<std::size_t> distinct;
+  std::vector<std::size_t> variants;
+  for (std::size_t j = 0; j < list.size(); ++j) {
+    Candidate& shape = list[j];
+    const std::uint16_t mask = Sounding(shape, courses);
+    for (std::size_t d = 0; d < distinct.size() && shape.variantOf < 0; ++d) {
+      const Candidate& other = list[distinct[d]];
+      if (MutedCopy(shape, mask, other, masks[d], courses) || MutedCopy(other, masks[d], shape, mask, courses)) {
         shape.variantOf = static_cast<int>(d);
       }
     }
-    (shape.variantOf < 0 ? ordered : variants).push_back(shape);
+    if (shape.variantOf < 0) {
+      distinct.push_back(j);
+      masks.push_back(mask);
+    } else {
+      variants.push_back(j);
+    }
   }
-  ordered.insert(ordered.end(), variants.begin(), variants.end());
+  if (variants.empty()) return;
+  std::vector<Candidate> ordered;
+  ordered.reserve(list.size());
+  for (const std::size_t i : distinct) ordered.push_back(list[i]);
+  for (const std::size_t i : variants) ordered.push_back(list[i]);
   list = std::move(ordered);
 }
 
@@ -151,8 +168,12 @@ class Search {
     std::uint16_t covered = 0;  // pitch classes sounding
     int sounding = 0;
     int above = 0;              // courses fretted above the lowest fret
-    int run = 0;                // neighbouring courses at the last course's fret, when above the lowest
-    int longestRun = 0;         // the longest such run: one finger may barre it
+    int firstAbove = -1;        // first course fretted above the lowest fret
+    // Neighbouring courses at one fret in the last run above the lowest fret:
+    // only the highest courses' run may take a finger's barre.
+    int run = 0;
+    int lowestGroups = 0;       // groups of courses at the lowest fret beyond the first
+    bool gapAfterLowest = false;  // an open or muted course since the last at the lowest fret
     bool atLowest = false;      // a course is fretted at the lowest fret
     int first = -1;             // first and last sounding course
     int last = -1;
@@ -160,10 +181,11 @@ class Search {
     int highest = 0;            // highest fret so far
   };
 
-  // The fewest fingers any shape completing p takes: the lowest fret's one,
-  // and one per course above it but for one barre's run.
+  // The fewest fingers any shape completing p takes: one per group of
+  // courses at the lowest fret, one per course above it but for the last
+  // run of neighbours at one fret.
   int FingersAtLeast(const Partial& p) const {
-    return (lowest_ > 0 ? 1 : 0) + p.above - std::max(0, p.longestRun - 1);
+    return (lowest_ > 0 ? 1 : 0) + p.lowestGroups + p.above - std::max(0, p.run - 1);
   }
 
   // The least cost any shape completing p can have after i courses: the
@@ -195,21 +217,35 @@ class Search {
 
   void Choose(int i, Partial p, int fret) {
     frets_[i] = fret;
+    if (fret <= 0 && p.atLowest) p.gapAfterLowest = true;
     if (fret >= 0) {
       const int pitch = pitch_[i][fret];
       p.covered |= Bit(pitch);
       ++p.sounding;
       if (p.first < 0) p.first = i;
-      if (p.last >= 0) p.innerMutes += i - 1 - p.last;
+      if (p.last >= 0) {
+        // A muted course between sounding ones needs a fretted neighbour to damp it.
+        const int mutes = i - 1 - p.last;
+        const int fretted = (frets_[p.last] > 0 ? 1 : 0) + (fret > 0 ? 1 : 0);
+        if (mutes >= 3 || (mutes == 2 && fretted < 2) || (mutes == 1 && fretted < 1)) return;
+        p.innerMutes += mutes;
+      }
       p.last = i;
       if (fret > 0) {
         if (fret > lowest_) {
+          if (p.firstAbove < 0) p.firstAbove = i;
+          // The fingers above the index reach over so many courses.
+          if (i - p.firstAbove >= kReachCourses) return;
           ++p.above;
           p.run = i > 0 && frets_[i - 1] == fret ? p.run + 1 : 1;
-          p.longestRun = std::max(p.longestRun, p.run);
-          if (FingersAtLeast(p) > kFingers) return;
         }
-        if (fret == lowest_) p.atLowest = true;
+        if (fret == lowest_) {
+          // Courses at the lowest fret with an open or muted one between are no one barre.
+          if (p.gapAfterLowest) ++p.lowestGroups;
+          p.gapAfterLowest = false;
+          p.atLowest = true;
+        }
+        if (FingersAtLeast(p) > kFingers) return;
         p.highest = std::max(p.highest, fret);
       }
     }
@@ -254,14 +290,9 @@ class Search {
     const NoteCode bassNote = notes_[bass][frets_[bass]];
     if (!anyBass_ && bassNote % 16 != rootPitch_) return;
     if (options_.strict && !StrictlyWritten(bassNote)) return;
-    const std::optional<Fingering> hand = FingeringOf(frets_, count_);
-    if (!hand) return;
 
     Candidate candidate;
-    candidate.frets = frets_;
-    candidate.hand = *hand;
     ShapeTraits& traits = candidate.traits;
-    traits.fingers = hand->count;
     traits.span = lowest_ > 0 ? p.highest - lowest_ + 1 : 0;
     traits.highestFret = p.highest;
     traits.innerMutes = p.innerMutes;
@@ -270,7 +301,6 @@ class Search {
     traits.silentTreble = count_ - 1 - p.last;
     traits.powerChord = powerChord_;
     traits.rootless = (p.covered & Bit(rootPitch_)) == 0;
-    traits.fullBarre = hand->barre && hand->barre->from == p.first && hand->barre->to == p.last;
     int firstFretted = -1;
     int lastFretted = -1;
     for (int c = p.first; c <= p.last; ++c) {
@@ -281,6 +311,17 @@ class Search {
       }
     }
     for (int c = firstFretted + 1; firstFretted >= 0 && c < lastFretted; ++c) traits.openInside += frets_[c] == 0 ? 1 : 0;
+    // The least the hand can make of it, before the hand is worked out.
+    traits.fingers = FingersAtLeast(p);
+    traits.fullBarre = true;
+    if (Beyond(ShapeCost(traits))) return;
+
+    const std::optional<Fingering> hand = FingeringOf(frets_, count_);
+    if (!hand) return;
+    candidate.frets = frets_;
+    candidate.hand = *hand;
+    traits.fingers = hand->count;
+    traits.fullBarre = hand->barre && hand->barre->from == p.first && hand->barre->to == p.last;
     const int cost = ShapeCost(traits);
     if (Beyond(cost)) return;
     candidate.cost = cost;
@@ -378,6 +419,7 @@ Shape ShapeOf(const Candidate& candidate, const Search& search, const TFretboard
   auto onStrings = [&](const FingerBarre& barre) {
     return Barre{barre.fret, courses[barre.from].first, courses[barre.to].first + courses[barre.to].count - 1};
   };
+  for (const Course& course : courses) shape.courseFirst.push_back(course.first);
   if (candidate.hand.barre) shape.barre = onStrings(*candidate.hand.barre);
   if (candidate.hand.second) shape.secondBarre = onStrings(*candidate.hand.second);
   shape.variantOf = candidate.variantOf;

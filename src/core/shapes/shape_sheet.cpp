@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/platform/canvas.h"
+#include "core/shapes/courses.h"
 #include "core/settings/settings.h"
 
 namespace fretwise {
@@ -16,13 +17,14 @@ constexpr int kTitleLines = 2;
 ShapeSheetLayout LayOutShapeSheet(const TSettings& settings, const ShapeResult& shapes, int pageWidth,
                                   int pageHeight) {
   ShapeSheetLayout layout;
-  layout.at = DiagramGeometryOf(settings, shapes.Fretboard.Strings(), DiagramRows(shapes.Shapes));
+  layout.at = DiagramGeometryOf(settings, static_cast<int>(CoursesOf(shapes.Fretboard).size()), DiagramRows(shapes.Shapes));
   layout.flow = FlowDiagrams(layout.at, pageWidth - 2 * settings.PageLeft);
   const int room = pageHeight - 2 * settings.PageTop - kTitleLines * settings.LineHeight;
   const int rows = std::max(1, room / layout.flow.cellHeight);
   layout.perPage = rows * layout.flow.columns;
   const int count = static_cast<int>(shapes.Shapes.size());
   layout.pages = std::max(1, (count + layout.perPage - 1) / layout.perPage);
+  if (settings.ShapePages > 0) layout.pages = std::min<int>(layout.pages, settings.ShapePages);
   return layout;
 }
 
@@ -39,7 +41,8 @@ void DrawShapeSheetPage(Canvas& canvas, const TSettings& settings, const ShapeRe
   const int last = std::min(first + layout.perPage, static_cast<int>(shapes.Shapes.size()));
   for (int i = first; i < last; ++i) {
     DrawShapeDiagram(canvas, settings, layout.at, shapes.Shapes[i], settings.PageLeft + layout.flow.X(i - first),
-                     top + layout.flow.Y(i - first), DiagramLabels::Intervals, false);
+                     top + layout.flow.Y(i - first),
+                     settings.ShapeFingers != 0 ? DiagramLabels::Fingers : DiagramLabels::Intervals, false);
   }
 }
 

@@ -9,7 +9,9 @@ struct TSettings;
 
 // The printed sheet of chord diagrams that follows the view's blocks: on
 // every sheet page its title, then as many rows of diagrams as the page holds
-// between its borders (PageLeft, PageTop), at least one.
+// between its borders (PageLeft, PageTop), at least one; at most ShapePages
+// pages (0: all), the best shapes first; the dots hold the fingers when
+// ShapeFingers is on.
 struct ShapeSheetLayout {
   DiagramGeometry at;
   DiagramFlow flow;

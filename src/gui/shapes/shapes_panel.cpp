@@ -5,9 +5,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <algorithm>
 
 #include "core/context.h"
+#include "core/shapes/courses.h"
 #include "gui/access/shapes_accessible.h"
 #include "gui/view/qpainter_canvas.h"
 #include "gui/view/screen_look.h"
@@ -53,13 +56,29 @@ void ShapesPanel::Relayout() {
 }
 
 DiagramGeometry ShapesPanel::Geometry() const {
-  const int strings = Result() ? Result()->Fretboard.Strings() : 6;
+  const int strings = Result() ? static_cast<int>(CoursesOf(Result()->Fretboard).size()) : 6;
   return DiagramGeometryOf(ctx_.Settings, strings, Result() ? DiagramRows(Result()->Shapes) : 4);
 }
 
 DiagramFlow ShapesPanel::Flow() const { return FlowDiagrams(Geometry(), viewport()->width() - 2 * kMargin); }
 
 int ShapesPanel::Top() const { return kMargin + 2 * ctx_.Settings.LineHeight; }
+
+bool ShapesPanel::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && Result()) {
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    for (int i = 0; i < static_cast<int>(Result()->Shapes.size()); ++i) {
+      if (!DiagramRect(i).contains(at)) continue;
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                         QString::fromStdString(ShapeLine(*Result(), Result()->Shapes[i])), viewport());
+      return true;
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+  }
+  return QAbstractScrollArea::viewportEvent(event);
+}
 
 QRect ShapesPanel::DiagramRect(int i) const {
   if (!Result() || i < 0 || i >= static_cast<int>(Result()->Shapes.size())) return {};

@@ -47,6 +47,8 @@ class ShapesPanel : public QAbstractScrollArea {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // A diagram's tooltip: its chart, notes and intervals.
+  bool viewportEvent(QEvent* event) override;
 
  private:
   DiagramGeometry Geometry() const;

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QEvent>
+#include <algorithm>
 
 #include "core/context.h"
 #include "core/settings/parameter_table.h"
@@ -29,6 +31,12 @@ void ShapesPart::Build() {
   const bool shown = ctx.Settings.ShapesPanel != 0;
   dock_->setVisible(shown);
   frame_.Action(CM_SHAPES)->setChecked(shown);
+  const bool fingers = ctx.Settings.ShapeFingers != 0;
+  frame_.Action(CM_SHAPEFINGERS)->setChecked(fingers);
+  panel_->SetLabels(fingers ? DiagramLabels::Fingers : DiagramLabels::Intervals);
+  // The panel takes at most half the window, so that the view keeps its frets.
+  frame_.installEventFilter(this);
+  dock_->setMaximumWidth(std::max(1, frame_.width() / 2));
   connect(panel_, &ShapesPanel::ShapeChosen, this, &ShapesPart::PlayShape);
   connect(frame_.Client(), &TChordClient::CalculationRenewed, panel_, &ShapesPanel::ShowCalculated);
 }
@@ -41,9 +49,17 @@ void ShapesPart::CmShapes() {
 }
 
 void ShapesPart::CmShapeFingers() {
-  if (panel_) {
-    panel_->SetLabels(frame_.Action(CM_SHAPEFINGERS)->isChecked() ? DiagramLabels::Fingers : DiagramLabels::Intervals);
+  const bool fingers = frame_.Action(CM_SHAPEFINGERS)->isChecked();
+  frame_.Ctx().Settings.ShapeFingers = fingers ? 1 : 0;
+  if (panel_) panel_->SetLabels(fingers ? DiagramLabels::Fingers : DiagramLabels::Intervals);
+  frame_.WriteParameter(ParameterKeyOf(&TSettings::ShapeFingers));
+}
+
+bool ShapesPart::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &frame_ && event->type() == QEvent::Resize && dock_) {
+    dock_->setMaximumWidth(std::max(1, frame_.width() / 2));
   }
+  return QObject::eventFilter(watched, event);
 }
 
 void ShapesPart::PlayShape(int index) {

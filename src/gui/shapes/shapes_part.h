@@ -33,6 +33,9 @@ class ShapesPart : public QObject {
   // Adds the panel's shapes to a printout while the panel is on.
   void AddShownShapes(TChordPrintout& printout) const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   TChordFrame& frame_;
   ShapesPanel* panel_ = nullptr;

@@ -106,10 +106,10 @@ TEST(ChordReadings, CarryRootChordAndBassInTheSpelling) {
     NoteSpelling spelling;
     ChordReading first;
   } const cases[] = {
-      {NoteSpelling::Classic, {"C#/F", "C#", "maj", "F"}},
-      {NoteSpelling::Sharps, {"C#/F", "C#", "maj", "F"}},
-      {NoteSpelling::Flats, {"Db/F", "Db", "maj", "F"}},
-      {NoteSpelling::Key, {"Db/F", "Db", "maj", "F"}},
+      {NoteSpelling::Classic, {"C#/F", "C#", "maj", "F", {}}},
+      {NoteSpelling::Sharps, {"C#/F", "C#", "maj", "F", {}}},
+      {NoteSpelling::Flats, {"Db/F", "Db", "maj", "F", {}}},
+      {NoteSpelling::Key, {"Db/F", "Db", "maj", "F", {}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(SpellingName(c.spelling)));
@@ -119,6 +119,38 @@ TEST(ChordReadings, CarryRootChordAndBassInTheSpelling) {
     EXPECT_EQ(read.names.front().name, c.first.name);
     EXPECT_EQ(read.names.front(), c.first);
   }
+}
+
+// The readings accept what the chord's shapes leave out, and say so; the
+// result line's own chord still names only the exact intervals.
+TEST(ChordReadings, AcceptTheOmissionsOfTheShapes) {
+  const PrivateProfile profile(Fixture("finder_slash_chords.ini"));
+  const auto chords = ChordList({"maj", "m", "7", "9"});
+  struct Case {
+    const char* tuning;
+    std::vector<std::pair<int, int>> picks;
+    ChordReading first;
+    std::string also;
+  } const cases[] = {
+      // x3231x: C E Bb C, C7 without its 5th.
+      {"Standard", {{5, 3}, {4, 2}, {3, 3}, {2, 1}}, {"C7", "C", "7", "C", {7}}, "Also: C7 (no 5)"},
+      // Ukulele 0102: G C# E B, A9 without its root.
+      {"Ukulele", {{4, 0}, {3, 1}, {2, 0}, {1, 2}}, {"A9/C#", "A", "9", "C#", {0}}, "Also: A9/C# (no 1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.also);
+    FinderPicks picks(profile.GetString("Tunings", c.tuning, "", kDefinitionCapacity));
+    for (const auto& [s, f] : c.picks) picks.RecordPick(s, f);
+    const ChordReadings read = ReadChords(picks, chords, profile);
+    EXPECT_FALSE(read.firstIsOwn);
+    ASSERT_FALSE(read.names.empty());
+    EXPECT_EQ(read.names.front(), c.first);
+    EXPECT_EQ(AlsoLine(read), c.also);
+  }
+  // Six strings hold a ninth with its root: no rootless reading there.
+  FinderPicks guitar(profile.GetString("Tunings", "Standard", "", kDefinitionCapacity));
+  for (const auto& [s, f] : {std::pair{4, 2}, std::pair{3, 0}, std::pair{2, 2}}) guitar.RecordPick(s, f);  // E G C#
+  for (const ChordReading& r : ReadChords(guitar, chords, profile).names) EXPECT_NE(r.chord, "9") << r.name;
 }
 
 TEST(FinderCapo, RaisesEveryStringSoThatPositionsCountFromIt) {

@@ -5,7 +5,9 @@
 #include <set>
 
 #include "core/settings/settings.h"
+#include "core/shapes/selection_shapes.h"
 #include "core/shapes/shape_diagram.h"
+#include "core/shapes/shape_sheet.h"
 #include "shape_test_support.h"
 #include "support/mirror_check.h"
 #include "support/recording_canvas.h"
@@ -72,6 +74,69 @@ TEST(ShapeDiagram, DrawsMarksDotsInTheirColoursTheBarreAndTheChart) {
     if (stroke.pen >= 0 && barre.Pens()[stroke.pen].width == at.dot && stroke.x2 - stroke.x1 > at.stringGap) ++bars;
   }
   EXPECT_EQ(bars, 1);
+}
+
+// A 12-string draws its six pairs, each as a doubled line, and its chart
+// course by course; a second finger's barre is drawn as a bar of its own.
+TEST(ShapeDiagram, DrawsEachCourseOnceAndEveryBarre) {
+  const TSettings settings = Measured(16, 8);
+  const auto c = Shapes("C", "1 3 5", kTwelveString);
+  const Shape& open = *Find(c, "x32010");
+  EXPECT_EQ(open.frets.size(), 12u);
+  const DiagramGeometry at = DiagramGeometryOf(settings, DiagramCourses(open), 4);
+  RecordingCanvas canvas;
+  DrawShapeDiagram(canvas, settings, at, open, 0, 0, DiagramLabels::Intervals, false);
+  EXPECT_EQ(canvas.TextsEqual("X").size(), 1u);
+  EXPECT_EQ(canvas.TextsEqual("O").size(), 2u);
+  EXPECT_EQ(canvas.Discs().size(), 3u);
+  EXPECT_EQ(canvas.TextsEqual("x32010").size(), 1u);
+  int upright = 0;
+  for (const auto& stroke : canvas.Strokes()) upright += stroke.x1 == stroke.x2 ? 1 : 0;
+  EXPECT_EQ(upright, 12);  // six pairs
+
+  const auto sixth = Shapes("C", "1 3 5 6", kStandard);
+  const Shape& ring = *Find(sixth, "x35555");
+  const DiagramGeometry six = DiagramGeometryOf(settings, 6, 4);
+  RecordingCanvas bars;
+  DrawShapeDiagram(bars, settings, six, ring, 0, 0, DiagramLabels::Fingers, false);
+  int wide = 0;
+  for (const auto& stroke : bars.Strokes()) {
+    if (stroke.pen >= 0 && bars.Pens()[stroke.pen].width == six.dot && stroke.x2 - stroke.x1 > six.stringGap) ++wide;
+  }
+  EXPECT_EQ(wide, 1);
+  EXPECT_EQ(bars.TextsEqual("3").size(), 5u);  // the ring finger on four strings, and the starting fret
+}
+
+TEST(ShapeDiagram, TheTitleNamesTheCapo) {
+  ShapeResult result;
+  result.KeyText = "C";
+  result.ChordName = "maj";
+  result.TuningName = "Standard";
+  EXPECT_EQ(ShapeSheetTitle(result), "Shapes of C maj on Standard");
+  result.Capo = 2;
+  EXPECT_EQ(ShapeSheetTitle(result), "Shapes of C maj on Standard, capo 2");
+}
+
+TEST(ShapeDiagram, APrintoutTakesTheBestPagesWithTheFingersWhenAsked) {
+  TSettings settings = Measured(16, 8);
+  settings.PageLeft = 30;
+  settings.PageTop = 30;
+  ShapeResult result;
+  result.Fretboard = TFretboard(kStandard);
+  result.Shapes = Shapes("C", "1 3 5", kStandard);
+  const ShapeSheetLayout all = LayOutShapeSheet(settings, result, 600, 800);
+  ASSERT_GT(all.pages, 1);
+  settings.ShapePages = 1;
+  EXPECT_EQ(LayOutShapeSheet(settings, result, 600, 800).pages, 1);
+
+  RecordingCanvas intervals;
+  DrawShapeSheetPage(intervals, settings, result, LayOutShapeSheet(settings, result, 600, 800), 1);
+  settings.ShapeFingers = 1;
+  RecordingCanvas fingers;
+  DrawShapeSheetPage(fingers, settings, result, LayOutShapeSheet(settings, result, 600, 800), 1);
+  // The 5ths named on the dots give way to finger numbers.
+  EXPECT_LT(fingers.TextsEqual("5").size(), intervals.TextsEqual("5").size());
+  EXPECT_GT(fingers.TextsEqual("2").size(), intervals.TextsEqual("2").size());
 }
 
 TEST(ShapeDiagram, FlowsAsManyAsFitARow) {

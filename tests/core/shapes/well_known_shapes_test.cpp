@@ -68,8 +68,8 @@ TEST(WellKnownShapes, StandInTheirPlaceInTheList) {
       {"mandolin G", "G", kMajor, kMandolin, "0023", 1},
       {"bass triad", "G", kMajor, "4 E1 A1 D2 G2", "3200", 1},
       {"7-string C", "C", kMajor, kSevenString, "xx32010", 1},
-      {"12-string G", "G", kMajor, kTwelveString, "332200000033", 1},
-      {"12-string C", "C", kMajor, kTwelveString, "xx3322001100", 1},
+      {"12-string G, course by course", "G", kMajor, kTwelveString, "320003", 1},
+      {"12-string C, course by course", "C", kMajor, kTwelveString, "x32010", 1},
   };
   for (const WellKnown& c : cases) {
     SCOPED_TRACE(c.what);

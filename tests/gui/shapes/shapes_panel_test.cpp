@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QDockWidget>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 #include "core/context.h"
+#include "core/shapes/selection_shapes.h"
 #include "core/shapes/shape_diagram.h"
 #include "gui/app/command_ids.h"
 #include "gui/shapes/shapes_panel.h"
@@ -50,6 +53,32 @@ TEST(ShapesPanel, AFileWithoutTheKeyKeepsItOffAndViewShapesRemembersIt) {
   f->Trigger(CM_SHAPES);
   EXPECT_FALSE(Dock(*f)->isVisibleTo(&f->Frame()));
   EXPECT_THAT(f->IniBytes(), ::testing::HasSubstr("ShapesPanel=0"));
+}
+
+TEST(ShapesPanel, FingerNumbersAreRememberedAndTheViewKeepsHalfTheWindow) {
+  auto f = AppFixture::OnFixture("gui/shapes_panel_on.ini");
+  f->Start();
+  ShapesPanel& panel = *f->Frame().Shapes().Panel();
+  EXPECT_EQ(panel.Labels(), DiagramLabels::Intervals);
+  f->Trigger(CM_SHAPEFINGERS);
+  EXPECT_EQ(panel.Labels(), DiagramLabels::Fingers);
+  EXPECT_EQ(f->Ctx().Settings.ShapeFingers, 1);
+  EXPECT_THAT(f->IniBytes(), ::testing::HasSubstr("ShapeFingers=1"));
+
+  // A diagram's tooltip names its notes and intervals.
+  f->Trigger(CM_CALCULATE);
+  f->Settle();
+  const QPoint centre = panel.DiagramRect(0).center();
+  QHelpEvent help(QEvent::ToolTip, centre, panel.viewport()->mapToGlobal(centre));
+  QApplication::sendEvent(panel.viewport(), &help);
+  EXPECT_EQ(QToolTip::text().toStdString(), ShapeLine(*panel.Result(), panel.Result()->Shapes.front()));
+  EXPECT_THAT(QToolTip::text().toStdString(), ::testing::HasSubstr("C3 E3 G3"));
+
+  for (const QSize size : {QSize(900, 700), QSize(500, 400)}) {
+    f->Frame().resize(size);
+    QApplication::processEvents();
+    EXPECT_LE(Dock(*f)->width(), f->Frame().width() / 2 + 1) << size.width();
+  }
 }
 
 TEST(ShapesPanel, EachCalculateShowsTheShapesOfTheSelectionInTheirColours) {
