@@ -122,10 +122,6 @@ void TChordFrame::BuildMenu() {
       connect(combo->lineEdit(), &QLineEdit::returnPressed, Action(CM_CALCULATE), &QAction::trigger);
     }
   }
-  // The spin box passes Return on to its edit field once the number is taken.
-  if (QLineEdit* capoEdit = capoBox_ ? capoBox_->findChild<QLineEdit*>() : nullptr) {
-    connect(capoEdit, &QLineEdit::returnPressed, Action(CM_CALCULATE), &QAction::trigger);
-  }
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("COMMANDS"));
   QMenu* menu = nullptr;

@@ -27,6 +27,14 @@ namespace fretwise::gui {
 
 namespace {
 
+// The spin box's edit field is its protected lineEdit(); this box hands it
+// out, so that Return there calculates as it does in the lists' fields.
+class CapoSpinBox : public QSpinBox {
+ public:
+  using QSpinBox::QSpinBox;
+  using QSpinBox::lineEdit;
+};
+
 // The toolbar's and the status line's font: 10 points, neither bold nor italic.
 QFont GadgetFont() {
   QFont font = QApplication::font();
@@ -181,7 +189,10 @@ void TChordFrame::BuildToolbar(bool sortChords, bool sortTunings) {
   AddCombo(ID_ROOTSTRINGCOMBO, 4 * w, kShortEditCapacity, false, rootStringList_, "RS:");
   toolbar_->addSeparator();
   AddCombo(ID_TUNINGCOMBO, 8 * w, kNameEditCapacity, sortTunings, tuningList_, "Tune.:");
-  capoBox_ = new QSpinBox(toolbar_);
+  auto* capoBox = new CapoSpinBox(toolbar_);
+  capoBox_ = capoBox;
+  // The spin box takes the number before its edit field reports Return.
+  connect(capoBox->lineEdit(), &QLineEdit::returnPressed, Action(CM_CALCULATE), &QAction::trigger);
   capoBox_->setObjectName(QStringLiteral("capoBox"));
   const AcceptedRange capo = *ParameterKeyOf(&TSettings::Capo).range;
   capoBox_->setRange(capo.low, capo.high);
