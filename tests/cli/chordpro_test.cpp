@@ -27,12 +27,7 @@ CliRun Cli(const std::vector<std::string>& arguments) {
   return fretwise::testing::RunProgram(argv);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using fretwise::testing::Lines;
 
 // The frets and fingers of the best shape the shapes command lists (bass
 // empty: its default).

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "support/run_program.h"
+#include "support/text_file.h"
 
 namespace {
 
 using CliRun = fretwise::testing::ProgramRun;
+using fretwise::testing::Lines;
 
 class ShapesCommand : public ::testing::Test {
  protected:
@@ -21,13 +23,6 @@ class ShapesCommand : public ::testing::Test {
                 {FRETWISE_CLI, "--ini", std::string(FRETWISE_FIXTURES) + "/shapes_worked_examples.ini", "shapes"});
     argv.insert(argv.end(), after.begin(), after.end());
     return fretwise::testing::RunProgram(argv);
-  }
-
-  static std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
   }
 };
 

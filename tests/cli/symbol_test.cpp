@@ -24,12 +24,7 @@ CliRun Cli(const std::string& arguments, const std::vector<std::string>& after =
   return fretwise::testing::RunProgram(argv);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using fretwise::testing::Lines;
 
 // The pitch name of the lowest of spelled notes with their octave digit ("F#4").
 std::string Lowest(const std::vector<std::string>& notes) {

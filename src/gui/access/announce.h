@@ -11,4 +11,11 @@ using AnnouncementListener = std::function<void(QAccessibleEvent&)>;
 void SetAnnouncementListener(AnnouncementListener listener);
 void Announce(QAccessibleEvent& event);
 
+// The interface of our own that the factory made for widget; null when the
+// widget has another (no factory installed) or none.
+template <typename Interface>
+Interface* OwnAccessible(QObject& widget) {
+  return dynamic_cast<Interface*>(QAccessible::queryAccessibleInterface(&widget));
+}
+
 }  // namespace fretwise::gui

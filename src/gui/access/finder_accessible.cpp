@@ -53,10 +53,6 @@ class StringAccessible : public QAccessibleInterface {
   int s_;
 };
 
-FinderAccessible* AccessibleOf(TChordFindWindow& finder) {
-  return dynamic_cast<FinderAccessible*>(QAccessible::queryAccessibleInterface(&finder));
-}
-
 }  // namespace
 
 FinderAccessible::FinderAccessible(TChordFindWindow* finder) : QAccessibleWidget(finder, QAccessible::Window) {}
@@ -87,7 +83,7 @@ QAccessibleInterface* FinderAccessible::StringItem(int s) const {
 }
 
 void AnnouncePicks(TChordFindWindow& finder, const std::vector<int>& strings) {
-  FinderAccessible* iface = AccessibleOf(finder);
+  FinderAccessible* iface = OwnAccessible<FinderAccessible>(finder);
   if (!iface) return;
   for (const int s : strings) {
     if (QAccessibleInterface* item = iface->StringItem(s)) {
@@ -98,7 +94,7 @@ void AnnouncePicks(TChordFindWindow& finder, const std::vector<int>& strings) {
 }
 
 void AnnounceFinderCursor(TChordFindWindow& finder) {
-  FinderAccessible* iface = AccessibleOf(finder);
+  FinderAccessible* iface = OwnAccessible<FinderAccessible>(finder);
   QAccessibleInterface* current = iface ? iface->StringItem(finder.CursorString()) : nullptr;
   if (!current || !finder.hasFocus()) return;
   QAccessibleEvent focus(current, QAccessible::Focus);

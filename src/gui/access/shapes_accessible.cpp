@@ -97,16 +97,8 @@ QAccessibleInterface* ShapesAccessible::focusChild() const {
 
 void ShapesAccessible::Reset() { items_.Clear(); }
 
-namespace {
-
-ShapesAccessible* AccessibleOf(ShapesPanel& panel) {
-  return dynamic_cast<ShapesAccessible*>(QAccessible::queryAccessibleInterface(&panel));
-}
-
-}  // namespace
-
 void AnnounceShapes(ShapesPanel& panel) {
-  ShapesAccessible* list = AccessibleOf(panel);
+  ShapesAccessible* list = OwnAccessible<ShapesAccessible>(panel);
   if (!list) return;
   list->Reset();
   QAccessibleEvent described(&panel, QAccessible::DescriptionChanged);
@@ -115,7 +107,7 @@ void AnnounceShapes(ShapesPanel& panel) {
 }
 
 void AnnounceCurrentShape(ShapesPanel& panel) {
-  ShapesAccessible* list = AccessibleOf(panel);
+  ShapesAccessible* list = OwnAccessible<ShapesAccessible>(panel);
   QAccessibleInterface* item = list ? list->child(panel.Current()) : nullptr;
   if (!item) return;
   QAccessibleEvent selected(item, QAccessible::Selection);

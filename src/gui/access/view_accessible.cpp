@@ -214,16 +214,8 @@ QAccessibleInterface* ViewAccessible::Cell(int block, int t, int fret) const {
 
 void ViewAccessible::Reset() { blocks_.Clear(); }
 
-namespace {
-
-ViewAccessible* AccessibleOf(TChordClient& view) {
-  return dynamic_cast<ViewAccessible*>(QAccessible::queryAccessibleInterface(&view));
-}
-
-}  // namespace
-
 void AnnounceCalculation(TChordClient& view) {
-  ViewAccessible* iface = AccessibleOf(view);
+  ViewAccessible* iface = OwnAccessible<ViewAccessible>(view);
   if (!iface) return;
   iface->Reset();
   QAccessibleEvent described(&view, QAccessible::DescriptionChanged);
@@ -235,7 +227,7 @@ void AnnounceCalculation(TChordClient& view) {
 }
 
 void AnnounceViewCursor(TChordClient& view) {
-  ViewAccessible* iface = AccessibleOf(view);
+  ViewAccessible* iface = OwnAccessible<ViewAccessible>(view);
   const auto cursor = view.Cursor();
   if (!iface || !cursor || !view.hasFocus()) return;
   QAccessibleInterface* cell = iface->Cell(cursor->block, cursor->string, cursor->fret);

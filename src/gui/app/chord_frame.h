@@ -155,6 +155,9 @@ class TChordFrame : public QMainWindow {
   void FollowSelection();
   // Shows or hides the status line's "press Calculate" while the view is off the selection.
   void ShowStale();
+  // The view and the shapes panel show the kept calculation afresh, and the
+  // status line whether it is stale.
+  void ShowCalculation();
   // The silent Calculate of the lists' selection, when the view follows it.
   void CalculateSilently();
   // Hands file to the desktop's handler; a message box when that fails too,

@@ -17,10 +17,7 @@ void TChordFrame::CmCalculate() {
   finder_.Close();
   CloseDropDowns({ID_KEYCOMBO, ID_CHORDCOMBO, ID_TUNINGCOMBO, ID_FRETCOMBO});
   const CalculateOutcome outcome = CalculateVoicings(ctx, ctx.Run.MidiPlay, shapes_.Panel() != nullptr);
-  shapes_.ShowCalculated();
-  client_->ShowCalculated();
-  RedrawClient();
-  ShowStale();
+  ShowCalculation();
   if (outcome.played) midi_.HoldPlayedNotes();
 }
 
@@ -31,9 +28,12 @@ void TChordFrame::RecalculateView() {
     return;
   }
   Recalculate(ctx.Calculation, ctx.Profile, SearchSettingsOf(ctx));
+  ShowCalculation();
+}
+
+void TChordFrame::ShowCalculation() {
   shapes_.ShowCalculated();
   client_->ShowCalculated();
-  RedrawClient();
   ShowStale();
 }
 

@@ -32,11 +32,8 @@ void TChordFrame::CalculateRestored() {
 void TChordFrame::CalculateSilently() {
   Context& ctx = Ctx();
   CalculateVoicings(ctx, false, shapes_.Panel() != nullptr);
-  shapes_.ShowCalculated();
-  client_->ShowCalculated();
   finder_.RepaintAll();
-  RedrawClient();
-  ShowStale();
+  ShowCalculation();
 }
 
 void TChordFrame::ShowStale() {
