@@ -254,6 +254,18 @@ sich nicht im Lauf versetzen ...)!</translation>
         <source>Clear voicing</source>
         <translation>Griff löschen</translation>
     </message>
+    <message>
+        <source>Intervals: %1</source>
+        <translation>Intervalle: %1</translation>
+    </message>
+    <message>
+        <source>%1 (no %2)</source>
+        <translation>%1 (ohne %2)</translation>
+    </message>
+    <message>
+        <source>Also: %1</source>
+        <translation>Auch: %1</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -451,6 +463,37 @@ sich nicht im Lauf versetzen ...)!</translation>
     <message>
         <source>Rescan: %1</source>
         <translation>Neu eingelesen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>is %1 text, which Fretwise cannot edit (save it as UTF-8)</source>
+        <translation>ist %1-Text, den Fretwise nicht bearbeiten kann (als UTF-8 speichern)</translation>
+    </message>
+    <message>
+        <source>holds NUL bytes, so it is not text Fretwise can edit (UTF-16 without a mark, or not text at all)</source>
+        <translation>enthält NUL-Bytes und ist damit kein Text, den Fretwise bearbeiten kann (UTF-16 ohne Kennung oder gar kein Text)</translation>
+    </message>
+    <message>
+        <source>cannot be looked at: %1</source>
+        <translation>kann nicht untersucht werden: %1</translation>
+    </message>
+    <message>
+        <source>is a link that points nowhere (%1)</source>
+        <translation>ist ein Verweis, der ins Leere zeigt (%1)</translation>
+    </message>
+    <message>
+        <source>is a folder, not a settings file</source>
+        <translation>ist ein Ordner, keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a pipe or a device), so it is not read</source>
+        <translation>ist keine gewöhnliche Datei (eine Pipe oder ein Gerät) und wird daher nicht gelesen</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>

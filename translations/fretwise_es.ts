@@ -254,6 +254,18 @@ puede mover sobre la marcha ...)!</translation>
         <source>Clear voicing</source>
         <translation>Borrar la posición</translation>
     </message>
+    <message>
+        <source>Intervals: %1</source>
+        <translation>Intervalos: %1</translation>
+    </message>
+    <message>
+        <source>%1 (no %2)</source>
+        <translation>%1 (sin %2)</translation>
+    </message>
+    <message>
+        <source>Also: %1</source>
+        <translation>También: %1</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -451,6 +463,37 @@ puede mover sobre la marcha ...)!</translation>
     <message>
         <source>Rescan: %1</source>
         <translation>Relectura: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>is %1 text, which Fretwise cannot edit (save it as UTF-8)</source>
+        <translation>es texto %1, que Fretwise no puede editar (guárdelo como UTF-8)</translation>
+    </message>
+    <message>
+        <source>holds NUL bytes, so it is not text Fretwise can edit (UTF-16 without a mark, or not text at all)</source>
+        <translation>contiene bytes NUL, así que no es texto que Fretwise pueda editar (UTF-16 sin marca, o no es texto)</translation>
+    </message>
+    <message>
+        <source>cannot be looked at: %1</source>
+        <translation>no se puede examinar: %1</translation>
+    </message>
+    <message>
+        <source>is a link that points nowhere (%1)</source>
+        <translation>es un enlace que no apunta a nada (%1)</translation>
+    </message>
+    <message>
+        <source>is a folder, not a settings file</source>
+        <translation>es una carpeta, no un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>is not a regular file (a pipe or a device), so it is not read</source>
+        <translation>no es un archivo normal (una tubería o un dispositivo), así que no se lee</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "core/finder/pick_state.h"
 #include "core/model/note.h"
 #include "core/platform/selection_list.h"
+#include "core/platform/translation.h"
 #include "core/settings/chord_definitions.h"
 #include "core/settings/private_profile.h"
 #include "core/settings/profile_document.h"
@@ -88,12 +89,13 @@ std::optional<FinderResult> ResultText(const FinderPicks& picks, const Selection
   if (picks.IntervalCount() == 0) return std::nullopt;
   TNote notes;
   FinderResult result;
-  result.text = "Intervals: ";
+  std::string intervals;
   for (const IntervalCode v : picks.Intervals()) {
     if (v < 0) break;
-    result.text += notes.IntervalName(v);
-    result.text += ' ';
+    intervals += notes.IntervalName(v);
+    intervals += ' ';
   }
+  result.text = FillArgs(Translated("Finder", "Intervals: %1"), {intervals});
   if (picks.IntervalCount() < 2) return result;
 
   const int found = LookUpChord(picks.Intervals(), chords, profile);

@@ -14,6 +14,7 @@
 #include "core/model/note.h"
 #include "core/model/tokens.h"
 #include "core/platform/selection_list.h"
+#include "core/platform/translation.h"
 #include "core/settings/chord_definitions.h"
 #include "core/settings/private_profile.h"
 #include "core/settings/profile_document.h"
@@ -188,15 +189,16 @@ std::string AlsoLine(const ChordReadings& readings) {
   std::string line;
   const TNote notes;
   for (std::size_t i = readings.firstIsOwn ? 1 : 0; i < readings.names.size(); ++i) {
-    line += line.empty() ? "Also: " : ", ";
-    line += readings.names[i].name;
+    if (!line.empty()) line += ", ";
+    std::string omitted;
     for (std::size_t k = 0; k < readings.names[i].omitted.size(); ++k) {
-      line += k == 0 ? " (no " : " ";
-      line += notes.IntervalName(readings.names[i].omitted[k]);
+      if (k > 0) omitted += ' ';
+      omitted += notes.IntervalName(readings.names[i].omitted[k]);
     }
-    if (!readings.names[i].omitted.empty()) line += ")";
+    line += omitted.empty() ? readings.names[i].name
+                            : FillArgs(Translated("Finder", "%1 (no %2)"), {readings.names[i].name, omitted});
   }
-  return line;
+  return line.empty() ? line : FillArgs(Translated("Finder", "Also: %1"), {line});
 }
 
 }  // namespace fretwise

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/files/file_descriptor.h"
+#include "core/platform/translation.h"
 
 namespace fretwise {
 namespace {
@@ -36,11 +37,12 @@ std::string ErrorText(int error) { return std::error_code(error, std::generic_ca
 std::optional<std::string> ForeignEncoding(std::string_view text) {
   for (const Mark& mark : kForeignMarks) {
     if (text.starts_with(mark.bytes)) {
-      return "is " + std::string(mark.encoding) + " text, which Fretwise cannot edit (save it as UTF-8)";
+      return FillArgs(Translated("SettingsFile", "is %1 text, which Fretwise cannot edit (save it as UTF-8)"), {mark.encoding});
     }
   }
   if (text.substr(0, kLookedAtBytes).find('\0') != std::string_view::npos) {
-    return "holds NUL bytes, so it is not text Fretwise can edit (UTF-16 without a mark, or not text at all)";
+    return Translated("SettingsFile",
+                      "holds NUL bytes, so it is not text Fretwise can edit (UTF-16 without a mark, or not text at all)");
   }
   return std::nullopt;
 }
@@ -49,28 +51,30 @@ std::optional<std::string> SettingsFileProblem(const std::filesystem::path& path
   struct stat link {};
   if (::lstat(path.c_str(), &link) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    return "cannot be looked at: " + ErrorText(errno);
+    return FillArgs(Translated("SettingsFile", "cannot be looked at: %1"), {ErrorText(errno)});
   }
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     if (S_ISLNK(link.st_mode) && (errno == ENOENT || errno == ENOTDIR)) {
       std::error_code error;
       const std::filesystem::path target = std::filesystem::read_symlink(path, error);
-      return "is a link that points nowhere (" + target.string() + ")";
+      return FillArgs(Translated("SettingsFile", "is a link that points nowhere (%1)"), {target.string()});
     }
-    return "cannot be looked at: " + ErrorText(errno);
+    return FillArgs(Translated("SettingsFile", "cannot be looked at: %1"), {ErrorText(errno)});
   }
-  if (S_ISDIR(st.st_mode)) return "is a folder, not a settings file";
-  if (!S_ISREG(st.st_mode)) return "is not a regular file (a pipe or a device), so it is not read";
+  if (S_ISDIR(st.st_mode)) return Translated("SettingsFile", "is a folder, not a settings file");
+  if (!S_ISREG(st.st_mode)) {
+    return Translated("SettingsFile", "is not a regular file (a pipe or a device), so it is not read");
+  }
   // Non-blocking, so that a FIFO put there after the look cannot hang this.
   const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!fd.Valid()) return "cannot be read: " + ErrorText(errno);
+  if (!fd.Valid()) return FillArgs(Translated("SettingsFile", "cannot be read: %1"), {ErrorText(errno)});
   std::string head(kLookedAtBytes, '\0');
   ssize_t got = 0;
   do {
     got = ::read(fd.Get(), head.data(), head.size());
   } while (got < 0 && errno == EINTR);
-  if (got < 0) return "cannot be read: " + ErrorText(errno);
+  if (got < 0) return FillArgs(Translated("SettingsFile", "cannot be read: %1"), {ErrorText(errno)});
   head.resize(static_cast<std::size_t>(got));
   return ForeignEncoding(head);
 }
