@@ -708,7 +708,7 @@ sich nicht im Lauf versetzen ...)!</translation>
     </message>
     <message>
         <source>Browse ...</source>
-        <translation>Durchsuchen ...</translation>
+        <translation>Suchen ...</translation>
     </message>
     <message>
         <source>Output and soundfont take effect at the next start.</source>
@@ -735,15 +735,15 @@ sich nicht im Lauf versetzen ...)!</translation>
     </message>
     <message>
         <source>Preferred editor:</source>
-        <translation>Bevorzugter Editor:</translation>
+        <translation>Editor:</translation>
     </message>
     <message>
         <source>Top page border:</source>
-        <translation>Oberer Seitenrand:</translation>
+        <translation>Rand oben:</translation>
     </message>
     <message>
         <source>Left page border:</source>
-        <translation>Linker Seitenrand:</translation>
+        <translation>Rand links:</translation>
     </message>
     <message>
         <source>px</source>
@@ -763,7 +763,7 @@ sich nicht im Lauf versetzen ...)!</translation>
     </message>
     <message>
         <source>Spelling:</source>
-        <translation>Schreibweise:</translation>
+        <translation>Vorzeichen:</translation>
     </message>
     <message>
         <source>Chord Finder</source>
@@ -775,7 +775,7 @@ sich nicht im Lauf versetzen ...)!</translation>
     </message>
     <message>
         <source>Play full chord always</source>
-        <translation>Immer den ganzen Akkord spielen</translation>
+        <translation>Akkord stets ganz spielen</translation>
     </message>
 </context>
 <context>
@@ -1100,7 +1100,7 @@ sich nicht im Lauf versetzen ...)!</translation>
     <name>fretwise::gui::TMidiDialog</name>
     <message>
         <source>Automatic: the first port, else the built-in synth</source>
-        <translation>Automatisch: der erste Port, sonst der eingebaute Synthesizer</translation>
+        <translation>Automatisch: erster Port, sonst eingebauter Synth</translation>
     </message>
     <message>
         <source>Built-in synth (the soundfont below)</source>
@@ -1116,7 +1116,7 @@ sich nicht im Lauf versetzen ...)!</translation>
     </message>
     <message>
         <source>the system&apos;s default soundfont</source>
-        <translation>der Standard-Soundfont des Systems</translation>
+        <translation>Standard-Soundfont des Systems</translation>
     </message>
     <message>
         <source>Soundfont</source>

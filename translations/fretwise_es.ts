@@ -672,7 +672,7 @@ puede mover sobre la marcha ...)!</translation>
     </message>
     <message>
         <source>Midi Patchno.:</source>
-        <translation>N.º de sonido MIDI:</translation>
+        <translation>Sonido MIDI:</translation>
     </message>
     <message>
         <source>Midi Velocity:</source>
@@ -680,7 +680,7 @@ puede mover sobre la marcha ...)!</translation>
     </message>
     <message>
         <source>Octave shift:</source>
-        <translation>Cambio de octava:</translation>
+        <translation>Octava:</translation>
     </message>
     <message>
         <source>MIDI Timeout:</source>
@@ -688,7 +688,7 @@ puede mover sobre la marcha ...)!</translation>
     </message>
     <message>
         <source>Arpeg. Time:</source>
-        <translation>Tiempo de arpegio:</translation>
+        <translation>Arpegio:</translation>
     </message>
     <message>
         <source>s</source>
@@ -743,7 +743,7 @@ puede mover sobre la marcha ...)!</translation>
     </message>
     <message>
         <source>Left page border:</source>
-        <translation>Margen izquierdo:</translation>
+        <translation>Margen izq.:</translation>
     </message>
     <message>
         <source>px</source>
@@ -755,11 +755,11 @@ puede mover sobre la marcha ...)!</translation>
     </message>
     <message>
         <source>Fret spacing:</source>
-        <translation>Espacio entre trastes:</translation>
+        <translation>Entre trastes:</translation>
     </message>
     <message>
         <source>String spacing:</source>
-        <translation>Espacio entre cuerdas:</translation>
+        <translation>Entre cuerdas:</translation>
     </message>
     <message>
         <source>Spelling:</source>
@@ -771,11 +771,11 @@ puede mover sobre la marcha ...)!</translation>
     </message>
     <message>
         <source>Display intervals, not notes</source>
-        <translation>Mostrar intervalos, no notas</translation>
+        <translation>Intervalos en vez de notas</translation>
     </message>
     <message>
         <source>Play full chord always</source>
-        <translation>Tocar siempre el acorde completo</translation>
+        <translation>Tocar el acorde entero</translation>
     </message>
 </context>
 <context>
@@ -1100,7 +1100,7 @@ puede mover sobre la marcha ...)!</translation>
     <name>fretwise::gui::TMidiDialog</name>
     <message>
         <source>Automatic: the first port, else the built-in synth</source>
-        <translation>Automática: el primer puerto o, si no, el sintetizador incorporado</translation>
+        <translation>Automática: primer puerto, si no el sintetizador</translation>
     </message>
     <message>
         <source>Built-in synth (the soundfont below)</source>
@@ -1116,7 +1116,7 @@ puede mover sobre la marcha ...)!</translation>
     </message>
     <message>
         <source>the system&apos;s default soundfont</source>
-        <translation>el soundfont predeterminado del sistema</translation>
+        <translation>soundfont del sistema</translation>
     </message>
     <message>
         <source>Soundfont</source>
