@@ -515,6 +515,25 @@ sich nicht im Lauf versetzen ...)!</translation>
     </message>
 </context>
 <context>
+    <name>Spelling</name>
+    <message>
+        <source>classic: one fixed name for each note, C C# D D# E F F# G G# A Bb B, as older settings files show them</source>
+        <translation>classic: ein fester Name für jeden Ton, C C# D D# E F F# G G# A Bb B, wie ältere Einstellungsdateien sie zeigen</translation>
+    </message>
+    <message>
+        <source>sharps: every note between the letters a sharp, C# D# F# G# A#</source>
+        <translation>sharps: jeder Ton zwischen den Stammtönen mit Kreuz, C# D# F# G# A#</translation>
+    </message>
+    <message>
+        <source>flats: every note between the letters a flat, Db Eb Gb Ab Bb</source>
+        <translation>flats: jeder Ton zwischen den Stammtönen mit b, Db Eb Gb Ab Bb</translation>
+    </message>
+    <message>
+        <source>key: each chord tone named from the key by its degree, as a score writes it (the third of C# is E#); the key list offers both names of the black keys</source>
+        <translation>key: jeder Akkordton vom Grundton aus nach seiner Stufe benannt, wie ihn Noten schreiben (die Terz von C# ist E#); die Grundton-Liste bietet beide Namen der schwarzen Tasten</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>1st</source>

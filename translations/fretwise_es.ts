@@ -515,6 +515,25 @@ puede mover sobre la marcha ...)!</translation>
     </message>
 </context>
 <context>
+    <name>Spelling</name>
+    <message>
+        <source>classic: one fixed name for each note, C C# D D# E F F# G G# A Bb B, as older settings files show them</source>
+        <translation>classic: un nombre fijo para cada nota, C C# D D# E F F# G G# A Bb B, como los muestran los archivos de configuración antiguos</translation>
+    </message>
+    <message>
+        <source>sharps: every note between the letters a sharp, C# D# F# G# A#</source>
+        <translation>sharps: cada nota entre las naturales con sostenido, C# D# F# G# A#</translation>
+    </message>
+    <message>
+        <source>flats: every note between the letters a flat, Db Eb Gb Ab Bb</source>
+        <translation>flats: cada nota entre las naturales con bemol, Db Eb Gb Ab Bb</translation>
+    </message>
+    <message>
+        <source>key: each chord tone named from the key by its degree, as a score writes it (the third of C# is E#); the key list offers both names of the black keys</source>
+        <translation>key: cada nota del acorde nombrada desde la tónica por su grado, como la escribe una partitura (la tercera de C# es E#); la lista de tónicas ofrece los dos nombres de las teclas negras</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>1st</source>

@@ -8,6 +8,7 @@
 #include "core/model/note.h"
 #include "core/model/note_value.h"
 #include "core/model/tokens.h"
+#include "core/platform/translation.h"
 
 namespace fretwise {
 
@@ -21,12 +22,17 @@ constexpr std::array<NamedValue<NoteSpelling>, 4> kSpellings{{
 }};
 
 constexpr std::array<NamedValue<NoteSpelling>, 4> kMeanings{{
-    {NoteSpelling::Classic, "classic: one fixed name for each note, C C# D D# E F F# G G# A Bb B, as older "
-                            "settings files show them"},
-    {NoteSpelling::Sharps, "sharps: every note between the letters a sharp, C# D# F# G# A#"},
-    {NoteSpelling::Flats, "flats: every note between the letters a flat, Db Eb Gb Ab Bb"},
-    {NoteSpelling::Key, "key: each chord tone named from the key by its degree, as a score writes it (the "
-                        "third of C# is E#); the key list offers both names of the black keys"},
+    {NoteSpelling::Classic,
+     FRETWISE_TR_NOOP("Spelling",
+                      "classic: one fixed name for each note, C C# D D# E F F# G G# A Bb B, as older "
+                      "settings files show them")},
+    {NoteSpelling::Sharps,
+     FRETWISE_TR_NOOP("Spelling", "sharps: every note between the letters a sharp, C# D# F# G# A#")},
+    {NoteSpelling::Flats, FRETWISE_TR_NOOP("Spelling", "flats: every note between the letters a flat, Db Eb Gb Ab Bb")},
+    {NoteSpelling::Key,
+     FRETWISE_TR_NOOP("Spelling",
+                      "key: each chord tone named from the key by its degree, as a score writes it (the "
+                      "third of C# is E#); the key list offers both names of the black keys")},
 }};
 
 using PitchNames = std::array<std::string_view, 12>;

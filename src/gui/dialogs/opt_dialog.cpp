@@ -1,5 +1,7 @@
 #include "gui/dialogs/opt_dialog.h"
 
+#include <QCoreApplication>
+
 #include "core/settings/option_rules.h"
 #include "gui/dialogs/dialog_fields.h"
 #include "gui/dialogs/dialog_units.h"
@@ -42,7 +44,9 @@ void TOptDialog::SetupWindow() {
   QComboBox& choice = *ui_->spellingCombo;
   for (const NoteSpelling spelling : kNoteSpellings) {
     choice.addItem(DisplayText(SpellingName(spelling)), static_cast<int>(spelling));
-    choice.setItemData(choice.count() - 1, DisplayText(SpellingMeaning(spelling)), Qt::ToolTipRole);
+    // Looked up where shown: the command line says the meanings in English.
+    choice.setItemData(choice.count() - 1, QCoreApplication::translate("Spelling", SpellingMeaning(spelling).data()),
+                       Qt::ToolTipRole);
   }
   // The line under the choice says what the chosen spelling does.
   auto explain = [this, &choice] {
