@@ -500,11 +500,11 @@ sich nicht im Lauf versetzen ...)!</translation>
     <name>Shapes</name>
     <message>
         <source>Shapes of %1 on %2</source>
-        <translation>Griffbilder für %1 in %2</translation>
+        <translation>Griffbilder für %1, Stimmung %2</translation>
     </message>
     <message>
         <source>Shapes of %1 on %2, capo %3</source>
-        <translation>Griffbilder für %1 in %2, Kapodaster %3</translation>
+        <translation>Griffbilder für %1, Stimmung %2, Kapodaster %3</translation>
     </message>
     <message numerus="yes">
         <source>No playable shape within %n frets</source>
@@ -1028,7 +1028,7 @@ sich nicht im Lauf versetzen ...)!</translation>
     </message>
     <message>
         <source>Edit it with Options &gt; Edit INI file, then load it again with Rescan (Ctrl+R).</source>
-        <translation>Mit Optionen &gt; INI-Datei bearbeiten ändern, dann mit Neu einlesen (Strg+R) wieder laden.</translation>
+        <translation>Mit Optionen &gt; INI-Datei bearbeiten ändern, dann mit Optionen &gt; INI-Datei neu einlesen (Strg+R) wieder laden.</translation>
     </message>
     <message>
         <source>Copy path</source>

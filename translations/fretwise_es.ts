@@ -500,11 +500,11 @@ puede mover sobre la marcha ...)!</translation>
     <name>Shapes</name>
     <message>
         <source>Shapes of %1 on %2</source>
-        <translation>Formas de %1 en %2</translation>
+        <translation>Formas de %1 en afinación %2</translation>
     </message>
     <message>
         <source>Shapes of %1 on %2, capo %3</source>
-        <translation>Formas de %1 en %2, cejilla %3</translation>
+        <translation>Formas de %1 en afinación %2, cejilla %3</translation>
     </message>
     <message numerus="yes">
         <source>No playable shape within %n frets</source>
@@ -1028,7 +1028,7 @@ puede mover sobre la marcha ...)!</translation>
     </message>
     <message>
         <source>Edit it with Options &gt; Edit INI file, then load it again with Rescan (Ctrl+R).</source>
-        <translation>Edítelo con Opciones &gt; Editar el archivo INI y vuelva a cargarlo con Releer (Ctrl+R).</translation>
+        <translation>Edítelo con Opciones &gt; Editar el archivo INI y vuelva a cargarlo con Opciones &gt; Releer el archivo INI (Ctrl+R).</translation>
     </message>
     <message>
         <source>Copy path</source>
