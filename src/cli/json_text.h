@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,6 +48,8 @@ class JsonText {
   }
   // A string, or null for an empty text.
   JsonText& StringOrNull(std::string_view text) { return text.empty() ? Null() : String(text); }
+  // An array of the texts, null for an empty one: a row of the view's cells.
+  JsonText& StringsOrNulls(std::span<const std::string_view> texts);
   JsonText& Int(std::int64_t value);
   JsonText& Bool(bool value) {
     Separate();
@@ -115,7 +119,8 @@ class JsonText {
   }
   void Put(std::string_view bytes) {
     Room(bytes.size());
-    for (const char c : bytes) *at_++ = c;
+    std::memcpy(at_, bytes.data(), bytes.size());
+    at_ += bytes.size();
   }
   void Room(std::size_t bytes) {
     if (static_cast<std::size_t>(end_ - at_) < bytes) Grow(bytes);

@@ -62,15 +62,7 @@ void WriteVoicingJson(JsonText& json, const VoicingResult& result, bool strict, 
     json.Key("strings").BeginArray();
     for (int t = 1; t <= result.StringCount(); ++t) {
       json.BeginObject().Key("string").Int(t).Key("label").String(RowLabel(result, s, t));
-      json.Key("frets").BeginArray();
-      for (std::string_view cell : RowCells(result, s, t)) {
-        if (cell.empty()) {
-          json.Null();
-        } else {
-          json.String(cell);
-        }
-      }
-      json.EndArray().EndObject();
+      json.Key("frets").StringsOrNulls(RowCells(result, s, t)).EndObject();
     }
     json.EndArray().EndObject();
   }
