@@ -22,43 +22,6 @@ JsonText& JsonText::Int(std::int64_t value) {
   return *this;
 }
 
-JsonText& JsonText::StringsOrNulls(std::span<const std::string_view> texts) {
-  BeginArray();
-  if (indent_ < 0) {
-    // All in one piece, as long as every text is plain: a view has hundreds
-    // of these rows.
-    std::size_t most = 0;
-    for (const std::string_view text : texts) most += text.size() + 5;
-    Room(most);
-    char* out = at_;
-    bool plain = true;
-    for (std::size_t i = 0; i < texts.size() && plain; ++i) {
-      if (i > 0) *out++ = ',';
-      const std::string_view text = texts[i];
-      if (text.empty()) {
-        *out++ = 'n';
-        *out++ = 'u';
-        *out++ = 'l';
-        *out++ = 'l';
-        continue;
-      }
-      *out++ = '"';
-      for (const char c : text) {
-        plain = plain && Plain(c);
-        *out++ = c;
-      }
-      *out++ = '"';
-    }
-    if (plain) {
-      at_ = out;
-      if (!texts.empty()) written_ |= std::uint64_t{1} << depth_;
-      return EndArray();
-    }
-  }
-  for (const std::string_view text : texts) StringOrNull(text);
-  return EndArray();
-}
-
 void JsonText::NewLine(int depth) {
   Put('\n');
   const auto spaces = static_cast<std::size_t>(depth * indent_);
