@@ -52,13 +52,15 @@ ChordSheet SheetOf(CliSession& session, std::string_view song, const std::string
 // A ChordPro song with a {define} for each chord it uses, for the tuning.
 void AddChordProCommand(CLI::App& app, const GlobalOptions& global) {
   auto args = std::make_shared<ChordProSongArgs>();
-  CLI::App* command = app.add_subcommand("chordpro", "write a ChordPro song with a {define} for each of its chords");
+  CLI::App* command = app.add_subcommand(
+      "chordpro", "write a ChordPro song with a {define} for each of its chords, or a sheet of their diagrams");
   command->add_option("song", args->song, "the ChordPro song")->required();
   command->add_option("--tuning", args->tuning, "tuning name as listed")->required();
   command->add_flag("--no-fingers", args->noFingers, "leave the finger list out of {define} (for chordii)");
   command->add_option("--sheet", args->sheet,
                       "write a chord sheet of the song's chords to FILE.pdf, .svg or .png (one file a page; "
-                      "FILE-2.svg ...) instead of the song");
+                      "FILE-2.svg ...) instead of the song")
+      ->type_name("FILE");
   AddNoteOptions(*command, args->notes);
   command->callback([&global, args] {
     const std::string song = ReadSong(args->song);
