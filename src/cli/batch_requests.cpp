@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <istream>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -18,6 +17,7 @@
 #include "cli/shape_report.h"
 #include "cli/voicing_text.h"
 #include "core/settings/named_selection.h"
+#include "core/settings/private_profile.h"
 
 namespace fretwise::cli {
 
@@ -97,9 +97,8 @@ class Fields {
     return *found;
   }
 
-  // Requests have a dozen fields at most; more are unknown whatever they are.
-  void Use(const RequestField& field) { used_ |= std::uint64_t{1} << std::min<std::size_t>(&field - line_.Fields().data(), 63); }
-  bool Used(std::size_t i) const { return i < 63 && (used_ & (std::uint64_t{1} << i)) != 0; }
+  void Use(const RequestField& field) { line_.Use(field); }
+  bool Used(std::size_t i) const { return line_.Fields()[i].used; }
 
   [[noreturn]] void Fail(const std::string& message) const {
     throw CliError(2, std::string(request_) + ": " + message);
@@ -107,7 +106,6 @@ class Fields {
 
   std::string_view request_;
   RequestLine& line_;
-  std::uint64_t used_ = 0;
 };
 
 void VoicingsLine(CliSession& session, Fields fields, JsonText& out) {
