@@ -149,6 +149,7 @@ class JsonText {
 
   std::string own_;
   std::string* text_;
+  std::size_t start_ = 0;  // where this value begins in text_
   char* at_ = nullptr;   // the next byte to write, in text_'s room
   char* end_ = nullptr;  // the end of the room
   int indent_;
