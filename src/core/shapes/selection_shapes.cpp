@@ -11,7 +11,8 @@
 namespace fretwise {
 
 std::string ShapeSheetTitle(const ShapeResult& result) {
-  return "Shapes of " + result.KeyText + " " + result.ChordName + " on " + result.TuningName +
+  const std::string bass = result.BassText.empty() ? std::string() : "/" + result.BassText;
+  return "Shapes of " + result.KeyText + " " + result.ChordName + bass + " on " + result.TuningName +
          (result.Capo > 0 ? ", capo " + std::to_string(result.Capo) : std::string());
 }
 
@@ -32,6 +33,7 @@ std::optional<ShapeResult> SearchShapesOf(const PrivateProfile& profile, const S
   }
   result.Spelling = with.spelling;
   result.Capo = with.capo;
+  result.MaxFret = options.maxFret;
 
   const TNote note;
   IntervalList intervals;

@@ -107,7 +107,7 @@ class Search {
     bound_ = options_.maxShapes == 0 ? std::numeric_limits<std::size_t>::max() : options_.maxShapes;
     if (chord_.root < 0) return;
     rootPitch_ = chord_.tones[chord_.root].pitchClass;
-    anyBass_ = BassFor(options_, tuning) == ShapeBass::Any || chord_.symmetric;
+    anyBass_ = BassFor(options_, tuning) == ShapeBass::Any || chord_.symmetric || options_.bassPitch >= 0;
     powerChord_ = chord_.tones.size() <= 2;
     minSounding_ = powerChord_ ? kMinSoundingFewTones : kMinSounding;
     for (const IntervalCode code : intervals) {
@@ -289,6 +289,7 @@ class Search {
     }
     const NoteCode bassNote = notes_[bass][frets_[bass]];
     if (!anyBass_ && bassNote % 16 != rootPitch_) return;
+    if (options_.bassPitch >= 0 && bassNote % 16 != options_.bassPitch) return;
     if (options_.strict && !StrictlyWritten(bassNote)) return;
 
     Candidate candidate;
