@@ -78,6 +78,15 @@ constexpr int ShapeCost(const ShapeTraits& t) {
 // then the lower position, then the frets course by course in the order of
 // the tuning definition (muted before open before fretted, lower first).
 // A strict total order on distinct shapes, so the list is deterministic.
+struct ShapeOrderKey {
+  int cost = 0;
+  int fingers = 0;
+  int lowestFret = 0;
+  std::array<int, kMaxStrings> frets{};
+  auto operator<=>(const ShapeOrderKey&) const = default;
+};
+ShapeOrderKey ShapeOrderKeyOf(const ShapeTraits& traits, const std::array<int, kMaxStrings>& frets);
+
 bool ShapeBefore(const ShapeTraits& a, const std::array<int, kMaxStrings>& aFrets, const ShapeTraits& b,
                  const std::array<int, kMaxStrings>& bFrets);
 
