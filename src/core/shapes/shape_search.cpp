@@ -21,6 +21,7 @@ namespace {
 constexpr int kHighestFret = 24;
 constexpr int kMinSounding = 3;
 constexpr int kMinSoundingFewTones = 2;
+constexpr int kFullCourses = 4;
 constexpr int kLargestInterval = 22;
 // The most choices one search makes, whatever the tuning: a guard for
 // instruments of many single strings and chords of many tones, several times
@@ -54,6 +55,7 @@ struct Packed {
   std::uint64_t frets = 0;
   std::uint16_t sounding = 0;
   std::uint64_t fields = 0;
+  bool barre = false;  // the index lays a barre
 };
 
 constexpr int kFretBits = 5;
@@ -61,6 +63,7 @@ static_assert(kMaxStrings * kFretBits <= 64 && (1 << kFretBits) > kHighestFret +
 
 Packed PackedOf(const Candidate& a, int courses) {
   Packed packed;
+  packed.barre = a.hand.barre.has_value();
   for (int c = 0; c < courses; ++c) {
     packed.frets |= static_cast<std::uint64_t>(a.frets[c] + 1) << (kFretBits * c);
     if (a.frets[c] < 0) continue;
@@ -70,14 +73,17 @@ Packed PackedOf(const Candidate& a, int courses) {
   return packed;
 }
 
-// b is a with courses muted: it sounds fewer courses, each as a does.
+// b is a with courses muted: it sounds fewer courses, each as a does, and
+// is no shape of its own. Muting the strings that make a barre needed gives
+// another hand: Fmaj7 xx3210 is no variant of 133210.
 bool MutedCopy(const Packed& b, const Packed& a) {
-  return (b.sounding & ~a.sounding) == 0 && b.sounding != a.sounding && ((b.frets ^ a.frets) & b.fields) == 0;
+  return (b.sounding & ~a.sounding) == 0 && b.sounding != a.sounding && ((b.frets ^ a.frets) & b.fields) == 0 &&
+         (b.barre || !a.barre);
 }
 
-// A shape that differs from a better distinct shape only by courses muted,
-// in either of the two, goes after the distinct ones, marked with the first
-// such shape.
+// A shape that differs from a better distinct shape only by courses muted
+// (MutedCopy), in either of the two, goes after the distinct ones, marked
+// with the first such shape.
 void FoldVariants(std::vector<Candidate>& list, int courses) {
   std::vector<Packed> packed;  // of the distinct ones
   std::vector<std::size_t> distinct;
@@ -122,6 +128,7 @@ class Search {
     rootPitch_ = chord_.tones[chord_.root].pitchClass;
     anyBass_ = BassFor(options_, tuning) == ShapeBass::Any || chord_.symmetric || options_.bassPitch >= 0;
     powerChord_ = chord_.tones.size() <= 2;
+    shellPossible_ = kToneCounts[chord_.all] >= kFullCourses && count_ >= kFullCourses;
     minSounding_ = powerChord_ ? kMinSoundingFewTones : kMinSounding;
     for (const IntervalCode code : intervals) {
       if (code >= 0 && code <= kLargestInterval) writtenDistances_ |= 1u << code;
@@ -218,10 +225,12 @@ class Search {
     least.lowestFret = lowest_;
     least.silentBass = p.first < 0 ? i : p.first;
     least.powerChord = powerChord_;
+    least.full = shellPossible_;
     // Muted courses after the last sounding one end inside the shape or on its treble side.
     const ShapeWeights& w = kShapeWeights;
     const int pending = p.first < 0 ? 0 : i - 1 - p.last;
-    const int pendingWeight = std::min(w.innerMute, powerChord_ ? w.silentTreblePowerChord : w.silentTreble);
+    const int treble = powerChord_ ? w.silentTreblePowerChord : shellPossible_ ? w.silentTrebleFull : w.silentTreble;
+    const int pendingWeight = std::min(w.innerMute, treble);
     return ShapeCost(least) + pendingWeight * pending;
   }
 
@@ -323,10 +332,12 @@ class Search {
     traits.silentTreble = count_ - 1 - p.last;
     traits.powerChord = powerChord_;
     traits.rootless = (p.covered & Bit(rootPitch_)) == 0;
+    traits.full = p.covered == chord_.all && kToneCounts[chord_.all] >= kFullCourses && p.sounding >= kFullCourses;
     int firstFretted = -1;
     int lastFretted = -1;
     for (int c = p.first; c <= p.last; ++c) {
       traits.usesOpen = traits.usesOpen || frets_[c] == 0;
+      traits.opens += frets_[c] == 0 ? 1 : 0;
       if (frets_[c] > 0) {
         if (firstFretted < 0) firstFretted = c;
         lastFretted = c;
@@ -385,6 +396,7 @@ class Search {
   std::array<std::array<NoteCode, kHighestFret + 1>, kMaxStrings> notes_{};  // per course, its lowest string
   std::array<std::array<int, kHighestFret + 1>, kMaxStrings> pitch_{};      // chord tone's pitch class or -1
   bool powerChord_ = false;
+  bool shellPossible_ = false;  // a shape may be full (ShapeTraits::full)
   bool anyBass_ = false;
   bool truncated_ = false;
   int lowest_ = 0;
