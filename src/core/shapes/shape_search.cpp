@@ -22,6 +22,8 @@ constexpr int kHighestFret = 24;
 constexpr int kMinSounding = 3;
 constexpr int kMinSoundingFewTones = 2;
 constexpr int kFullCourses = 4;
+// Muted courses in a row that no shape holds between sounding ones.
+constexpr int kMostInnerMutes = 3;
 constexpr int kLargestInterval = 22;
 // The most choices one search makes, whatever the tuning: a guard for
 // instruments of many single strings and chords of many tones, several times
@@ -257,7 +259,7 @@ class Search {
         // A muted course between sounding ones needs a fretted neighbour to damp it.
         const int mutes = i - 1 - p.last;
         const int fretted = (frets_[p.last] > 0 ? 1 : 0) + (fret > 0 ? 1 : 0);
-        if (mutes >= 3 || (mutes == 2 && fretted < 2) || (mutes == 1 && fretted < 1)) return;
+        if (mutes >= kMostInnerMutes || (mutes == 2 && fretted < 2) || (mutes == 1 && fretted < 1)) return;
         p.innerMutes += mutes;
       }
       p.last = i;
@@ -302,6 +304,11 @@ class Search {
     if (p.sounding + remaining < minSounding_) return;
     if (lowest_ > 0 && !p.atLowest && !reachesLowest_[i]) return;
 
+    // Three muted courses after a sounding one: nothing may sound again.
+    if (p.last >= 0 && i - 1 - p.last >= kMostInnerMutes) {
+      Choose(i, p, -1);
+      return;
+    }
     if (pitch_[i][0] >= 0) Choose(i, p, 0);
     if (lowest_ > 0) {
       for (int f = lowest_; f <= highest_; ++f) {
