@@ -49,8 +49,8 @@ struct ShapeTraits {
 // strings muted (in either of the two) after the distinct shapes, each
 // marked as that shape's variant (A xxx220 follows the full shapes of A, as
 // C x3x010 follows x32010 and x50232 follows D xx0232), unless the muted
-// strings are what needs the barre: Fmaj7 xx3210 is a shape of its own
-// beside 133210.
+// strings are what needs a barre: Fmaj7 xx3210 is a shape of its own beside
+// 133210, Abm6 4x344x beside 4x3444 and its ring-finger barre.
 // The search prunes with this cost, so it must stay monotone: no negative
 // weight and no credit a later course can take back, but for the open-string
 // credit, which the bound grants in advance.

@@ -57,7 +57,7 @@ struct Packed {
   std::uint64_t frets = 0;
   std::uint16_t sounding = 0;
   std::uint64_t fields = 0;
-  bool barre = false;  // the index lays a barre
+  std::uint8_t barres = 0;  // 1: the index lays a barre, 2: another finger does
 };
 
 constexpr int kFretBits = 5;
@@ -65,7 +65,7 @@ static_assert(kMaxStrings * kFretBits <= 64 && (1 << kFretBits) > kHighestFret +
 
 Packed PackedOf(const Candidate& a, int courses) {
   Packed packed;
-  packed.barre = a.hand.barre.has_value();
+  packed.barres = static_cast<std::uint8_t>((a.hand.barre ? 1 : 0) | (a.hand.second ? 2 : 0));
   for (int c = 0; c < courses; ++c) {
     packed.frets |= static_cast<std::uint64_t>(a.frets[c] + 1) << (kFretBits * c);
     if (a.frets[c] < 0) continue;
@@ -77,10 +77,11 @@ Packed PackedOf(const Candidate& a, int courses) {
 
 // b is a with courses muted: it sounds fewer courses, each as a does, and
 // is no shape of its own. Muting the strings that make a barre needed gives
-// another hand: Fmaj7 xx3210 is no variant of 133210.
+// another hand: Fmaj7 xx3210 is no variant of 133210, nor Abm6 4x344x of
+// 4x3444 with its ring-finger barre.
 bool MutedCopy(const Packed& b, const Packed& a) {
   return (b.sounding & ~a.sounding) == 0 && b.sounding != a.sounding && ((b.frets ^ a.frets) & b.fields) == 0 &&
-         (b.barre || !a.barre);
+         (a.barres & ~b.barres) == 0;
 }
 
 // A shape that differs from a better distinct shape only by courses muted

@@ -59,6 +59,7 @@ TEST(WellKnownShapes, StandInTheirPlaceInTheList) {
       {"Fmaj7 on the top four strings", "F", "1 3 5 7", kStandard, "xx3210", 3},
       {"C#m7b5, the shell with the top string muted", "C#", "1 b3 b5 b7", kStandard, "x4545x", 5},
       {"Ab dim with one muted inner string", "Ab", "1 b3 b5", kStandard, "42x43x", 5},
+      {"Abm6 without the ring-finger barre of 4x3444", "Ab", "1 b3 5 6", kStandard, "4x344x", 10},
       {"drop D power chord", "D", "1 5", "6 D2 A2 D3 G3 B3 E4", "000xxx", 1},
       {"ukulele Am", "A", kMinor, kUkulele, "2000", 1},
       {"ukulele F", "F", kMajor, kUkulele, "2010", 1},
