@@ -146,6 +146,7 @@ void ShapesPart::CmShapes() {
   const bool shown = frame_.Action(CM_SHAPES)->isChecked();
   frame_.Ctx().Settings.ShapesPanel = shown ? 1 : 0;
   if (side_) side_->setVisible(shown);
+  HoldWidths();
   frame_.WriteParameter(ParameterKeyOf(&TSettings::ShapesPanel));
 }
 
@@ -161,7 +162,9 @@ void ShapesPart::HoldWidths() {
   TChordClient& view = *frame_.Client();
   QPainterCanvas measure(*view.viewport());
   const int frets = ViewWidthToFret(frame_.Ctx().Settings, measure, kFretsInSight);
-  view.setMinimumWidth(frets + view.verticalScrollBar()->sizeHint().width() + 2 * view.frameWidth());
+  // Without the panel beside it the view may be as narrow as the window.
+  const bool beside = frame_.Ctx().Settings.ShapesPanel != 0;
+  view.setMinimumWidth(beside ? frets + view.verticalScrollBar()->sizeHint().width() + 2 * view.frameWidth() : 0);
   side_->setMaximumWidth(std::max(side_->minimumSizeHint().width(), frame_.width() / 2));
 }
 
