@@ -27,7 +27,7 @@ constexpr int kMostInnerMutes = 3;
 constexpr int kLargestInterval = 22;
 // The most choices one search makes, whatever the tuning: a guard for
 // instruments of many single strings and chords of many tones, several times
-// what the starter catalogue's largest search (about 33,000) takes.
+// what the starter catalogue's largest search (about 14,000) takes.
 constexpr long kStepBudget = 150000;
 
 using Frets = std::array<int, kMaxStrings>;
