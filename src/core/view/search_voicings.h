@@ -8,6 +8,7 @@
 #include "core/model/fretboard.h"
 #include "core/model/note_types.h"
 #include "core/model/voicing.h"
+#include "core/shapes/shape.h"
 #include "core/view/root_string_voicings.h"
 #include "core/settings/text_capacities.h"
 #include "core/spelling/spelling.h"
@@ -24,6 +25,8 @@ struct SearchSettings {
   bool strict = false;  // StrictMode: chord tones only at the octave written
   std::int16_t capo = 0;
   NoteSpelling spelling = NoteSpelling::Classic;
+  ShapeOptions shapes;  // the shapes panel's bass, span and highest fret
+  TypedBass typedBass;
 };
 
 // The voicings of one calculation and what the drawing needs of it.
