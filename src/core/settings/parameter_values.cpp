@@ -42,6 +42,11 @@ bool StoreChoice(TSettings& settings, const SettingField& field, std::string_vie
     if (known) *scheme = *known;
     return known.has_value();
   }
+  if (DegreeColours* degrees = FieldIn<DegreeColours>(settings, field)) {
+    const auto known = ParseDegreeColours(text);
+    if (known) *degrees = *known;
+    return known.has_value();
+  }
   return false;
 }
 
@@ -49,6 +54,7 @@ std::string_view ChoiceName(const TSettings& settings, const SettingField& field
   if (const NoteSpelling* spelling = FieldIn<NoteSpelling>(settings, field)) return SpellingName(*spelling);
   if (const ViewColumns* columns = FieldIn<ViewColumns>(settings, field)) return ViewColumnsName(*columns);
   if (const ColourScheme* scheme = FieldIn<ColourScheme>(settings, field)) return ColourSchemeName(*scheme);
+  if (const DegreeColours* degrees = FieldIn<DegreeColours>(settings, field)) return DegreeColoursName(*degrees);
   return {};
 }
 

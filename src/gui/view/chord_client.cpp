@@ -40,7 +40,8 @@ PaintOutcome TChordClient::PaintOn(QPainter& painter, std::optional<QRect> area,
     QMetaObject::invokeMethod(this, [this] { AnnounceCalculation(*this); }, Qt::QueuedConnection);
     emit CalculationRenewed();
   }
-  return PaintFretboardView(ctx_.Calculation, colours ? *colours : ctx_.Settings, canvas, viewport()->width());
+  return PaintFretboardView(ctx_.Calculation, colours ? *colours : PaperSettings(ctx_.Settings), canvas,
+                            viewport()->width());
 }
 
 void TChordClient::paintEvent(QPaintEvent* event) {
