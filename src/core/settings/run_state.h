@@ -20,6 +20,7 @@ struct TRunState {
   bool Printing = false;               // while a printout paints its pages
   std::int16_t FirstPageBlocks = 0;    // blocks below the header on page 1
   std::int16_t PageBlocks = 0;         // blocks on each later page
+  std::int16_t ZoomPercent = 100;      // View > Zoom; kept with the window's layout
 };
 
 }  // namespace fretwise

@@ -18,6 +18,7 @@
 #include "gui/app/after_first_paint.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/first_start.h"
+#include "core/view/zoom.h"
 #include "gui/app/window_layout.h"
 #include "gui/view/chord_client.h"
 #include "gui/view/display_text.h"
@@ -105,7 +106,9 @@ void TChordApp::Start() {
 
   frame_->SetupWindow();
   // The first start fills the screen; later ones come back as they were left.
-  if (RestoreWindowLayout(*frame_, StateFolder())) {
+  int zoom = kActualSize;
+  if (RestoreWindowLayout(*frame_, StateFolder(), &zoom)) {
+    if (zoom != kActualSize) frame_->SetZoom(zoom);
     frame_->show();
   } else {
     frame_->showMaximized();

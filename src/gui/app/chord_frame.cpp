@@ -38,7 +38,7 @@ struct CommandEntry {
 };
 
 // The event table: every command the frame answers, by the frame or its parts.
-constexpr std::array<CommandEntry, 27> kCommands{{
+constexpr std::array<CommandEntry, 30> kCommands{{
     {CM_CALCULATE, [](TChordFrame& f) { f.CmCalculate(); }, "&Calculate Voicing", ":/icons/calculate.svg", false},
     {CM_STRICT, [](TChordFrame& f) { f.CmStrict(); }, "STRICT", ":/icons/strict.svg", true},
     {CM_EXIT, [](TChordFrame& f) { f.CmExit(); }, "E&xit", nullptr, false},
@@ -59,6 +59,10 @@ constexpr std::array<CommandEntry, 27> kCommands{{
     {CM_LEFTHANDED, [](TChordFrame& f) { f.CmLeftHanded(); }, "&Left-handed", nullptr, true},
     {CM_COLUMNSAUTO, [](TChordFrame& f) { f.CmColumnsAuto(); }, "&Auto", nullptr, true},
     {CM_COLUMNSONE, [](TChordFrame& f) { f.CmColumnsOne(); }, "&One", nullptr, true},
+    {CM_ZOOMIN, [](TChordFrame& f) { f.CmZoomIn(); }, QT_TRANSLATE_NOOP("TChordFrame", "Zoom &in"), nullptr, false},
+    {CM_ZOOMOUT, [](TChordFrame& f) { f.CmZoomOut(); }, QT_TRANSLATE_NOOP("TChordFrame", "Zoom &out"), nullptr, false},
+    {CM_ACTUALSIZE, [](TChordFrame& f) { f.CmActualSize(); }, QT_TRANSLATE_NOOP("TChordFrame", "Actual si&ze"), nullptr,
+     false},
     {CM_PRINT, [](TChordFrame& f) { f.Printing().CmPrint(); }, "&Print", ":/icons/print.svg", false},
     {CM_PRINTPREVIEW, [](TChordFrame& f) { f.Printing().CmPrintPreview(); }, "Print pre&view", nullptr, false},
     {CM_PRINTERSETUP, [](TChordFrame& f) { f.Printing().CmPrinterSetup(); }, "Printer Set&up", nullptr, false},
@@ -105,7 +109,7 @@ Context& TChordFrame::Ctx() const { return app_.Ctx(); }
 
 void TChordFrame::CreateActions() {
   for (const CommandEntry& entry : kCommands) {
-    auto* action = new QAction(QString::fromLatin1(entry.text), this);
+    auto* action = new QAction(tr(entry.text), this);
     action->setData(entry.id);
     action->setCheckable(entry.checkable);
     const QString hint = CommandHint(entry.id);

@@ -25,7 +25,7 @@ struct ShortcutRow {
   int id;
   const char* keys;
 };
-constexpr std::array<ShortcutRow, 10> kShortcuts{{
+constexpr std::array<ShortcutRow, 13> kShortcuts{{
     {CM_CALCULATE, "F5"},
     {CM_PRINT, "Ctrl+P"},
     {CM_EXIT, "Ctrl+Q"},
@@ -37,10 +37,13 @@ constexpr std::array<ShortcutRow, 10> kShortcuts{{
     {CM_STRICT, "Ctrl+T"},
     {CM_MIDIPLAY, "Ctrl+M"},
     {CM_ARPEGGIO, "Ctrl+Shift+M"},
+    {CM_ZOOMIN, "Ctrl+="},
+    {CM_ZOOMOUT, "Ctrl+-"},
+    {CM_ACTUALSIZE, "Ctrl+0"},
 }};
 
 // Menu "COMMANDS"; the item texts are the actions' own. Titles carry their mnemonics (Alt+F: File).
-constexpr std::array<MenuRow, 34> kMenu{{
+constexpr std::array<MenuRow, 38> kMenu{{
     {"&File", nullptr, CM_CALCULATE},
     {"&File", nullptr, 0},
     {"&File", nullptr, CM_PRINT},
@@ -55,6 +58,10 @@ constexpr std::array<MenuRow, 34> kMenu{{
     {"&View", nullptr, CM_LEFTHANDED},
     {"&View", "&Columns", CM_COLUMNSAUTO},
     {"&View", "&Columns", CM_COLUMNSONE},
+    {"&View", nullptr, 0},
+    {"&View", nullptr, CM_ZOOMIN},
+    {"&View", nullptr, CM_ZOOMOUT},
+    {"&View", nullptr, CM_ACTUALSIZE},
     {"&View", nullptr, 0},
     {"&View", nullptr, CM_STRICT},
     {"&Play", nullptr, CM_MIDIPLAY},
@@ -115,6 +122,8 @@ void TChordFrame::BuildMenu() {
     // A toolbar button's tooltip names its key.
     action.setToolTip(QStringLiteral("%1 (%2)").arg(action.toolTip(), action.shortcut().toString(QKeySequence::NativeText)));
   }
+  // Ctrl++ too, where the plus is typed with Shift.
+  Action(CM_ZOOMIN)->setShortcuts({QKeySequence(QStringLiteral("Ctrl+=")), QKeySequence(QStringLiteral("Ctrl++"))});
   // Return in a toolbar box calculates, as F5 does; a chord symbol in the key box is taken first.
   ConnectKeySymbol();
   for (int id : {ID_KEYCOMBO, ID_CHORDCOMBO, ID_FRETCOMBO, ID_ROOTSTRINGCOMBO, ID_TUNINGCOMBO}) {

@@ -38,7 +38,7 @@ void MoveOntoAScreen(QMainWindow& window) {
 
 }  // namespace
 
-bool RestoreWindowLayout(QMainWindow& window, const std::filesystem::path& stateFolder) {
+bool RestoreWindowLayout(QMainWindow& window, const std::filesystem::path& stateFolder, int* zoom) {
   if (stateFolder.empty()) return false;
   QFile file(LayoutFile(stateFolder));
   if (!file.open(QIODevice::ReadOnly)) return false;
@@ -51,11 +51,14 @@ bool RestoreWindowLayout(QMainWindow& window, const std::filesystem::path& state
   if (in.status() != QDataStream::Ok || format != kFormat) return false;
   if (!window.restoreGeometry(geometry)) return false;
   window.restoreState(state);
+  qint32 percent = 0;
+  if (!in.atEnd()) in >> percent;
+  if (zoom && in.status() == QDataStream::Ok && percent > 0) *zoom = percent;
   MoveOntoAScreen(window);
   return true;
 }
 
-void SaveWindowLayout(const QMainWindow& window, const std::filesystem::path& stateFolder) {
+void SaveWindowLayout(const QMainWindow& window, const std::filesystem::path& stateFolder, int zoom) {
   if (stateFolder.empty()) return;
   const QString folder = QFile::decodeName(stateFolder.c_str());
   if (!QDir().mkpath(folder)) return;
@@ -63,7 +66,7 @@ void SaveWindowLayout(const QMainWindow& window, const std::filesystem::path& st
   if (!file.open(QIODevice::WriteOnly)) return;
   QDataStream out(&file);
   out.setVersion(QDataStream::Qt_6_0);
-  out << kFormat << window.saveGeometry() << window.saveState();
+  out << kFormat << window.saveGeometry() << window.saveState() << static_cast<qint32>(zoom);
   if (out.status() == QDataStream::Ok) file.commit();
 }
 

@@ -58,6 +58,8 @@ IntervalColoursDialog::IntervalColoursDialog(QWidget* parent, const std::array<C
 
   degrees_ = new QComboBox(this);
   degrees_->setObjectName(QStringLiteral("degreeColours"));
+  // A box is named by its entry on the accessibility bus unless it has a name of its own.
+  degrees_->setAccessibleName(tr("Colors drawn"));
   degrees_->addItem(tr("My colors (above)"), static_cast<int>(DegreeColours::Standard));
   degrees_->addItem(tr("Colors for color-blind eyes"), static_cast<int>(DegreeColours::ColourBlind));
   degrees_->setCurrentIndex(degrees_->findData(static_cast<int>(degrees)));
