@@ -121,13 +121,14 @@ int main(int argc, char** argv) {
   if (options.shapes && !options.colourBlind) QTimer::singleShot(700, [&] { frame.Shapes().PlayShape(0); });
   // The keyboard's cursor, a few tones along the first block.
   if (options.colourBlind) {
-    QTimer::singleShot(700, [&] {
+    QTimer::singleShot(1000, [&] {
       frame.activateWindow();
-      frame.Client()->setFocus();
-      for (int i = 0; i < 3; ++i) {
-        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-        QApplication::sendEvent(frame.Client(), &right);
+      frame.Client()->setFocus(Qt::OtherFocusReason);
+      for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Left}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(frame.Client(), &press);
       }
+      frame.Client()->viewport()->update();
     });
   }
 
