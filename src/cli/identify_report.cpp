@@ -72,10 +72,15 @@ Identification Identify(CliSession& session, std::string_view tuning, const std:
 }
 
 std::string IdentifyJson(const Identification& identification, int indent) {
+  JsonText json(1024, indent);
+  WriteIdentifyJson(json, identification);
+  return json.Text();
+}
+
+void WriteIdentifyJson(JsonText& json, const Identification& identification) {
   const FinderPicks& picks = identification.picks;
   const FinderResult& result = identification.result;
   const TNote notes;
-  JsonText json(1024, indent);
   json.BeginObject().Key("result").String(result.text).Key("intervals").BeginArray();
   for (const IntervalCode v : picks.Intervals()) {
     if (v < 0) break;
@@ -98,7 +103,6 @@ std::string IdentifyJson(const Identification& identification, int indent) {
     json.EndArray().EndObject();
   }
   json.EndArray().EndObject();
-  return json.Text();
 }
 
 }  // namespace fretwise::cli

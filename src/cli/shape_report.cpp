@@ -72,8 +72,13 @@ std::string ShapeText(const ShapeResult& result, std::size_t limit) {
 }
 
 std::string ShapeJson(const ShapeResult& result, std::size_t limit) {
-  TNote names;
   JsonText json(1024);
+  WriteShapeJson(json, result, limit);
+  return json.Text();
+}
+
+void WriteShapeJson(JsonText& json, const ShapeResult& result, std::size_t limit) {
+  TNote names;
   json.BeginObject().Key("key").String(result.KeyText).Key("chord").String(result.ChordName);
   json.Key("structure").String(result.StructureText).Key("tuning").String(result.TuningName);
   json.Key("shapes").BeginArray();
@@ -124,7 +129,6 @@ std::string ShapeJson(const ShapeResult& result, std::size_t limit) {
     json.EndObject();
   }
   json.EndArray().Key("truncated").Bool(result.Truncated).EndObject();
-  return json.Text();
 }
 
 }  // namespace fretwise::cli

@@ -49,6 +49,11 @@ std::string VoicingJson(const VoicingResult& result, bool strict, const NoteList
   // About a hundred bytes a string of each block.
   const int blocks = result.StringCount() - LastShownRootString(result) + 1;
   JsonText json(static_cast<std::size_t>(std::max(blocks, 0) * result.StringCount() * 112 + 512));
+  WriteVoicingJson(json, result, strict, playList);
+  return json.Text();
+}
+
+void WriteVoicingJson(JsonText& json, const VoicingResult& result, bool strict, const NoteList& playList) {
   json.BeginObject().Key("header").BeginArray();
   for (const std::string& line : HeaderLines(result, strict)) json.String(line);
   json.EndArray().Key("blocks").BeginArray();
@@ -72,7 +77,6 @@ std::string VoicingJson(const VoicingResult& result, bool strict, const NoteList
   json.EndArray().Key("play_list").BeginArray();
   for (const std::string& name : PlayListNames(result, playList)) json.String(name);
   json.EndArray().EndObject();
-  return json.Text();
 }
 
 }  // namespace fretwise::cli

@@ -5,6 +5,7 @@
 #include "core/model/note.h"
 #include "core/model/tokens.h"
 #include "core/model/voicing.h"
+#include "core/platform/translation.h"
 #include "core/spelling/spelling.h"
 
 namespace fretwise {
@@ -30,22 +31,24 @@ FretRow RowOf(const VoicingResult& result, int rootString, int t) {
 
 std::array<std::string, 4> HeaderLines(const VoicingResult& result, bool strict) {
   std::array<std::string, 4> lines;
-  lines[0].append("* Fretboard view for: ").append(result.KeyText).append(" ").append(result.ChordName);
-  if (strict) lines[0] += " (strict)";
-  lines[1].append("Interval structure: ").append(result.StructureText);
-  lines[2].append("For key ").append(result.KeyText).append(": ");
-  for (const std::string& name : ChordToneNames(result)) lines[2] += name + ' ';
+  const std::string chord = std::string(result.KeyText.View()) + " " + std::string(result.ChordName.View());
+  lines[0] = strict ? FillArgs(Translated("View", "* Fretboard view for: %1 (strict)"), {chord})
+                    : FillArgs(Translated("View", "* Fretboard view for: %1"), {chord});
+  lines[1] = FillArgs(Translated("View", "Interval structure: %1"), {result.StructureText});
+  std::string tones;
+  for (const std::string& name : ChordToneNames(result)) tones += name + ' ';
+  lines[2] = FillArgs(Translated("View", "For key %1: %2"), {result.KeyText, tones});
   const int capo = result.Fretboard.Capo();
   if (capo == 0) {
-    lines[3].append("Tuning = ").append(result.TuningName).append(" (");
-    lines[3].append(OpenNotesText(result.TuningText)).append(")");
+    lines[3] = FillArgs(Translated("View", "Tuning = %1 (%2)"), {result.TuningName, OpenNotesText(result.TuningText)});
   } else {
-    lines[3].append("Tuning = ").append(result.TuningName).append(", capo ").append(std::to_string(capo)).append(" (");
+    std::string open;
     for (int s = result.StringCount(); s >= 1; --s) {
-      lines[3] += OpenNoteName(result.Fretboard, s, result.Spelling);
-      if (s > 1) lines[3] += ' ';
+      open += OpenNoteName(result.Fretboard, s, result.Spelling);
+      if (s > 1) open += ' ';
     }
-    lines[3] += ")";
+    lines[3] =
+        FillArgs(Translated("View", "Tuning = %1, capo %2 (%3)"), {result.TuningName, std::to_string(capo), open});
   }
   return lines;
 }
@@ -80,8 +83,8 @@ std::vector<std::string> PlayListNames(const VoicingResult& result, const NoteLi
 int LastShownRootString(const VoicingResult& result) { return result.StringCount() - result.RootStringCount + 1; }
 
 std::string BlockTitle(const VoicingResult& result, int rootString) {
-  return "Root/bass note on string " + std::to_string(rootString) + " (" +
-         OpenNoteName(result.Fretboard, rootString, result.Spelling) + ")";
+  return FillArgs(Translated("View", "Root/bass note on string %1 (%2)"),
+                  {std::to_string(rootString), OpenNoteName(result.Fretboard, rootString, result.Spelling)});
 }
 
 std::string RowLabel(const VoicingResult& result, int rootString, int t) {
