@@ -11,8 +11,11 @@
 #include "core/settings/parameter_values.h"
 #include "core/settings/private_profile.h"
 #include "core/settings/starter_catalogue.h"
+#include "core/shapes/shape_diagram.h"
+#include "core/shapes/shape_test_support.h"
 #include "core/view/colour_blind_set.h"
 #include "core/view/view_look.h"
+#include "support/recording_canvas.h"
 #include "support/scratch_dir.h"
 #include "support/text_file.h"
 
@@ -104,6 +107,49 @@ TEST(DegreeColours, TheColourBlindSetKeepsAChordsTonesApartForEveryEye) {
     for (const auto& [simple, compound] : {std::pair{"2", "9"}, {"4", "11"}, {"6", "13"}}) {
       EXPECT_EQ(set[DegreeColourIndex(simple)], set[DegreeColourIndex(compound)]);
     }
+  }
+}
+
+// Each label of a shape diagram reads on what it is written on: its dot, or
+// the barre, drawn in the ink of the paper (light ink on dark paper).
+TEST(DegreeColours, AShapeDiagramsLabelsReadOnTheirDotsAndOnTheBarre) {
+  const struct {
+    const char* name;
+    bool dark;
+    Colour ink;
+  } looks[] = {{"light", false, MakeColour(0, 0, 0)}, {"dark", true, MakeColour(239, 240, 241)}};
+  const auto f = shape_test::Shapes("F", "1 3 5", shape_test::kStandard);
+  const Shape* barre = shape_test::Find(f, "133211");
+  ASSERT_NE(barre, nullptr);
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.name);
+    TSettings s;
+    s.LineHeight = 16;
+    s.CharWidth = 8;
+    s.FontColor = look.ink;
+    s.IntervalColors = ColourBlindSet(look.dark);
+    const DiagramGeometry at = DiagramGeometryOf(s, 6, 4);
+    testing::RecordingCanvas canvas;
+    DrawShapeDiagram(canvas, s, at, *barre, 0, 0, DiagramLabels::Intervals, false);
+    int labels = 0;
+    int onDots = 0;
+    for (const auto& text : canvas.Texts()) {
+      if (text.text != "1" && text.text != "3" && text.text != "5") continue;
+      // Written centred one pixel right of the dot's centre.
+      const int cx = text.x + static_cast<int>(text.text.size()) * s.CharWidth / 2 - 1;
+      const int cy = text.y + s.LineHeight / 2;
+      Colour under = s.FontColor;  // the barre, where no dot is drawn
+      for (const auto& disc : canvas.Discs()) {
+        if (disc.x == cx && disc.y == cy) {
+          under = disc.colour;
+          ++onDots;
+        }
+      }
+      EXPECT_GE(ContrastRatio(text.colour, under), kTextContrast) << text.text << " at " << cx << "," << cy;
+      ++labels;
+    }
+    EXPECT_EQ(labels, 6);
+    EXPECT_EQ(onDots, 3) << "three on dots, three on the barre";
   }
 }
 
