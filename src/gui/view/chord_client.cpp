@@ -63,7 +63,9 @@ void TChordClient::paintEvent(QPaintEvent* event) {
   const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
   painter.translate(-scrolled);
   painter.scale(Scale(), Scale());
-  const QRect area = painter.worldTransform().inverted().mapRect(event->rect());
+  // Rounded outwards: at a zoom that is no whole number, no edge pixel is left unpainted.
+  const QRect area =
+      painter.worldTransform().inverted().mapRect(QRectF(event->rect())).toAlignedRect().adjusted(-1, -1, 1, 1);
   const ViewLook look = ScreenLookOf(ctx_.Settings, *viewport());
   painter.fillRect(area, ToQColor(look.paper));
   const PaintOutcome outcome = PaintOn(painter, area, &look.settings);
