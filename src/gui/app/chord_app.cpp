@@ -23,6 +23,7 @@
 #include "gui/app/window_layout.h"
 #include "gui/view/chord_client.h"
 #include "gui/view/display_text.h"
+#include "gui/view/screen_scale.h"
 #include "midi_out/midi_output_factory.h"
 #include "midi_out/midi_output_shutdown.h"
 
@@ -91,6 +92,7 @@ void TChordApp::Start() {
   ctx_.Run.Printing = false;
 
   InstallAccessibleInterfaces();
+  ctx_.Run.TextScale = DesktopTextScale();
   client_ = new TChordClient(ctx_);
   frame_ = std::make_unique<TChordFrame>(*this, client_);
   messages_.SetOwner(frame_.get());

@@ -11,17 +11,14 @@ namespace {
 
 constexpr double kUsualPoints = 10;
 
-double DesktopTextScale() {
-  static const double scale = [] {
-    const double points = QApplication::font().pointSizeF();
-    return points > 0 ? std::max(1.0, points / kUsualPoints) : 1.0;
-  }();
-  return scale;
-}
-
 }  // namespace
 
-double ScreenScale(const TRunState& run) { return run.ZoomPercent / 100.0 * DesktopTextScale(); }
+double DesktopTextScale() {
+  const double points = QApplication::font().pointSizeF();
+  return points > 0 ? std::max(1.0, points / kUsualPoints) : 1.0;
+}
+
+double ScreenScale(const TRunState& run) { return run.ZoomPercent / 100.0 * run.TextScale; }
 
 QRect ScaledUp(const QRect& rect, double scale) {
   const QRectF r(rect);

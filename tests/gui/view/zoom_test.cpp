@@ -2,7 +2,9 @@
 // together, and the zoom comes back with the window's layout.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDataStream>
+#include <QFont>
 #include <QFile>
 #include <QMainWindow>
 #include <QScrollBar>
@@ -64,6 +66,23 @@ TEST_F(GuiZoom, TheViewTheShapesAndTheFinderScaleTogetherAndActualSizeUndoesIt) 
   EXPECT_EQ(back.diagramWidth, actual.diagramWidth);
   EXPECT_EQ(back.finder, actual.finder);
   EXPECT_EQ(back.viewRange, actual.viewRange);
+}
+
+// A desktop font of 15 points draws the diagrams half as large again; one of
+// 9 points leaves them at their own size.
+TEST_F(GuiZoom, TheActualSizeFollowsTheDesktopsTextSizeAtStart) {
+  const QFont before = QApplication::font();
+  for (const auto& [points, scale] : {std::pair{15.0, 1.5}, {9.0, 1.0}}) {
+    QFont desktop = before;
+    desktop.setPointSizeF(points);
+    QApplication::setFont(desktop);
+    auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+    f->Start();
+    QApplication::setFont(before);
+    EXPECT_DOUBLE_EQ(f->Client().Scale(), scale) << points << " points";
+    f->Trigger(CM_ZOOMIN);
+    EXPECT_DOUBLE_EQ(f->Client().Scale(), scale * 1.1) << "the zoom on top of it";
+  }
 }
 
 TEST_F(GuiZoom, TheKeysAreCtrlEqualsOrPlusMinusAndZero) {
