@@ -4,6 +4,8 @@ namespace fretwise {
 
 namespace {
 
+constexpr int kScaleDegrees = 7;
+
 // 1, 2, 3, 4, 5, 6, 7.
 constexpr std::array<Colour, kScaleDegrees> kOnWhite = {
     MakeColour(230, 20, 0),  MakeColour(32, 44, 208),  MakeColour(132, 76, 255), MakeColour(26, 120, 133),
@@ -16,12 +18,11 @@ constexpr std::array<Colour, kScaleDegrees> kOnDark = {
 
 }  // namespace
 
-const std::array<Colour, kScaleDegrees>& ColourBlindScale(bool dark) { return dark ? kOnDark : kOnWhite; }
-
 std::array<Colour, kIntervalColourEntries> ColourBlindSet(bool dark) {
   std::array<Colour, kIntervalColourEntries> set{};
   // Entry e draws degree e + 1.
-  for (int entry = 0; entry < kIntervalColourEntries; ++entry) set[entry] = ColourBlindScale(dark)[entry % kScaleDegrees];
+  const std::array<Colour, kScaleDegrees>& scale = dark ? kOnDark : kOnWhite;
+  for (int entry = 0; entry < kIntervalColourEntries; ++entry) set[entry] = scale[entry % kScaleDegrees];
   return set;
 }
 
