@@ -54,7 +54,8 @@ struct IntervalColourEntry {
 // reader (parameter_values.cpp).
 using SettingField = std::variant<std::monostate, std::int16_t TSettings::*, std::string TSettings::*,
                                   Colour TSettings::*, IntervalColourEntry, NoteSpelling TSettings::*,
-                                  ViewColumns TSettings::*, ColourScheme TSettings::*, ShapeBass TSettings::*>;
+                                  ViewColumns TSettings::*, ColourScheme TSettings::*, ShapeBass TSettings::*,
+                                  DegreeColours TSettings::*>;
 
 struct ParameterKey {
   std::string_view name;
@@ -130,6 +131,9 @@ inline constexpr ParameterKey kParameterKeys[] = {
     ChoiceKey("Columns", "one", kColumnsCapacity, &TSettings::Columns),
     // Missing: today's white paper. The starter catalogue follows the desktop.
     ChoiceKey("ColourScheme", "light", kColourSchemeCapacity, &TSettings::Scheme, Said::ByCheck,
+              "Unknown {name} \"{text}\", {default} used"),
+    // Missing: the DefColor and DarkColor sets as written.
+    ChoiceKey("DegreeColours", "standard", kDegreeColoursCapacity, &TSettings::Degrees, Said::ByCheck,
               "Unknown {name} \"{text}\", {default} used"),
     ColourKey("DefColor0", "0 0 0", IntervalColourEntry{0}),
     ColourKey("DefColor1", "0 0 0", IntervalColourEntry{1}),

@@ -7,6 +7,7 @@
 #include "core/platform/colour.h"
 #include "core/platform/font_description.h"
 #include "core/settings/colour_scheme.h"
+#include "core/settings/degree_colours.h"
 #include "core/settings/view_columns.h"
 #include "core/shapes/shape_bass.h"
 #include "core/spelling/spelling.h"
@@ -73,6 +74,7 @@ struct TSettings {
   std::int16_t ShapeHighestFret;  // the highest fret a shape uses
   ViewColumns Columns;       // View > Columns, screen only
   ColourScheme Scheme;      // the screen's paper and interval colours
+  DegreeColours Degrees;    // the user's interval colours or the colour-blind set
   std::array<Colour, 16> IntervalColors;      // the light set, on white paper
   std::array<Colour, 16> DarkIntervalColors;  // the set for dark paper
   Colour FretColor;

@@ -19,9 +19,11 @@
 #include "gui/app/after_first_paint.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/first_start.h"
+#include "core/view/zoom.h"
 #include "gui/app/window_layout.h"
 #include "gui/view/chord_client.h"
 #include "gui/view/display_text.h"
+#include "gui/view/screen_scale.h"
 #include "midi_out/midi_output_factory.h"
 #include "midi_out/midi_output_shutdown.h"
 
@@ -90,6 +92,7 @@ void TChordApp::Start() {
   ctx_.Run.Printing = false;
 
   InstallAccessibleInterfaces();
+  ctx_.Run.TextScale = DesktopTextScale();
   client_ = new TChordClient(ctx_);
   frame_ = std::make_unique<TChordFrame>(*this, client_);
   messages_.SetOwner(frame_.get());
@@ -107,7 +110,9 @@ void TChordApp::Start() {
 
   frame_->SetupWindow();
   // The first start fills the screen; later ones come back as they were left.
-  if (RestoreWindowLayout(*frame_, StateFolder(), frame_->Splitter())) {
+  int zoom = kActualSize;
+  if (RestoreWindowLayout(*frame_, StateFolder(), frame_->Splitter(), &zoom)) {
+    if (zoom != kActualSize) frame_->SetZoom(zoom);
     frame_->show();
   } else {
     frame_->showMaximized();

@@ -126,6 +126,11 @@ class TChordFrame : public QMainWindow {
   void CalculateRestored();
   void CmColumnsAuto();
   void CmColumnsOne();
+  // View > Zoom (frame_commands_zoom.cpp); SetZoom also restores the layout's.
+  void CmZoomIn();
+  void CmZoomOut();
+  void CmActualSize();
+  void SetZoom(int percent);
   // Return in the key box on a chord symbol ("Bbm7", "G/B"): its key and
   // chord are selected, for the Calculate that follows; a slash bass keeps
   // their shapes to that lowest note until another key or chord is chosen.

@@ -100,10 +100,14 @@ void TChordFrame::CmIntervalColors() {
   // The set the screen shows now is the one edited.
   const bool dark = DarkLook(s.Scheme, TonesOf(Client()->viewport()->palette()));
   std::array<Colour, 16>& colours = dark ? s.DarkIntervalColors : s.IntervalColors;
-  IntervalColoursDialog dialog(this, colours);
+  IntervalColoursDialog dialog(this, colours, s.Degrees, dark);
   if (dialog.exec() != QDialog::Accepted) return;
   colours = dialog.Colours();
   WriteAll(*this, IntervalColourWrites(s, dark));
+  if (dialog.Degrees() != s.Degrees) {
+    s.Degrees = dialog.Degrees();
+    WriteAll(*this, {ParameterWrite(s, ParameterKeyOf(&TSettings::Degrees))});
+  }
   Repaint();
 }
 

@@ -20,6 +20,7 @@
 #include "gui/support/app_fixture.h"
 #include "core/settings/private_profile.h"
 #include "core/settings/text_capacities.h"
+#include "core/view/colour_blind_set.h"
 #include "gui/dialogs/font_colour_dialog.h"
 #include "gui/dialogs/interval_colours_dialog.h"
 #include "gui/dialogs/midi_dialog.h"
@@ -734,10 +735,10 @@ TEST(GuiColours, IntervalColoursEditorLabelsEachSwatchWithItsIntervals) {
                                  "b5 5 #5", "6", "b7 7", "degree 8: no interval",                   //
                                  "b9 9 #9", "degree 10: no interval", "11 #11", "degree 12: no interval",  //
                                  "13 #13", "degree 14: no interval", "degree 15: no interval",      //
-                                 "degree 16: no interval"}));
+                                 "degree 16: no interval", "&Colors drawn:"}));
   QStringList expectedOrder;
   for (int i = 0; i < 16; ++i) expectedOrder << QStringLiteral("intervalColour%1").arg(i);
-  expectedOrder << "okButton" << "cancelButton";
+  expectedOrder << "degreeColours" << "okButton" << "cancelButton";
   EXPECT_EQ(order, expectedOrder);
 }
 
@@ -791,6 +792,40 @@ TEST(GuiColours, OnADarkDesktopTheDarkSetIsEditedAndTheLightSetKept) {
   EXPECT_NE(written.find("DarkColor0=250 90 90"), std::string::npos);
   EXPECT_NE(written.find("DefColor0=200 0 0"), std::string::npos);
   EXPECT_EQ(written.find("DefColor1="), std::string::npos);
+}
+
+// The colour-blind set replaces the swatches while chosen; the user's own
+// colours stay in memory and in the file, and come back with Standard.
+TEST(GuiColours, TheColourBlindSetIsChosenBesideTheSwatchesAndKeepsTheUsersColours) {
+  Started app("gui/options_as_loaded.ini");
+  const std::array<Colour, 16> loaded = app.s().IntervalColors;
+  QColor shownBlind;
+  QColor shownOwn;
+  bool swatchEnabled = true;
+  WhenShown<IntervalColoursDialog>([&](IntervalColoursDialog& d) {
+    d.DegreesBox().setCurrentIndex(d.DegreesBox().findData(static_cast<int>(DegreeColours::ColourBlind)));
+    shownBlind = SwatchColour(d, 0);
+    swatchEnabled = d.Swatch(0).isEnabled();
+    Click(d, "okButton");
+  });
+  app.Run(CM_INTERVALCOLORS);
+  EXPECT_EQ(shownBlind, ToQColor(ColourBlindSet(false)[0]));
+  EXPECT_FALSE(swatchEnabled);
+  EXPECT_EQ(app.s().Degrees, DegreeColours::ColourBlind);
+  EXPECT_EQ(app.s().IntervalColors, loaded);
+  EXPECT_NE(app.f->IniBytes().find("DegreeColours=colourblind"), std::string::npos);
+  EXPECT_NE(app.f->IniBytes().find("DefColor0=255 0 0"), std::string::npos);
+
+  WhenShown<IntervalColoursDialog>([&](IntervalColoursDialog& d) {
+    EXPECT_EQ(d.Degrees(), DegreeColours::ColourBlind);
+    d.DegreesBox().setCurrentIndex(d.DegreesBox().findData(static_cast<int>(DegreeColours::Standard)));
+    shownOwn = SwatchColour(d, 0);
+    Click(d, "okButton");
+  });
+  app.Run(CM_INTERVALCOLORS);
+  EXPECT_EQ(shownOwn, ToQColor(loaded[0]));
+  EXPECT_EQ(app.s().Degrees, DegreeColours::Standard);
+  EXPECT_NE(app.f->IniBytes().find("DegreeColours=standard"), std::string::npos);
 }
 
 // Cancel, Escape or the colour dialog cancelled: nothing written, nothing
