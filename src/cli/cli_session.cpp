@@ -76,6 +76,9 @@ void AddSymbolOption(CLI::App& command, std::string& symbol, CLI::Option* key, C
 
 void AddNoteOptions(CLI::App& command, NoteArgs& args) {
   command.add_option("--spelling", args.spelling, "note names: classic, sharps, flats or key (default: the settings file's)");
+  command.add_option("--notation", args.notation,
+                     "how notes are written: English, German, GermanIsEs, Dutch, Solfege or Auto (default: the settings "
+                     "file's)");
   command.add_option("--capo", args.capo, "capo at fret 0..11: every open string raised (default: the settings file's)");
 }
 
@@ -92,6 +95,7 @@ CliSession::CliSession(const std::filesystem::path& ini, bool strict, ErrorSink*
   FillFretWindows(frets_);
 
   ctx_.Run.StrictMode = strict;
+  ctx_.Run.Language = LanguageOfEnvironment();
   Load();
 }
 
@@ -119,12 +123,19 @@ void CliSession::Refresh() {
 }
 
 NoteOverride::NoteOverride(CliSession& session, const NoteArgs& args)
-    : settings_(session.Ctx().Settings), spelling_(settings_.Spelling), capo_(settings_.Capo) {
+    : settings_(session.Ctx().Settings), spelling_(settings_.Spelling), notation_(settings_.Notation), capo_(settings_.Capo) {
   TSettings& settings = settings_;
   if (!args.spelling.empty()) {
     const auto spelling = ParseSpelling(args.spelling);
     if (!spelling) throw CliError(2, "unknown spelling: " + args.spelling + " (classic, sharps, flats or key)");
     settings.Spelling = *spelling;
+  }
+  if (!args.notation.empty()) {
+    const auto notation = ParseNotation(args.notation);
+    if (!notation) {
+      throw CliError(2, "unknown notation: " + args.notation + " (English, German, GermanIsEs, Dutch, Solfege or Auto)");
+    }
+    settings.Notation = *notation;
   }
   if (!args.capo.empty()) {
     int capo = -1;
@@ -140,6 +151,7 @@ NoteOverride::NoteOverride(CliSession& session, const NoteArgs& args)
 
 NoteOverride::~NoteOverride() {
   settings_.Spelling = spelling_;
+  settings_.Notation = notation_;
   settings_.Capo = capo_;
 }
 
@@ -149,6 +161,14 @@ void CliSession::Select(const SelectionArgs& args) {
     named = SelectSymbol(*this, args.symbol);
   } else if (args.key.empty() || args.chord.empty()) {
     throw CliError(2, "--key and --chord, or --symbol, are required");
+  } else {
+    // The key in the notation in use or in English, listed as English spells it.
+    const NoteNotation notation = NotationOf(ctx_);
+    const std::optional<NoteReading> key = ReadNote(args.key, notation);
+    if (!key || !IsKeyName(key->spelled)) {
+      throw CliError(2, "unknown key: " + QuotedName(args.key) + " (keys: " + NotationKeyNames(notation) + ")");
+    }
+    named.key = key->spelled;
   }
   // A chord the file holds is never "unknown": it is named for why it is not listed.
   const auto listed = [this, &named] {

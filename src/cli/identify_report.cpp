@@ -43,7 +43,8 @@ Identification Identify(CliSession& session, std::string_view tuning, const std:
   const PrivateProfile::ReadScope oneLook(ctx.Profile);
   const NoteSpelling spelling = ctx.Settings.Spelling;
   Identification found{
-      FinderPicks(FinderTuningText(ctx.Profile, ctx.Lists.TuningCombo), ctx.Settings.Capo), {}, {}, spelling};
+      FinderPicks(FinderTuningText(ctx.Profile, ctx.Lists.TuningCombo), ctx.Settings.Capo), {}, {}, spelling,
+      NotationOf(ctx), {}};
   FinderPicks& board = found.picks;
   if (!board.Drawable()) {
     throw CliError(2, "tuning " + std::string(tuning) + " has " + std::to_string(board.StringCount()) +
@@ -67,6 +68,9 @@ Identification Identify(CliSession& session, std::string_view tuning, const std:
   auto result = ResultText(board, session.Chords(), ctx.Profile, spelling);
   if (!result) throw CliError(2, "no pick was recorded");
   found.result = std::move(*result);
+  found.writtenResult = found.notation == NoteNotation::English
+                            ? found.result.text
+                            : ResultText(board, session.Chords(), ctx.Profile, spelling, found.notation)->text;
   found.readings = ReadChords(board, session.Chords(), ctx.Profile, spelling);
   return found;
 }

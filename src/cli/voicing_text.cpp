@@ -49,14 +49,16 @@ std::string VoicingJson(const VoicingResult& result, bool strict, const NoteList
   // About a hundred bytes a string of each block.
   const int blocks = result.StringCount() - LastShownRootString(result) + 1;
   JsonText json(static_cast<std::size_t>(std::max(blocks, 0) * result.StringCount() * 112 + 512));
+  // Scripts read the English names; the notation's follow in fields of their own.
+  constexpr NoteNotation kEnglish = NoteNotation::English;
   json.BeginObject().Key("header").BeginArray();
-  for (const std::string& line : HeaderLines(result, strict)) json.String(line);
+  for (const std::string& line : HeaderLines(result, strict, kEnglish)) json.String(line);
   json.EndArray().Key("blocks").BeginArray();
   for (int s = result.StringCount(); s >= LastShownRootString(result); --s) {
-    json.BeginObject().Key("root_string").Int(s).Key("title").String(BlockTitle(result, s));
+    json.BeginObject().Key("root_string").Int(s).Key("title").String(BlockTitle(result, s, kEnglish));
     json.Key("strings").BeginArray();
     for (int t = 1; t <= result.StringCount(); ++t) {
-      json.BeginObject().Key("string").Int(t).Key("label").String(RowLabel(result, s, t));
+      json.BeginObject().Key("string").Int(t).Key("label").String(RowLabel(result, s, t, kEnglish));
       json.Key("frets").BeginArray();
       for (std::string_view cell : RowCells(result, s, t)) {
         if (cell.empty()) {

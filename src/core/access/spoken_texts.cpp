@@ -24,12 +24,13 @@ std::string Ordinal(int n) {
   return std::to_string(n) + suffix;
 }
 
-// The spelled pitch (no octave) of note as the chord tone of interval,
-// spelled from tonic.
-std::string TonePitch(NoteCode note, IntervalCode interval, std::string_view tonic, NoteSpelling spelling) {
+// The pitch (no octave) of note as the chord tone of interval, spelled from
+// tonic and written in notation.
+std::string TonePitch(NoteCode note, IntervalCode interval, std::string_view tonic, NoteSpelling spelling,
+                      NoteNotation notation) {
   if (note < 0) return "?";
   const int degree = IntervalDegree(TNote().IntervalName(interval));
-  return ToneName(note % 16, degree, tonic, spelling);
+  return WriteNote(ToneName(note % 16, degree, tonic, spelling), notation);
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ std::string SpokenInterval(std::string_view intervalName) {
 }
 
 std::string SpokenString(const VoicingResult& result, int t) {
-  return "string " + std::to_string(t) + ' ' + OpenNoteName(result.Fretboard, t, result.Spelling);
+  return "string " + std::to_string(t) + ' ' + WriteNote(OpenNoteName(result.Fretboard, t, result.Spelling), result.Notation);
 }
 
 std::string SpokenFret(int fret) { return fret == 0 ? "open" : "fret " + std::to_string(fret); }
@@ -62,7 +63,7 @@ std::string SpokenBlock(const VoicingResult& result, int rootString) {
     }
   }
   std::string text = "Root on string " + std::to_string(rootString) + ", " +
-                     OpenNoteName(result.Fretboard, rootString, result.Spelling) + ", ";
+                     WriteNote(OpenNoteName(result.Fretboard, rootString, result.Spelling), result.Notation) + ", ";
   if (highest < 0) return text + "no chord tones";
   if (lowest == 0) return text + (highest == 0 ? "open strings" : "open string to fret " + std::to_string(highest));
   return text + "frets " + std::to_string(lowest) + " to " + std::to_string(highest);
@@ -73,7 +74,7 @@ std::string SpokenCell(const VoicingResult& result, int rootString, int t, int f
   const FretRow row = RowOf(result, rootString, t);
   if (fret < 0 || fret >= kFrets || row[fret] < 0) return text + "no chord tone";
   const NoteCode note = result.Fretboard.NoteAt(t, fret);
-  return text + TonePitch(note, row[fret], result.KeyText, result.Spelling) + ", " +
+  return text + TonePitch(note, row[fret], result.KeyText, result.Spelling, result.Notation) + ", " +
          SpokenInterval(TNote().IntervalName(row[fret]));
 }
 
@@ -85,7 +86,7 @@ std::string SpokenShape(const ShapeResult& result, const Shape& shape) {
   for (std::size_t s = 0; s < shape.frets.size(); ++s) {
     if (shape.frets[s] < 0) continue;
     const auto join = [](std::string& list, std::string_view item) { list.append(list.empty() ? "" : " ").append(item); };
-    join(notes, TonePitch(shape.notes[s], shape.intervals[s], result.KeyText, result.Spelling));
+    join(notes, TonePitch(shape.notes[s], shape.intervals[s], result.KeyText, result.Spelling, result.Notation));
     join(intervals, names.IntervalName(shape.intervals[s]));
     if (s < shape.fingers.size() && shape.fingers[s] > 0) join(fingers, std::to_string(shape.fingers[s]));
   }
@@ -93,19 +94,21 @@ std::string SpokenShape(const ShapeResult& result, const Shape& shape) {
   return fingers.empty() ? text + ", open strings only" : text + ", fingers " + fingers;
 }
 
-std::string SpokenPick(const FinderPicks& picks, int s, NoteSpelling spelling) {
-  std::string text = "string " + std::to_string(s) + ' ' + OpenNoteName(picks.Fretboard(), s, spelling) + ": ";
+std::string SpokenPick(const FinderPicks& picks, int s, NoteSpelling spelling, NoteNotation notation) {
+  std::string text =
+      "string " + std::to_string(s) + ' ' + WriteNote(OpenNoteName(picks.Fretboard(), s, spelling), notation) + ": ";
   const auto pick = picks.PickOf(s);
   if (!pick) return text + "no pick";
-  const PickLabel note = PickLabelOf(picks, s, false, spelling);
+  const PickLabel note = PickLabelOf(picks, s, false, spelling, notation);
   const std::string interval = SpokenInterval(TNote().IntervalName(pick->value));
   return text + SpokenFret(pick->position) + ", " + note.text + ", " + interval;
 }
 
-std::string SpokenFinderCursor(const FinderPicks& picks, int s, int fret, NoteSpelling spelling) {
+std::string SpokenFinderCursor(const FinderPicks& picks, int s, int fret, NoteSpelling spelling,
+                               NoteNotation notation) {
   const NoteCode note = picks.Fretboard().NoteAt(s, fret);
-  const std::string_view pitch = note < 0 ? std::string_view("?") : PlainPitchName(note % 16, spelling);
-  return "cursor at " + SpokenFret(fret) + ": " + std::string(pitch);
+  const std::string pitch = note < 0 ? std::string("?") : WriteNote(PlainPitchName(note % 16, spelling), notation);
+  return "cursor at " + SpokenFret(fret) + ": " + pitch;
 }
 
 }  // namespace fretwise

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "core/model/note_types.h"
 
@@ -20,6 +21,7 @@ struct TRunState {
   bool Printing = false;               // while a printout paints its pages
   std::int16_t FirstPageBlocks = 0;    // blocks below the header on page 1
   std::int16_t PageBlocks = 0;         // blocks on each later page
+  std::string Language;  // the desktop's language as the host found it ("de-DE"); Auto notation follows it
 };
 
 }  // namespace fretwise

@@ -11,7 +11,7 @@
 namespace fretwise {
 
 std::string ShapeSheetTitle(const ShapeResult& result) {
-  return "Shapes of " + result.KeyText + " " + result.ChordName + " on " + result.TuningName +
+  return "Shapes of " + WriteNote(result.KeyText, result.Notation) + " " + result.ChordName + " on " + result.TuningName +
          (result.Capo > 0 ? ", capo " + std::to_string(result.Capo) : std::string());
 }
 
@@ -31,6 +31,7 @@ std::optional<ShapeResult> SearchShapesOf(const PrivateProfile& profile, const S
     result.Fretboard = tuning.fretboard.WithCapo(with.capo);
   }
   result.Spelling = with.spelling;
+  result.Notation = with.notation;
   result.Capo = with.capo;
 
   const TNote note;
@@ -49,16 +50,16 @@ std::string ShapeLine(const ShapeResult& result, const Shape& shape) {
   std::string intervals;
   for (std::size_t s = 0; s < shape.frets.size(); ++s) {
     if (shape.frets[s] < 0) continue;
-    notes += (notes.empty() ? "" : " ") + ShapeNoteName(result, shape.notes[s], shape.intervals[s]);
+    notes += (notes.empty() ? "" : " ") + ShapeNoteName(result, shape.notes[s], shape.intervals[s], result.Notation);
     intervals += (intervals.empty() ? "" : " ") + std::string(names.IntervalName(shape.intervals[s]));
   }
   return ChordChart(shape) + "  " + notes + "  " + intervals;
 }
 
-std::string ShapeNoteName(const ShapeResult& result, NoteCode note, IntervalCode interval) {
+std::string ShapeNoteName(const ShapeResult& result, NoteCode note, IntervalCode interval, NoteNotation notation) {
   if (note < 0) return "??";
   const int degree = IntervalDegree(TNote().IntervalName(interval));
-  return SpelledNoteName(note, ToneName(note % 16, degree, result.KeyText, result.Spelling));
+  return WriteNote(SpelledNoteName(note, ToneName(note % 16, degree, result.KeyText, result.Spelling)), notation);
 }
 
 }  // namespace fretwise

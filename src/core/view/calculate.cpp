@@ -22,7 +22,7 @@ CalculateOutcome CalculateVoicings(Context& ctx, bool play, bool shapes) {
 }
 
 SearchSettings SearchSettingsOf(const Context& ctx) {
-  return {ctx.Run.StrictMode, ctx.Settings.Capo, ctx.Settings.Spelling};
+  return {ctx.Run.StrictMode, ctx.Settings.Capo, ctx.Settings.Spelling, NotationOf(ctx)};
 }
 
 }  // namespace fretwise

@@ -5,6 +5,7 @@
 #include "core/model/note.h"
 #include "core/model/tokens.h"
 #include "core/model/voicing.h"
+#include "core/notation/notation.h"
 #include "core/spelling/spelling.h"
 
 namespace fretwise {
@@ -28,21 +29,37 @@ FretRow RowOf(const VoicingResult& result, int rootString, int t) {
   return row;
 }
 
-std::array<std::string, 4> HeaderLines(const VoicingResult& result, bool strict) {
+std::string WrittenOpenNotes(std::string_view notes, NoteNotation notation) {
+  if (notation == NoteNotation::English) return std::string(notes);
+  std::string written;
+  const TNote note;
+  std::size_t at = 0;
+  while (at < notes.size()) {
+    const std::size_t end = std::min(notes.find(' ', at), notes.size());
+    const std::string_view word = notes.substr(at, end - at);
+    written += note.IsNote(word) ? WriteNote(word, notation) : std::string(word);
+    if (end < notes.size()) written += ' ';
+    at = end + 1;
+  }
+  return written;
+}
+
+std::array<std::string, 4> HeaderLines(const VoicingResult& result, bool strict, NoteNotation notation) {
   std::array<std::string, 4> lines;
-  lines[0].append("* Fretboard view for: ").append(result.KeyText).append(" ").append(result.ChordName);
+  const std::string key = WriteNote(result.KeyText, notation);
+  lines[0].append("* Fretboard view for: ").append(key).append(" ").append(result.ChordName);
   if (strict) lines[0] += " (strict)";
   lines[1].append("Interval structure: ").append(result.StructureText);
-  lines[2].append("For key ").append(result.KeyText).append(": ");
-  for (const std::string& name : ChordToneNames(result)) lines[2] += name + ' ';
+  lines[2].append("For key ").append(key).append(": ");
+  for (const std::string& name : ChordToneNames(result)) lines[2] += WriteNote(name, notation) + ' ';
   const int capo = result.Fretboard.Capo();
   if (capo == 0) {
     lines[3].append("Tuning = ").append(result.TuningName).append(" (");
-    lines[3].append(OpenNotesText(result.TuningText)).append(")");
+    lines[3].append(WrittenOpenNotes(OpenNotesText(result.TuningText), notation)).append(")");
   } else {
     lines[3].append("Tuning = ").append(result.TuningName).append(", capo ").append(std::to_string(capo)).append(" (");
     for (int s = result.StringCount(); s >= 1; --s) {
-      lines[3] += OpenNoteName(result.Fretboard, s, result.Spelling);
+      lines[3] += WriteNote(OpenNoteName(result.Fretboard, s, result.Spelling), notation);
       if (s > 1) lines[3] += ' ';
     }
     lines[3] += ")";
@@ -68,29 +85,29 @@ std::vector<std::string> ToneNames(const VoicingResult& result, const NoteList& 
 
 std::vector<std::string> ChordToneNames(const VoicingResult& result) { return ToneNames(result, result.ChordNotes); }
 
-std::vector<std::string> PlayListNames(const VoicingResult& result, const NoteList& playList) {
+std::vector<std::string> PlayListNames(const VoicingResult& result, const NoteList& playList, NoteNotation notation) {
   // Named from the notes that sound, not from the chord notes the root
   // strings left: the two differ when the structure does not start at 1.
   const std::vector<std::string> tones = ToneNames(result, playList);
   std::vector<std::string> names;
-  for (std::size_t i = 0; i < tones.size(); ++i) names.push_back(SpelledNoteName(playList[i], tones[i]));
+  for (std::size_t i = 0; i < tones.size(); ++i) names.push_back(WriteNote(SpelledNoteName(playList[i], tones[i]), notation));
   return names;
 }
 
 int LastShownRootString(const VoicingResult& result) { return result.StringCount() - result.RootStringCount + 1; }
 
-std::string BlockTitle(const VoicingResult& result, int rootString) {
+std::string BlockTitle(const VoicingResult& result, int rootString, NoteNotation notation) {
   return "Root/bass note on string " + std::to_string(rootString) + " (" +
-         OpenNoteName(result.Fretboard, rootString, result.Spelling) + ")";
+         WriteNote(OpenNoteName(result.Fretboard, rootString, result.Spelling), notation) + ")";
 }
 
-std::string RowLabel(const VoicingResult& result, int rootString, int t) {
+std::string RowLabel(const VoicingResult& result, int rootString, int t, NoteNotation notation) {
   // "[%2d]" by hand: this runs for every string of every block of a paint.
   std::string label = "[";
   label += t >= 0 && t < 10 ? ' ' : static_cast<char>('0' + (t / 10) % 10);
   label += static_cast<char>('0' + (t < 0 ? 0 : t % 10));
   label += ']';
-  label += OpenNoteName(result.Fretboard, t, result.Spelling);
+  label += WriteNote(OpenNoteName(result.Fretboard, t, result.Spelling), notation);
   label += ':';
   const FretRow row = RowOf(result, rootString, t);
   if (row[0] < 0) {

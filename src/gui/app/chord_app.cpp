@@ -1,6 +1,7 @@
 #include "gui/app/chord_app.h"
 
 #include <QIcon>
+#include <QLocale>
 #include <QStatusBar>
 #include <QStringList>
 #include <array>
@@ -86,6 +87,8 @@ void TChordApp::Start() {
   ctx_.Run.NotesSounding = false;
   ctx_.Run.MidiOut = nullptr;
   ctx_.Run.Printing = false;
+  // Auto notation follows the desktop's language, as the translations do.
+  ctx_.Run.Language = QLocale::system().uiLanguages().value(0).toStdString();
 
   InstallAccessibleInterfaces();
   client_ = new TChordClient(ctx_);
