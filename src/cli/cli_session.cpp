@@ -108,6 +108,15 @@ void CliSession::Load() {
   LoadTunings(ctx_.Profile, ctx_.Lists.TuningCombo, ctx_.Errors);
 }
 
+std::string CliSession::KeyNamed(std::string_view given) const {
+  const NoteNotation notation = NotationOf(ctx_);
+  const std::optional<NoteReading> key = ReadNote(given, notation);
+  if (!key || !IsKeyName(key->spelled)) {
+    throw CliError(2, "unknown key: " + QuotedName(given) + " (keys: " + NotationKeyNames(notation) + ")");
+  }
+  return key->spelled;
+}
+
 void CliSession::SelectTuning(std::string_view name) {
   ThrowIfFailed(SelectTuningByName(ctx_.Profile, ctx_.Lists, name));
 }
@@ -162,13 +171,7 @@ void CliSession::Select(const SelectionArgs& args) {
   } else if (args.key.empty() || args.chord.empty()) {
     throw CliError(2, "--key and --chord, or --symbol, are required");
   } else {
-    // The key in the notation in use or in English, listed as English spells it.
-    const NoteNotation notation = NotationOf(ctx_);
-    const std::optional<NoteReading> key = ReadNote(args.key, notation);
-    if (!key || !IsKeyName(key->spelled)) {
-      throw CliError(2, "unknown key: " + QuotedName(args.key) + " (keys: " + NotationKeyNames(notation) + ")");
-    }
-    named.key = key->spelled;
+    named.key = KeyNamed(args.key);
   }
   // A chord the file holds is never "unknown": it is named for why it is not listed.
   const auto listed = [this, &named] {

@@ -71,6 +71,10 @@ class CliSession {
   const PlainSelectionList& Chords() const { return chords_; }
   const PlainSelectionList& Tunings() const { return tunings_; }
 
+  // The key --key names, in the notation in use or in English, as the key
+  // list holds it ("H" under German is "B"); throws CliError(2, "unknown key:
+  // ...") listing the keys as the notation writes them.
+  std::string KeyNamed(std::string_view given) const;
   // The tuning by exact name, with its root-string list (SelectTuningByName);
   // throws its failure.
   void SelectTuning(std::string_view name);

@@ -52,6 +52,8 @@ ShapeResult CalculateShapes(CliSession& session, const ShapeRequest& request) {
     if (named.slashBass >= 0) options.bass = ShapeBass::Any;
   } else if (named.key.empty() || named.chord.empty()) {
     throw CliError(2, "--key and --chord, or --symbol, are required");
+  } else {
+    named.key = session.KeyNamed(named.key);
   }
   for (const auto& [list, name, what] : {std::tuple(ctx.Lists.KeyCombo, &named.key, "key"),
                                          std::tuple(ctx.Lists.ChordCombo, &named.chord, "chord")}) {
