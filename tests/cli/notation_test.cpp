@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -85,6 +86,37 @@ TEST_F(NotationOption, SymbolsFinderAndShapesSpeakTheNotation) {
   const CliRun shapes = Cli(ini, "shapes --key Fis --chord m7 --tuning Standard --limit 1 --notation Dutch");
   ASSERT_EQ(shapes.exitCode, 0) << shapes.err;
   EXPECT_THAT(shapes.out, ::testing::HasSubstr("  Fis2 A2 E3 A3 Cis4 Fis4  1 b3 b7 b3 5 1"));
+}
+
+TEST_F(NotationOption, AutoFollowsTheLanguageOfTheEnvironment) {
+  const fs::path ini = Ini("Notation=Auto\n");
+  const std::vector<std::string> argv = {FRETWISE_CLI, "--ini", ini.string(), "voicings", "--key", "Bb", "--chord",
+                                         "maj7", "--tuning", "Standard", "--fd", "2", "--rs", "1"};
+  struct Case {
+    std::map<std::string, std::string> env;
+    const char* keyLine;
+  } const cases[] = {
+      {{{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "de_AT.UTF-8"}}, "For key B: B D F A "},
+      {{{"LANGUAGE", "nl:en"}, {"LANG", "de_DE.UTF-8"}}, "For key Bes: Bes D F A "},
+      {{{"LANGUAGE", ""}, {"LC_ALL", "it_IT.UTF-8"}}, "For key Sib: Sib Re Fa La "},
+      {{{"LANGUAGE", ""}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "C.UTF-8"}}, "For key Bb: Bb D F A "},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = fretwise::testing::RunProgram(argv, c.env);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Lines(run.out)[2], c.keyLine);
+  }
+}
+
+TEST_F(NotationOption, AChordProSongKeepsItsGermanNames) {
+  const fs::path song = dir_ / "lied.cho";
+  fretwise::testing::WriteText(song, "{title: Lied}\n[H7]Eins [B]zwei [Fis/Ais]drei\n");
+  const CliRun run = Cli(Ini(), "chordpro " + song.string() + " --tuning Standard --notation German");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(run.out, ::testing::HasSubstr("{define: H7 base-fret 1 frets x 2 1 2 0 2"));
+  EXPECT_THAT(run.out, ::testing::HasSubstr("{define: B base-fret 1 frets x 1 3 3 3 1"));  // B flat
+  EXPECT_THAT(run.out, ::testing::HasSubstr("{define: Fis/Ais "));
+  EXPECT_THAT(run.out, ::testing::HasSubstr("[H7]Eins [B]zwei [Fis/Ais]drei\n"));
 }
 
 TEST_F(NotationOption, JsonKeepsTheEnglishNames) {
