@@ -4,7 +4,6 @@
 #include <array>
 #include <istream>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "cli/cli_session.h"
 #include "cli/identify_report.h"
 #include "cli/json_text.h"
+#include "cli/request_line.h"
 #include "cli/shape_report.h"
 #include "cli/voicing_text.h"
 #include "core/settings/named_selection.h"
@@ -23,46 +23,37 @@ namespace fretwise::cli {
 
 namespace {
 
-using Json = nlohmann::json;
-
 // The fields of one request: each read once by name and type; what is left
 // over is an unknown field.
 class Fields {
  public:
-  Fields(std::string_view request, const Json& fields) : request_(request), fields_(fields) {
-    if (!fields_.is_object()) Fail("expected an object of fields");
-  }
+  Fields(std::string_view request, RequestLine& line) : request_(request), line_(line) {}
 
-  std::string String(std::string_view name) {
-    const Json& value = Required(name);
-    if (!value.is_string()) Fail(std::string(name) + " must be a string");
-    return value.get<std::string>();
+  std::string_view String(std::string_view name) {
+    const RequestField& value = Required(name);
+    if (value.kind != RequestField::Kind::String) Fail(std::string(name) + " must be a string");
+    return value.text;
   }
 
   int Int(std::string_view name) {
-    const Json& value = Required(name);
-    if (!value.is_number_integer()) Fail(std::string(name) + " must be a whole number");
-    // An unsigned number past the signed ones would read as a negative one.
-    const bool fits = value.is_number_unsigned()
-                          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                          : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                value.get<std::int64_t>() <= std::numeric_limits<int>::max();
-    if (!fits) Fail(std::string(name) + " out of range: " + value.dump());
-    return value.get<int>();
+    const RequestField& value = Required(name);
+    if (value.kind != RequestField::Kind::Int) Fail(std::string(name) + " must be a whole number");
+    if (!value.fits) Fail(std::string(name) + " out of range: " + value.written);
+    return value.number;
   }
 
   // A field that may be left out: fallback then.
   std::string String(std::string_view name, const std::string& fallback) {
-    return fields_.contains(name) ? String(name) : fallback;
+    return Find(name) != nullptr ? std::string(String(name)) : fallback;
   }
-  int Int(std::string_view name, int fallback) { return fields_.contains(name) ? Int(name) : fallback; }
+  int Int(std::string_view name, int fallback) { return Find(name) != nullptr ? Int(name) : fallback; }
 
   bool Flag(std::string_view name) {
-    const auto found = fields_.find(name);
-    if (found == fields_.end()) return false;
-    used_.emplace_back(name);
-    if (!found->is_boolean()) Fail(std::string(name) + " must be true or false");
-    return found->get<bool>();
+    const RequestField* found = Find(name);
+    if (found == nullptr) return false;
+    Use(*found);
+    if (found->kind != RequestField::Kind::Bool) Fail(std::string(name) + " must be true or false");
+    return found->flag;
   }
 
   // spelling, notation and capo, as --spelling, --notation and --capo give them; left out: as the file says.
@@ -70,46 +61,57 @@ class Fields {
     NoteArgs notes;
     notes.spelling = String("spelling", "");
     notes.notation = String("notation", "");
-    if (fields_.contains("capo")) notes.capo = std::to_string(Int("capo"));
+    if (Find("capo") != nullptr) notes.capo = std::to_string(Int("capo"));
     return notes;
   }
 
   std::vector<std::string> Strings(std::string_view name) {
-    const Json& value = Required(name);
-    if (!value.is_array()) Fail(std::string(name) + " must be a list of strings");
-    std::vector<std::string> texts;
-    for (const Json& entry : value) {
-      if (!entry.is_string()) Fail(std::string(name) + " must be a list of strings");
-      texts.push_back(entry.get<std::string>());
-    }
-    return texts;
+    const RequestField& value = Required(name);
+    if (value.kind != RequestField::Kind::Strings) Fail(std::string(name) + " must be a list of strings");
+    const std::vector<std::string_view> texts = line_.Strings(value);
+    return {texts.begin(), texts.end()};
   }
 
-  // After the last field was read: the request names nothing else.
+  // After the last field was read: the request names nothing else. Of
+  // several, the first by name is the one named.
   void NothingElse() const {
-    for (const auto& [name, value] : fields_.items()) {
-      if (std::find(used_.begin(), used_.end(), name) == used_.end()) Fail("unknown field: " + QuotedName(name));
+    const RequestField* unknown = nullptr;
+    for (std::size_t i = 0; i < line_.Fields().size(); ++i) {
+      const RequestField& field = line_.Fields()[i];
+      if (!Used(i) && (unknown == nullptr || field.name < unknown->name)) unknown = &field;
     }
+    if (unknown != nullptr) Fail("unknown field: " + QuotedName(std::string(unknown->name)));
   }
 
  private:
-  const Json& Required(std::string_view name) {
-    const auto found = fields_.find(name);
-    if (found == fields_.end()) Fail("missing field: " + std::string(name));
-    used_.emplace_back(name);
+  const RequestField* Find(std::string_view name) const {
+    for (const RequestField& field : line_.Fields()) {
+      if (field.name == name) return &field;
+    }
+    return nullptr;
+  }
+
+  const RequestField& Required(std::string_view name) {
+    const RequestField* found = Find(name);
+    if (found == nullptr) Fail("missing field: " + std::string(name));
+    Use(*found);
     return *found;
   }
+
+  // Requests have a dozen fields at most; more are unknown whatever they are.
+  void Use(const RequestField& field) { used_ |= std::uint64_t{1} << std::min<std::size_t>(&field - line_.Fields().data(), 63); }
+  bool Used(std::size_t i) const { return i < 63 && (used_ & (std::uint64_t{1} << i)) != 0; }
 
   [[noreturn]] void Fail(const std::string& message) const {
     throw CliError(2, std::string(request_) + ": " + message);
   }
 
   std::string_view request_;
-  const Json& fields_;
-  std::vector<std::string> used_;
+  RequestLine& line_;
+  std::uint64_t used_ = 0;
 };
 
-std::string VoicingsLine(CliSession& session, Fields fields) {
+void VoicingsLine(CliSession& session, Fields fields, JsonText& out) {
   SelectionArgs selection;
   selection.symbol = fields.String("symbol", "");
   if (selection.symbol.empty()) {
@@ -124,21 +126,21 @@ std::string VoicingsLine(CliSession& session, Fields fields) {
   fields.NothingElse();
   const NoteOverride override(session, notes);
   const CalculatedView view = CalculateView(session, selection, strict);
-  return VoicingJson(view.result, view.strict, view.playList);
+  WriteVoicingJson(out, view.result, view.strict, view.playList);
 }
 
-std::string IdentifyLine(CliSession& session, Fields fields) {
-  const std::string tuning = fields.String("tuning");
+void IdentifyLine(CliSession& session, Fields fields, JsonText& out) {
+  const std::string_view tuning = fields.String("tuning");
   const std::vector<std::string> picks = fields.Strings("picks");
   const NoteArgs notes = fields.Notes();
   fields.NothingElse();
   const NoteOverride override(session, notes);
   // The finder looks chords up in the list as the window shows it at start.
   session.SetStrict(false);
-  return IdentifyJson(Identify(session, tuning, picks));
+  WriteIdentifyJson(out, Identify(session, tuning, picks));
 }
 
-std::string ShapesLine(CliSession& session, Fields fields) {
+void ShapesLine(CliSession& session, Fields fields, JsonText& out) {
   ShapeRequest request;
   request.symbol = fields.String("symbol", "");
   if (request.symbol.empty()) {
@@ -156,10 +158,10 @@ std::string ShapesLine(CliSession& session, Fields fields) {
   fields.NothingElse();
   const NoteOverride override(session, notes);
   request.limit = static_cast<std::size_t>(limit);
-  return ShapeJson(CalculateShapes(session, request), request.limit);
+  WriteShapeJson(out, CalculateShapes(session, request), request.limit);
 }
 
-using Request = std::string (*)(CliSession&, Fields);
+using Request = void (*)(CliSession&, Fields, JsonText&);
 
 // Every request a batch line can make, by the name of its command.
 constexpr std::array<std::pair<std::string_view, Request>, 3> kRequests{{
@@ -168,10 +170,8 @@ constexpr std::array<std::pair<std::string_view, Request>, 3> kRequests{{
     {"shapes", ShapesLine},
 }};
 
-std::string Error(std::string_view message) {
-  JsonText error;
-  error.BeginObject().Key("error").String(message).EndObject();
-  return error.Text();
+void Error(std::string& out, std::string_view message) {
+  JsonText(out).BeginObject().Key("error").String(message).EndObject();
 }
 
 std::string RequestNames() {
@@ -180,28 +180,30 @@ std::string RequestNames() {
   return names;
 }
 
-}  // namespace
-
-std::string AnswerLine(CliSession& session, std::string_view line) {
+// The answer to one line appended to out; a request that fails half way
+// leaves only its error.
+void Answer(CliSession& session, RequestLine& request, std::string_view line, std::string& out) {
+  const std::size_t start = out.size();
   try {
-    const Json parsed = Json::parse(line.begin(), line.end(), nullptr, false);
-    if (parsed.is_discarded()) return Error("not JSON");
-    if (!parsed.is_object() || parsed.size() != 1) {
-      return Error("expected an object with one request: " + RequestNames());
+    const RequestLine::Shape shape = request.Read(line);
+    if (shape == RequestLine::Shape::NotJson) return Error(out, "not JSON");
+    if (shape == RequestLine::Shape::NotOneRequest) {
+      return Error(out, "expected an object with one request: " + RequestNames());
     }
-    const auto entry = parsed.begin();
-    const std::string& name = entry.key();
-    const Json& fields = entry.value();
-    for (const auto& [known, request] : kRequests) {
-      if (known == name) return request(session, Fields(known, fields));
+    for (const auto& [known, answer] : kRequests) {
+      if (known != request.Name()) continue;
+      if (shape == RequestLine::Shape::FieldsNotObject) {
+        return Error(out, std::string(known) + ": expected an object of fields");
+      }
+      JsonText json(out);
+      return answer(session, Fields(known, request), json);
     }
-    return Error("unknown request: " + QuotedName(name) + " (" + RequestNames() + ")");
+    return Error(out, "unknown request: " + QuotedName(request.Name()) + " (" + RequestNames() + ")");
   } catch (const std::exception& e) {
-    return Error(e.what());
+    out.resize(start);
+    Error(out, e.what());
   }
 }
-
-namespace {
 
 // Longer request lines are refused unread, so that one line cannot take
 // memory without bound.
@@ -229,25 +231,48 @@ bool NextLine(std::istream& in, std::string& line, bool& tooLong) {
   }
 }
 
+// Answers gathered before one write: about twenty views.
+constexpr std::size_t kOutputBuffer = std::size_t{1} << 16;
+
 }  // namespace
 
+std::string AnswerLine(CliSession& session, std::string_view line) {
+  RequestLine request;
+  std::string answer;
+  Answer(session, request, line, answer);
+  return answer;
+}
+
 void RunBatch(CliSession& session, std::istream& in, std::ostream& out) {
+  RequestLine request;
   std::string line;
+  std::string answers;
+  answers.reserve(kOutputBuffer + kOutputBuffer / 4);
   bool tooLong = false;
   for (std::size_t number = 1; NextLine(in, line, tooLong); ++number) {
-    std::string answer;
-    try {
-      if (tooLong) {
-        answer = Error("line " + std::to_string(number) + " is longer than 1 MiB: not read");
-      } else {
+    if (tooLong) {
+      Error(answers, "line " + std::to_string(number) + " is longer than 1 MiB: not read");
+    } else {
+      // One look at the settings file serves the whole line.
+      const PrivateProfile::ReadScope oneLook(session.Ctx().Profile);
+      try {
         session.Refresh();
-        answer = AnswerLine(session, line);
+        Answer(session, request, line, answers);
+      } catch (const std::exception& e) {
+        Error(answers, e.what());
       }
-    } catch (const std::exception& e) {
-      answer = Error(e.what());
     }
-    out << answer << '\n' << std::flush;
+    answers.push_back('\n');
+    // Written when the next line is not there yet, so that a script waiting
+    // for this answer gets it, and otherwise in large pieces.
+    if (answers.size() >= kOutputBuffer || in.rdbuf()->in_avail() <= 0) {
+      out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
+      out.flush();
+      answers.clear();
+    }
   }
+  out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
+  out.flush();
 }
 
 }  // namespace fretwise::cli

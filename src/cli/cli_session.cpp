@@ -112,7 +112,9 @@ std::string CliSession::KeyNamed(std::string_view given) const {
   const NoteNotation notation = NotationOf(ctx_);
   const std::optional<NoteReading> key = ReadNote(given, notation);
   if (!key || !IsKeyName(key->spelled)) {
-    throw CliError(2, "unknown key: " + QuotedName(given) + " (keys: " + NotationKeyNames(notation) + ")");
+    // English says what it always said; another notation names the keys it reads.
+    const std::string keys = notation == NoteNotation::English ? "" : " (keys: " + NotationKeyNames(notation) + ")";
+    throw CliError(2, "unknown key: " + QuotedName(given) + keys);
   }
   return key->spelled;
 }

@@ -73,7 +73,7 @@ class CliSession {
 
   // The key --key names, in the notation in use or in English, as the key
   // list holds it ("H" under German is "B"); throws CliError(2, "unknown key:
-  // ...") listing the keys as the notation writes them.
+  // ..."), under a notation other than English listing the keys as it writes them.
   std::string KeyNamed(std::string_view given) const;
   // The tuning by exact name, with its root-string list (SelectTuningByName);
   // throws its failure.

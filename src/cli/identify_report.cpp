@@ -76,11 +76,22 @@ Identification Identify(CliSession& session, std::string_view tuning, const std:
 }
 
 std::string IdentifyJson(const Identification& identification, int indent) {
+  JsonText json(1024, indent);
+  WriteIdentifyJson(json, identification);
+  return json.Text();
+}
+
+void WriteIdentifyJson(JsonText& json, const Identification& identification) {
   const FinderPicks& picks = identification.picks;
   const FinderResult& result = identification.result;
   const TNote notes;
-  JsonText json(1024, indent);
-  json.BeginObject().Key("result").String(result.text).Key("intervals").BeginArray();
+  const NoteNotation notation = identification.notation;
+  const bool written = notation != NoteNotation::English;
+  json.BeginObject().Key("result").String(result.text);
+  if (written) {
+    json.Key("notation").String(NotationName(notation)).Key("result_written").String(identification.writtenResult);
+  }
+  json.Key("intervals").BeginArray();
   for (const IntervalCode v : picks.Intervals()) {
     if (v < 0) break;
     json.String(notes.IntervalName(v));
@@ -92,17 +103,19 @@ std::string IdentifyJson(const Identification& identification, int indent) {
     json.BeginObject().Key("string").Int(s).Key("fret").Int(pick->position);
     json.Key("interval").String(PickLabelOf(picks, s, true).text);
     json.Key("note").String(PickLabelOf(picks, s, false, identification.spelling).text);
+    if (written) json.Key("note_written").String(PickLabelOf(picks, s, false, identification.spelling, notation).text);
     json.EndObject();
   }
   json.EndArray().Key("names").BeginArray();
   for (const ChordReading& reading : identification.readings.names) {
-    json.BeginObject().Key("name").String(reading.name).Key("root").String(reading.root);
+    json.BeginObject().Key("name").String(reading.name);
+    if (written) json.Key("name_written").String(WrittenChordName(reading, notation));
+    json.Key("root").String(reading.root);
     json.Key("chord").String(reading.chord).Key("bass").String(reading.bass).Key("omitted").BeginArray();
     for (const IntervalCode code : reading.omitted) json.String(notes.IntervalName(code));
     json.EndArray().EndObject();
   }
   json.EndArray().EndObject();
-  return json.Text();
 }
 
 }  // namespace fretwise::cli

@@ -10,6 +10,7 @@
 namespace fretwise::cli {
 
 class CliSession;
+class JsonText;
 
 // The chord finder after a series of clicks, and its result line.
 struct Identification {
@@ -31,5 +32,7 @@ Identification Identify(CliSession& session, std::string_view tuning, const std:
 // The object of identify --json, on one line or indented by indent spaces a
 // level (see JsonText).
 std::string IdentifyJson(const Identification& identification, int indent = -1);
+// The same object written on json.
+void WriteIdentifyJson(JsonText& json, const Identification& identification);
 
 }  // namespace fretwise::cli

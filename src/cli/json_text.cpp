@@ -1,77 +1,52 @@
 #include "cli/json_text.h"
 
 #include <algorithm>
-#include <array>
-#include <cassert>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
 namespace fretwise::cli {
 
-namespace {
-
-// Bytes the library writes as they are, whatever surrounds them.
-constexpr std::array<bool, 256> kPlain = [] {
-  std::array<bool, 256> table{};
-  for (int c = 0x20; c < 0x7F; ++c) table[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
-  return table;
-}();
-
-}  // namespace
-
-JsonText& JsonText::Key(std::string_view name) {
-  Separate();
-  Quoted(name);
-  text_ += indent_ >= 0 ? ": " : ":";
-  afterKey_ = true;
-  return *this;
+JsonText::JsonText(std::string& out, int indent) : text_(&out), indent_(indent) {
+  at_ = end_ = out.data() + out.size();
 }
 
-JsonText& JsonText::String(std::string_view text) {
-  Separate();
-  Quoted(text);
-  return *this;
+JsonText::JsonText(std::size_t room, int indent) : text_(&own_), indent_(indent) {
+  own_.reserve(room);
+  at_ = end_ = own_.data();
 }
 
 JsonText& JsonText::Int(std::int64_t value) {
   Separate();
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  text_.append(digits, end);
-  return *this;
-}
-
-JsonText& JsonText::Open(char bracket) {
-  Separate();
-  text_ += bracket;
-  ++depth_;
-  assert(depth_ < 64);
-  written_ &= ~(std::uint64_t{1} << depth_);
-  return *this;
-}
-
-JsonText& JsonText::Close(char bracket) {
-  // An empty object or array stays on its line, as the library writes it.
-  if (indent_ >= 0 && (written_ & (std::uint64_t{1} << depth_)) != 0) NewLine(depth_ - 1);
-  text_ += bracket;
-  --depth_;
+  Room(24);
+  at_ = std::to_chars(at_, end_, value).ptr;
   return *this;
 }
 
 void JsonText::NewLine(int depth) {
-  text_ += '\n';
-  text_.append(static_cast<std::size_t>(depth * indent_), ' ');
+  Put('\n');
+  const auto spaces = static_cast<std::size_t>(depth * indent_);
+  Room(spaces);
+  at_ = std::fill_n(at_, spaces, ' ');
 }
 
-void JsonText::Quoted(std::string_view text) {
-  if (std::all_of(text.begin(), text.end(), [](char c) { return kPlain[static_cast<unsigned char>(c)]; })) {
-    text_ += '"';
-    text_ += text;
-    text_ += '"';
-    return;
-  }
+void JsonText::Escaped(std::string_view text) {
   // Escapes and byte checks are the library's own, so the two never differ.
-  text_ += nlohmann::ordered_json(std::string(text)).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  Put(nlohmann::ordered_json(std::string(text)).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+void JsonText::Grow(std::size_t bytes) {
+  const std::size_t used = static_cast<std::size_t>(at_ - text_->data());
+  // std::string grows its capacity by doubling; the room asked for is what
+  // gets zeroed.
+  text_->resize(used + std::max<std::size_t>(bytes, 4096));
+  at_ = text_->data() + used;
+  end_ = text_->data() + text_->size();
+}
+
+void JsonText::Trim() {
+  const std::size_t used = static_cast<std::size_t>(at_ - text_->data());
+  text_->resize(used);
+  at_ = end_ = text_->data() + used;
 }
 
 }  // namespace fretwise::cli

@@ -74,9 +74,20 @@ std::string ShapeText(const ShapeResult& result, std::size_t limit) {
 }
 
 std::string ShapeJson(const ShapeResult& result, std::size_t limit) {
-  TNote names;
   JsonText json(1024);
-  json.BeginObject().Key("key").String(result.KeyText).Key("chord").String(result.ChordName);
+  WriteShapeJson(json, result, limit);
+  return json.Text();
+}
+
+void WriteShapeJson(JsonText& json, const ShapeResult& result, std::size_t limit) {
+  TNote names;
+  const bool written = result.Notation != NoteNotation::English;
+  json.BeginObject().Key("key").String(result.KeyText);
+  if (written) {
+    json.Key("notation").String(NotationName(result.Notation));
+    json.Key("key_written").String(WriteNote(result.KeyText, result.Notation));
+  }
+  json.Key("chord").String(result.ChordName);
   json.Key("structure").String(result.StructureText).Key("tuning").String(result.TuningName);
   json.Key("shapes").BeginArray();
   for (std::size_t i = 0; i < Shown(result, limit); ++i) {
@@ -105,7 +116,19 @@ std::string ShapeJson(const ShapeResult& result, std::size_t limit) {
         json.StringOrNull(ShapeNoteName(result, shape.notes[s], shape.intervals[s]));
       }
     }
-    json.EndArray().Key("intervals").BeginArray();
+    json.EndArray();
+    if (written) {
+      json.Key("notes_written").BeginArray();
+      for (std::size_t s = 0; s < shape.frets.size(); ++s) {
+        if (shape.frets[s] < 0) {
+          json.Null();
+        } else {
+          json.StringOrNull(ShapeNoteName(result, shape.notes[s], shape.intervals[s], result.Notation));
+        }
+      }
+      json.EndArray();
+    }
+    json.Key("intervals").BeginArray();
     for (std::size_t s = 0; s < shape.frets.size(); ++s) {
       if (shape.frets[s] < 0) {
         json.Null();
@@ -126,7 +149,6 @@ std::string ShapeJson(const ShapeResult& result, std::size_t limit) {
     json.EndObject();
   }
   json.EndArray().Key("truncated").Bool(result.Truncated).EndObject();
-  return json.Text();
 }
 
 }  // namespace fretwise::cli

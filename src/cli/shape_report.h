@@ -9,6 +9,7 @@
 namespace fretwise::cli {
 
 class CliSession;
+class JsonText;
 
 // A shapes request as the command line and a batch line name it.
 struct ShapeRequest {
@@ -34,5 +35,7 @@ std::string ShapeText(const ShapeResult& result, std::size_t limit);
 // One JSON object: key, chord, structure, tuning and the shapes, each with its
 // per-string arrays in the order of the tuning definition.
 std::string ShapeJson(const ShapeResult& result, std::size_t limit);
+// The same object written on json.
+void WriteShapeJson(JsonText& json, const ShapeResult& result, std::size_t limit);
 
 }  // namespace fretwise::cli

@@ -68,6 +68,26 @@ class BatchProcess {
     }
   }
 
+  // Writes every line at once, ends the input and reads every answer; input
+  // must fit the pipe (64 KiB), as nothing is read until it is written.
+  std::string AskAll(std::string_view input) {
+    for (std::string_view rest = input; !rest.empty();) {
+      const ssize_t put = ::write(toChild_, rest.data(), rest.size());
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) break;
+      rest.remove_prefix(static_cast<std::size_t>(put));
+    }
+    CloseInput();
+    std::string answers;
+    char buffer[4096];
+    for (;;) {
+      const ssize_t got = ::read(fromChild_, buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return answers;
+      answers.append(buffer, static_cast<std::size_t>(got));
+    }
+  }
+
   // Ends the input and waits: the exit status, -1 when killed.
   int Finish() {
     CloseInput();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -175,6 +177,83 @@ TEST(Batch, ExtraArgumentsAreAUsageError) {
   const auto run = fretwise::testing::RunProgram({FRETWISE_CLI, "--ini", kViews, "batch", "more"});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
+}
+
+}  // namespace
+
+namespace {
+
+// Request lines of every kind, and the answers they got when the batch still
+// parsed each line into a document and built each answer as one: the answers
+// must stay byte for byte those. A deliberate change of the answers records
+// them again:
+//   fretwise-cli --ini view_worked_examples.ini batch <batch_requests.jsonl >batch_answers.jsonl
+const std::string kRequests = std::string(FRETWISE_FIXTURES) + "/batch_requests.jsonl";
+const std::string kAnswers = std::string(FRETWISE_FIXTURES) + "/batch_answers.jsonl";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string::size_type start = 0;
+  for (auto end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start)) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+// The same request with the first letter of every text written as an escape,
+// which only the JSON library reads.
+std::string Escaped(const std::string& line) {
+  std::string escaped;
+  bool inText = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (inText && c == '\\') return {};
+    if (inText && line[i - 1] == '"' && std::isalpha(static_cast<unsigned char>(c))) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\u%04x", c);
+      escaped += code;
+    } else {
+      escaped += c;
+    }
+    if (c == '"') inText = !inText;
+  }
+  return escaped;
+}
+
+TEST(Batch, AnswersStayByteForByteTheRecordedOnes) {
+  const std::string requests = fretwise::testing::ReadText(kRequests);
+  const std::vector<std::string> answers = Lines(fretwise::testing::ReadText(kAnswers));
+  const std::vector<std::string> lines = Lines(requests);
+  ASSERT_EQ(lines.size(), answers.size());
+  {
+    BatchProcess batch(FRETWISE_CLI, kViews);
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(batch.Ask(lines[i]), answers[i]) << lines[i];
+    EXPECT_EQ(batch.Finish(), 0);
+  }
+  // All at once: the answers gathered before they are written are the same.
+  BatchProcess batch(FRETWISE_CLI, kViews);
+  EXPECT_EQ(Lines(batch.AskAll(requests)), answers);
+  EXPECT_EQ(batch.Finish(), 0);
+}
+
+TEST(Batch, ALineReadInPlaceAndThroughTheLibraryGetsOneAnswer) {
+  const std::vector<std::string> lines = Lines(fretwise::testing::ReadText(kRequests));
+  BatchProcess batch(FRETWISE_CLI, kViews);
+  int compared = 0;
+  for (const std::string& line : lines) {
+    const std::string escaped = Escaped(line);
+    if (escaped.empty() || escaped == line) continue;
+    SCOPED_TRACE(line);
+    const std::string answer = batch.Ask(line);
+    EXPECT_EQ(batch.Ask(escaped), answer);
+    // And every answer is what the library itself writes for its tree.
+    const auto tree = nlohmann::ordered_json::parse(answer, nullptr, false);
+    ASSERT_FALSE(tree.is_discarded()) << answer;
+    EXPECT_EQ(tree.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace), answer);
+    ++compared;
+  }
+  EXPECT_GT(compared, 40);
+  EXPECT_EQ(batch.Finish(), 0);
 }
 
 }  // namespace

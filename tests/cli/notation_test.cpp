@@ -66,10 +66,13 @@ TEST_F(NotationOption, TheSettingsFileChoosesItAndTheOptionOverridesItForOneComm
   const CliRun english = Cli(ini, std::string("voicings --key Bb --chord maj7 --notation Dutch") + kView);
   ASSERT_EQ(english.exitCode, 0) << english.err;
   EXPECT_EQ(Lines(english.out)[2], "For key Bes: Bes D F A ");
-  // Under English, H is no key and the error lists the keys it would read.
-  const CliRun h = Cli(ini, std::string("voicings --key H --chord maj7 --notation English") + kView);
+  // A name of no system is refused; the error lists the keys as the notation writes them.
+  const CliRun h = Cli(ini, std::string("voicings --key H --chord maj7 --notation Solfege") + kView);
   EXPECT_EQ(h.exitCode, 2);
-  EXPECT_EQ(h.err, "fretwise-cli: unknown key: H (keys: C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B)\n");
+  EXPECT_EQ(h.err,
+            "fretwise-cli: unknown key: H (keys: Do Do# Reb Re Re# Mib Mi Fa Fa# Solb Sol Sol# Lab La La# Sib Si)\n");
+  const CliRun plain = Cli(ini, std::string("voicings --key H --chord maj7 --notation English") + kView);
+  EXPECT_EQ(plain.err, "fretwise-cli: unknown key: H\n");
   const CliRun bad = Cli(ini, std::string("voicings --key C --chord maj7 --notation Latin") + kView);
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_THAT(bad.err, ::testing::HasSubstr("unknown notation: Latin"));
@@ -129,8 +132,38 @@ TEST_F(NotationOption, JsonKeepsTheEnglishNames) {
   EXPECT_EQ(json["header"][0], "* Fretboard view for: Bb maj7");
   EXPECT_EQ(json["play_list"], nlohmann::json({"Bb4", "D5", "F5", "A5"}));
   const nlohmann::json plain = nlohmann::json::parse(english.out);
-  for (const char* field : {"header", "blocks", "play_list"}) EXPECT_EQ(json[field], plain[field]) << field;
+  for (const char* field : {"header", "play_list"}) EXPECT_EQ(json[field], plain[field]) << field;
+  for (std::size_t b = 0; b < plain["blocks"].size(); ++b) {
+    EXPECT_EQ(json["blocks"][b]["title"], plain["blocks"][b]["title"]);
+    for (std::size_t t = 0; t < plain["blocks"][b]["strings"].size(); ++t) {
+      EXPECT_EQ(json["blocks"][b]["strings"][t]["label"], plain["blocks"][b]["strings"][t]["label"]);
+    }
+  }
   EXPECT_EQ(Cli(ini, view + " --notation English").out, english.out);
+  // What a person reads follows in fields of the notation's own.
+  EXPECT_EQ(json["notation"], "German");
+  EXPECT_EQ(json["header_written"][0], "* Fretboard view for: B maj7");
+  EXPECT_EQ(json["header_written"][3], "Tuning = Standard (E2 A2 D3 G3 H3 E4)");
+  EXPECT_EQ(json["blocks"][0]["strings"][1]["label_written"], "[ 2]H3:   ");
+  EXPECT_EQ(json["play_list_written"], nlohmann::json({"B4", "D5", "F5", "A5"}));
+
+  const nlohmann::json shapes =
+      nlohmann::json::parse(Cli(ini, "shapes --key Fis --chord m7 --tuning Standard --limit 1 --json --notation Dutch").out);
+  EXPECT_EQ(shapes["key"], "F#");
+  EXPECT_EQ(shapes["key_written"], "Fis");
+  EXPECT_EQ(shapes["shapes"][0]["notes"][0], "F#2");
+  EXPECT_EQ(shapes["shapes"][0]["notes_written"][0], "Fis2");
+
+  const nlohmann::json found =
+      nlohmann::json::parse(Cli(ini, "identify --json --notation German --tuning Standard 5:2 4:4 3:4 2:4").out);
+  EXPECT_EQ(found["chord"], "Bmaj");
+  EXPECT_EQ(found["result_written"], "Intervals: 1 3 5 (Hmaj)");
+  EXPECT_EQ(found["labels"][1]["note"], "B");
+  EXPECT_EQ(found["labels"][1]["note_written"], "H");
+  EXPECT_EQ(found["names"][0]["name"], "B");
+  EXPECT_EQ(found["names"][0]["name_written"], "H");
+  const std::string plainFound = Cli(ini, "identify --json --tuning Standard 5:2 4:4 3:4 2:4").out;
+  EXPECT_EQ(plainFound.find("_written"), std::string::npos);
 }
 
 }  // namespace
