@@ -186,9 +186,13 @@ std::string WriteNote(std::string_view spelled, NoteNotation notation) {
 std::vector<NoteReading> NoteReadings(std::string_view text, NoteNotation notation, bool ignoreCase) {
   std::vector<NoteReading> readings;
   if (notation == NoteNotation::German || notation == NoteNotation::GermanIsEs) {
-    std::vector<WrittenName> german = CachedNames(NoteNotation::German);
-    const std::vector<WrittenName>& isEs = CachedNames(NoteNotation::GermanIsEs);
-    german.insert(german.end(), isEs.begin(), isEs.end());
+    // Both write B flat as B and B as H, so a German reader may use either's signs.
+    static const std::vector<WrittenName> german = [] {
+      std::vector<WrittenName> names = NamesOf(NoteNotation::German);
+      const std::vector<WrittenName> isEs = NamesOf(NoteNotation::GermanIsEs);
+      names.insert(names.end(), isEs.begin(), isEs.end());
+      return names;
+    }();
     AddReadings(readings, text, german, ignoreCase);
   } else if (notation != NoteNotation::English && notation != NoteNotation::Auto) {
     AddReadings(readings, text, CachedNames(notation), ignoreCase);
