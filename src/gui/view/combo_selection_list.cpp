@@ -95,7 +95,9 @@ void ComboSelectionList::SelectTypedText() {
   const QString typed = combo_->lineEdit()->text();
   // The completer has already put the entry the typed text begins with into
   // the field; text without one is what the user kept after deleting it.
-  const int index = FindTypedInBox(*combo_, typed, false);
+  int index = FindTypedInBox(*combo_, typed, false);
+  // An entry shown otherwise is still found by its own text (an English key under another notation).
+  if (index < 0 && shown_) index = FindTyped(*this, TextBytes(typed), false);
   combo_->setCurrentIndex(index);
   // The entry's full text, or what was typed when no entry begins with it.
   combo_->setEditText(index >= 0 ? combo_->itemText(index) : typed);

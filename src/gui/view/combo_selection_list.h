@@ -44,7 +44,8 @@ class ComboSelectionList : public SelectionList {
   QComboBox* Combo() const { return combo_; }
 
   // How an entry's bytes are shown (the keys in the notation in use); set
-  // again, every entry is shown anew. Unset: as DisplayText shows them.
+  // again, every entry is shown anew. Unset: as DisplayText shows them. Typed
+  // text selects the entry shown so, else the one whose own text it is.
   using ShownText = std::function<QString(std::string_view)>;
   void ShowEntriesAs(ShownText shown);
 

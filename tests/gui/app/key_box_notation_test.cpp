@@ -61,7 +61,7 @@ TEST(GuiKeyBoxNotation, UnderGermanOffersHAndTakesBAsBFlat) {
   EXPECT_NE(f->IniBytes().find("LastKey=Bb\n"), std::string::npos);
 }
 
-TEST(GuiKeyBoxNotation, SolfegeWritesTheTuningLineAndStringLabels) {
+TEST(GuiKeyBoxNotation, SolfegeWritesTheTuningLineAndLabelsAndTakesEnglishKeysToo) {
   auto f = StartedWith("Notation=Solfege\n");
   f->Trigger(CM_CALCULATE);
   f->Settle();
@@ -70,6 +70,18 @@ TEST(GuiKeyBoxNotation, SolfegeWritesTheTuningLineAndStringLabels) {
   EXPECT_EQ(HeaderLines(result, false)[3], "Tuning = Standard (Mi2 La2 Re3 Sol3 Si3 Mi4)");
   EXPECT_EQ(RowLabel(result, 6, 2), "[ 2]Si3:   ");
   EXPECT_EQ(f->Items(ID_KEYCOMBO).first(), "Do");
+  // The English name of a key selects it too, shown in the notation.
+  QLineEdit& edit = *f->Combo(ID_KEYCOMBO).lineEdit();
+  for (const char* typed : {"Sol", "G"}) {
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClicks(&edit, QString::fromLatin1(typed));
+    QTest::keyClick(&edit, Qt::Key_Return);
+    f->Settle();
+    EXPECT_EQ(f->Selected(ID_KEYCOMBO), "Sol") << typed;
+    EXPECT_EQ(f->Ctx().Calculation.Selection.Key, "G") << typed;
+  }
 }
 
 }  // namespace
