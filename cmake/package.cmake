@@ -19,9 +19,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The built-in synth sounds only with a General MIDI soundfont, and a Wayland
-# desktop wants Qt's Wayland plugin; both work without, so neither is a must.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont | fluid-soundfont-gm, qt6-wayland")
+# The built-in synth sounds only with a General MIDI soundfont, a Wayland
+# desktop wants Qt's Wayland plugin, and Qt's standard buttons and dialogs
+# speak the window's language with Qt's own catalogues; all work without, so
+# none is a must.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "timgm6mb-soundfont | fluid-soundfont-gm, qt6-wayland, qt6-translations-l10n")
 string(SUBSTRING "${FRETWISE_RELEASE_DATE}" 0 4 CPACK_FRETWISE_RELEASE_YEAR)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb_staging.cmake)
 include(CPack)

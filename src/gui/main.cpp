@@ -11,6 +11,7 @@
 #include "core/settings/settings_location.h"
 #include "gui/app/chord_app.h"
 #include "gui/app/chord_frame.h"
+#include "gui/app/window_language.h"
 #include "gui/print/pdf_export.h"
 #include "gui/view/chord_client.h"
 
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
     return pdfExport.Run(parser, iniFile, iniGiven || location.found);
   }
 
+  // The command line above stays English; the window speaks the desktop's language.
+  fretwise::gui::LoadWindowLanguage(*qapp);
   // Only the configuration folder is made for a first start.
   const bool inConfigFolder = !iniGiven && !location.found && location.file == location.configFile;
   fretwise::gui::TChordApp app(iniFile, inConfigFolder);

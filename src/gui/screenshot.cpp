@@ -25,6 +25,7 @@
 #include "gui/app/chord_app.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
+#include "gui/app/window_language.h"
 
 namespace {
 
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.dark) UseDarkTheme();
+  // In the desktop's language, as a user sees it: the texts and the notes of the starter catalogue.
+  fretwise::gui::LoadWindowLanguage(qapp);
   QTemporaryDir scratch;
   if (!scratch.isValid()) return 1;
   // The picture shows a first start, whatever layout the user's own runs left.

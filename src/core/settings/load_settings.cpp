@@ -30,14 +30,15 @@ void LoadSettings(const PrivateProfile& profile, TSettings& s, Canvas& measure, 
     s.LineHeight = static_cast<std::int16_t>(metrics.height + metrics.externalLeading);
     s.CharWidth = static_cast<std::int16_t>(metrics.averageCharWidth);
   } else if (messages != nullptr) {
-    messages->Show("Font Error", "", MessageIcon::None);
+    messages->Show(Translated("Options", "Font Error"), "", MessageIcon::None);
   }
 
   // A value replaced is said as the option dialogs say what they adjust; the
   // others only read as their default (check reports them).
   if (messages == nullptr) return;
+  const std::string caption = Translated("Options", kGeneralOptionsCaption.data());
   for (const ParameterProblem& problem : problems) {
-    if (problem.said == Said::AtStart) messages->Show(problem.message, kGeneralOptionsCaption, MessageIcon::None);
+    if (problem.said == Said::AtStart) messages->Show(problem.message, caption, MessageIcon::None);
   }
 }
 

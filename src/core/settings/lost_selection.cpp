@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/platform/selection_list.h"
+#include "core/platform/translation.h"
 
 namespace fretwise {
 
@@ -21,8 +22,12 @@ std::vector<LostSelection> SelectFirstWhereLost(const Selection& lists, const Se
 std::string LostSelectionText(const std::vector<LostSelection>& lost) {
   std::string text;
   for (const LostSelection& row : lost) {
-    text += text.empty() ? "Rescan: " : "; ";
-    text += row.list + " " + row.lost + " is no longer in the file; " + row.chosen + " selected";
+    const bool chord = row.list == "chord";
+    const std::string said =
+        chord
+            ? FillArgs(Translated("Rescan", "chord %1 is no longer in the file; %2 selected"), {row.lost, row.chosen})
+            : FillArgs(Translated("Rescan", "tuning %1 is no longer in the file; %2 selected"), {row.lost, row.chosen});
+    text += text.empty() ? FillArgs(Translated("Rescan", "Rescan: %1"), {said}) : "; " + said;
   }
   return text;
 }

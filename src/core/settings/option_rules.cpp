@@ -70,7 +70,10 @@ SettingWrites GeneralOptionsWrites(const TSettings& settings) {
 
 void CheckSpacingsForOptions(TSettings& settings, MessageBoxes* messages) {
   auto tell = [messages](std::string_view text) {
-    if (messages != nullptr) messages->Show(text, kGeneralOptionsCaption, MessageIcon::None);
+    if (messages != nullptr) {
+      messages->Show(Translated("Options", text.data()), Translated("Options", kGeneralOptionsCaption.data()),
+                     MessageIcon::None);
+    }
   };
   const int fretMinimum = 3 * settings.CharWidth + 2;
   if (fretMinimum > settings.FretSpacing) {

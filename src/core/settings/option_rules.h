@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/platform/canvas.h"
+#include "core/platform/translation.h"
 #include "core/settings/parameter_table.h"
 #include "core/settings/settings.h"
 #include "core/settings/text_capacities.h"
@@ -81,9 +82,10 @@ void StoreGeneralOptions(TSettings& settings, const FieldTexts& text, bool inter
 // PageTop, PageLeft, FretSpacing, StringSpacing, CFIntervals, CFChord, PrefEditor, Spelling, Notation.
 SettingWrites GeneralOptionsWrites(const TSettings& settings);
 
-inline constexpr std::string_view kGeneralOptionsCaption = "General Options";
-inline constexpr std::string_view kFretSpacingMessage = "FretSpacing too small, adjusted";
-inline constexpr std::string_view kStringSpacingMessage = "StringSpacing too small, adjusted";
+inline constexpr std::string_view kGeneralOptionsCaption = FRETWISE_TR_NOOP("Options", "General Options");
+inline constexpr std::string_view kFretSpacingMessage = FRETWISE_TR_NOOP("Options", "FretSpacing too small, adjusted");
+inline constexpr std::string_view kStringSpacingMessage =
+    FRETWISE_TR_NOOP("Options", "StringSpacing too small, adjusted");
 
 // After the general options dialog, confirmed or not: a fret spacing below
 // 3 x CharWidth + 2 and a string spacing below LineHeight are raised to those

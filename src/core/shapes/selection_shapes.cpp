@@ -1,6 +1,7 @@
 #include "core/shapes/selection_shapes.h"
 
 #include "core/model/note.h"
+#include "core/platform/translation.h"
 #include "core/settings/private_profile.h"
 #include "core/settings/text_capacities.h"
 #include "core/settings/tuning_definitions.h"
@@ -11,8 +12,10 @@
 namespace fretwise {
 
 std::string ShapeSheetTitle(const ShapeResult& result) {
-  return "Shapes of " + WriteNote(result.KeyText, result.Notation) + " " + result.ChordName + " on " + result.TuningName +
-         (result.Capo > 0 ? ", capo " + std::to_string(result.Capo) : std::string());
+  const std::string chord = WriteNote(result.KeyText, result.Notation) + " " + result.ChordName;
+  if (result.Capo == 0) return FillArgs(Translated("Shapes", "Shapes of %1 on %2"), {chord, result.TuningName});
+  return FillArgs(Translated("Shapes", "Shapes of %1 on %2, capo %3"),
+                  {chord, result.TuningName, std::to_string(result.Capo)});
 }
 
 std::optional<ShapeResult> SearchShapesOf(const PrivateProfile& profile, const SearchSettings& with,

@@ -7,6 +7,7 @@
 #include "core/model/note.h"
 #include "core/platform/canvas.h"
 #include "core/platform/mirrored_canvas.h"
+#include "core/platform/translation.h"
 #include "core/settings/settings.h"
 
 namespace fretwise {
@@ -74,7 +75,9 @@ std::string ChordChart(const Shape& shape) {
   return chart;
 }
 
-std::string NoShapeText(int maxFret) { return "No playable shape within " + std::to_string(maxFret) + " frets"; }
+std::string NoShapeText(int maxFret) {
+  return Translated("Shapes", "No playable shape within %n frets", nullptr, maxFret);
+}
 
 int DiagramRows(const std::vector<Shape>& shapes) {
   int rows = kMinRows;

@@ -6,6 +6,7 @@
 #include "core/model/tokens.h"
 #include "core/model/voicing.h"
 #include "core/notation/notation.h"
+#include "core/platform/translation.h"
 #include "core/spelling/spelling.h"
 
 namespace fretwise {
@@ -47,22 +48,25 @@ std::string WrittenOpenNotes(std::string_view notes, NoteNotation notation) {
 std::array<std::string, 4> HeaderLines(const VoicingResult& result, bool strict, NoteNotation notation) {
   std::array<std::string, 4> lines;
   const std::string key = WriteNote(result.KeyText, notation);
-  lines[0].append("* Fretboard view for: ").append(key).append(" ").append(result.ChordName);
-  if (strict) lines[0] += " (strict)";
-  lines[1].append("Interval structure: ").append(result.StructureText);
-  lines[2].append("For key ").append(key).append(": ");
-  for (const std::string& name : ChordToneNames(result)) lines[2] += WriteNote(name, notation) + ' ';
+  const std::string chord = key + " " + std::string(result.ChordName.View());
+  lines[0] = strict ? FillArgs(Translated("View", "* Fretboard view for: %1 (strict)"), {chord})
+                    : FillArgs(Translated("View", "* Fretboard view for: %1"), {chord});
+  lines[1] = FillArgs(Translated("View", "Interval structure: %1"), {result.StructureText});
+  std::string tones;
+  for (const std::string& name : ChordToneNames(result)) tones += WriteNote(name, notation) + ' ';
+  lines[2] = FillArgs(Translated("View", "For key %1: %2"), {key, tones});
   const int capo = result.Fretboard.Capo();
   if (capo == 0) {
-    lines[3].append("Tuning = ").append(result.TuningName).append(" (");
-    lines[3].append(WrittenOpenNotes(OpenNotesText(result.TuningText), notation)).append(")");
+    lines[3] = FillArgs(Translated("View", "Tuning = %1 (%2)"),
+                        {result.TuningName, WrittenOpenNotes(OpenNotesText(result.TuningText), notation)});
   } else {
-    lines[3].append("Tuning = ").append(result.TuningName).append(", capo ").append(std::to_string(capo)).append(" (");
+    std::string open;
     for (int s = result.StringCount(); s >= 1; --s) {
-      lines[3] += WriteNote(OpenNoteName(result.Fretboard, s, result.Spelling), notation);
-      if (s > 1) lines[3] += ' ';
+      open += WriteNote(OpenNoteName(result.Fretboard, s, result.Spelling), notation);
+      if (s > 1) open += ' ';
     }
-    lines[3] += ")";
+    lines[3] =
+        FillArgs(Translated("View", "Tuning = %1, capo %2 (%3)"), {result.TuningName, std::to_string(capo), open});
   }
   return lines;
 }
@@ -97,8 +101,8 @@ std::vector<std::string> PlayListNames(const VoicingResult& result, const NoteLi
 int LastShownRootString(const VoicingResult& result) { return result.StringCount() - result.RootStringCount + 1; }
 
 std::string BlockTitle(const VoicingResult& result, int rootString, NoteNotation notation) {
-  return "Root/bass note on string " + std::to_string(rootString) + " (" +
-         WriteNote(OpenNoteName(result.Fretboard, rootString, result.Spelling), notation) + ")";
+  return FillArgs(Translated("View", "Root/bass note on string %1 (%2)"),
+                  {std::to_string(rootString), WriteNote(OpenNoteName(result.Fretboard, rootString, result.Spelling), notation)});
 }
 
 std::string RowLabel(const VoicingResult& result, int rootString, int t, NoteNotation notation) {

@@ -12,14 +12,14 @@ namespace fretwise::gui {
 QStringList AboutDialog::Lines() {
   return {
       QStringLiteral("Fretwise"),
-      QStringLiteral("Chord voicings for fretted instruments"),
-      QStringLiteral("of 4 to 12 strings, on Qt 6"),
-      QStringLiteral("Version %1").arg(QStringLiteral(FRETWISE_VERSION)),
+      tr("Chord voicings for fretted instruments"),
+      tr("of 4 to 12 strings, on Qt 6"),
+      tr("Version %1").arg(QStringLiteral(FRETWISE_VERSION)),
   };
 }
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("About Fretwise ..."));
+  setWindowTitle(tr("About Fretwise ..."));
   setModal(true);
 
   auto* icon = new QLabel(this);

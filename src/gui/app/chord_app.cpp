@@ -1,5 +1,6 @@
 #include "gui/app/chord_app.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLocale>
 #include <QStatusBar>
@@ -70,9 +71,10 @@ void TChordApp::Start() {
   if (!ctx_.Profile.InMemory()) {
     // A file that is there but cannot be used is left exactly as it is.
     if (auto problem = SettingsFileProblem(ctx_.Profile.Path())) {
-      firstStart = {QStringLiteral("%1 %2: the built-in starter catalogue is in use and nothing is saved.")
-                        .arg(PathText(ctx_.Profile.Path()), DisplayText(*problem)),
-                    false};
+      firstStart = {
+          QCoreApplication::translate("Start", "%1 %2: the built-in starter catalogue is in use and nothing is saved.")
+              .arg(PathText(ctx_.Profile.Path()), DisplayText(*problem)),
+          false};
     } else {
       // A start may write nothing; what killed writes left goes all the same.
       RemoveStaleTemporaries(ctx_.Profile.Path());

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -39,33 +40,55 @@ struct CommandEntry {
 
 // The event table: every command the frame answers, by the frame or its parts.
 constexpr std::array<CommandEntry, 27> kCommands{{
-    {CM_CALCULATE, [](TChordFrame& f) { f.CmCalculate(); }, "&Calculate Voicing", ":/icons/calculate.svg", false},
-    {CM_STRICT, [](TChordFrame& f) { f.CmStrict(); }, "STRICT", ":/icons/strict.svg", true},
-    {CM_EXIT, [](TChordFrame& f) { f.CmExit(); }, "E&xit", nullptr, false},
-    {CM_MIDIPLAY, [](TChordFrame& f) { f.Midi().CmMidiPlay(); }, "MIDI play", ":/icons/midi_play.svg", true},
-    {CM_DISPLAYFONT, [](TChordFrame& f) { f.CmDisplayFont(); }, "&Display Font ...", nullptr, false},
-    {CM_ABOUT, [](TChordFrame& f) { f.CmAbout(); }, "&About Fretwise ...", nullptr, false},
-    {CM_MIDISETUP, [](TChordFrame& f) { f.CmMidiSetup(); }, "&MIDI Setup ...", nullptr, false},
-    {CM_ARPEGGIO, [](TChordFrame& f) { f.Midi().CmArpeggio(); }, "MIDI arpeggio", ":/icons/arpeggio.svg", true},
-    {CM_GENERALOPTIONS, [](TChordFrame& f) { f.CmGeneralOptions(); }, "&General Options", nullptr, false},
-    {CM_INTERVALCOLORS, [](TChordFrame& f) { f.CmIntervalColors(); }, "&Interval colors ...", nullptr, false},
-    {CM_FRETCOLOR, [](TChordFrame& f) { f.CmFretColor(); }, "&Fret color", nullptr, false},
-    {CM_STRINGCOLOR, [](TChordFrame& f) { f.CmStringColor(); }, "&String color", nullptr, false},
-    {CM_CHORDFINDER, [](TChordFrame& f) { f.Finder().CmChordFinder(); }, "Chord &finder ...", nullptr, true},
-    {CM_EDITINI, [](TChordFrame& f) { f.CmEditIni(); }, "&Edit INI file ...", nullptr, false},
-    {CM_RESCAN, [](TChordFrame& f) { f.CmRescan(); }, "&Rescan INI file", nullptr, false},
-    {CM_SHAPES, [](TChordFrame& f) { f.Shapes().CmShapes(); }, "S&hapes", nullptr, true},
-    {CM_SHAPEFINGERS, [](TChordFrame& f) { f.Shapes().CmShapeFingers(); }, "Finger &numbers in shapes", nullptr, true},
-    {CM_LEFTHANDED, [](TChordFrame& f) { f.CmLeftHanded(); }, "&Left-handed", nullptr, true},
-    {CM_COLUMNSAUTO, [](TChordFrame& f) { f.CmColumnsAuto(); }, "&Auto", nullptr, true},
-    {CM_COLUMNSONE, [](TChordFrame& f) { f.CmColumnsOne(); }, "&One", nullptr, true},
-    {CM_PRINT, [](TChordFrame& f) { f.Printing().CmPrint(); }, "&Print", ":/icons/print.svg", false},
-    {CM_PRINTPREVIEW, [](TChordFrame& f) { f.Printing().CmPrintPreview(); }, "Print pre&view", nullptr, false},
-    {CM_PRINTERSETUP, [](TChordFrame& f) { f.Printing().CmPrinterSetup(); }, "Printer Set&up", nullptr, false},
-    {CM_EXPORT, [](TChordFrame& f) { f.Printing().CmExport(); }, "Expor&t ...", nullptr, false},
-    {CM_COPY, [](TChordFrame& f) { f.CmCopy(); }, "&Copy", nullptr, false},
-    {CM_SHORTCUTS, [](TChordFrame& f) { f.CmShortcuts(); }, "&Keyboard shortcuts", nullptr, false},
-    {CM_SETTINGSFILE, [](TChordFrame& f) { f.CmSettingsFile(); }, "&Settings file", nullptr, false},
+    {CM_CALCULATE, [](TChordFrame& f) { f.CmCalculate(); }, QT_TRANSLATE_NOOP("Commands", "&Calculate Voicing"),
+     ":/icons/calculate.svg", false},
+    {CM_STRICT, [](TChordFrame& f) { f.CmStrict(); }, QT_TRANSLATE_NOOP("Commands", "STRICT"), ":/icons/strict.svg",
+     true},
+    {CM_EXIT, [](TChordFrame& f) { f.CmExit(); }, QT_TRANSLATE_NOOP("Commands", "E&xit"), nullptr, false},
+    {CM_MIDIPLAY, [](TChordFrame& f) { f.Midi().CmMidiPlay(); }, QT_TRANSLATE_NOOP("Commands", "MIDI play"),
+     ":/icons/midi_play.svg", true},
+    {CM_DISPLAYFONT, [](TChordFrame& f) { f.CmDisplayFont(); }, QT_TRANSLATE_NOOP("Commands", "&Display Font ..."),
+     nullptr, false},
+    {CM_ABOUT, [](TChordFrame& f) { f.CmAbout(); }, QT_TRANSLATE_NOOP("Commands", "&About Fretwise ..."), nullptr,
+     false},
+    {CM_MIDISETUP, [](TChordFrame& f) { f.CmMidiSetup(); }, QT_TRANSLATE_NOOP("Commands", "&MIDI Setup ..."), nullptr,
+     false},
+    {CM_ARPEGGIO, [](TChordFrame& f) { f.Midi().CmArpeggio(); }, QT_TRANSLATE_NOOP("Commands", "MIDI arpeggio"),
+     ":/icons/arpeggio.svg", true},
+    {CM_GENERALOPTIONS, [](TChordFrame& f) { f.CmGeneralOptions(); }, QT_TRANSLATE_NOOP("Commands", "&General Options"),
+     nullptr, false},
+    {CM_INTERVALCOLORS, [](TChordFrame& f) { f.CmIntervalColors(); },
+     QT_TRANSLATE_NOOP("Commands", "&Interval colors ..."), nullptr, false},
+    {CM_FRETCOLOR, [](TChordFrame& f) { f.CmFretColor(); }, QT_TRANSLATE_NOOP("Commands", "&Fret color"), nullptr,
+     false},
+    {CM_STRINGCOLOR, [](TChordFrame& f) { f.CmStringColor(); }, QT_TRANSLATE_NOOP("Commands", "&String color"), nullptr,
+     false},
+    {CM_CHORDFINDER, [](TChordFrame& f) { f.Finder().CmChordFinder(); },
+     QT_TRANSLATE_NOOP("Commands", "Chord &finder ..."), nullptr, true},
+    {CM_EDITINI, [](TChordFrame& f) { f.CmEditIni(); }, QT_TRANSLATE_NOOP("Commands", "&Edit INI file ..."), nullptr,
+     false},
+    {CM_RESCAN, [](TChordFrame& f) { f.CmRescan(); }, QT_TRANSLATE_NOOP("Commands", "&Rescan INI file"), nullptr,
+     false},
+    {CM_SHAPES, [](TChordFrame& f) { f.Shapes().CmShapes(); }, QT_TRANSLATE_NOOP("Commands", "S&hapes"), nullptr, true},
+    {CM_SHAPEFINGERS, [](TChordFrame& f) { f.Shapes().CmShapeFingers(); },
+     QT_TRANSLATE_NOOP("Commands", "Finger &numbers in shapes"), nullptr, true},
+    {CM_LEFTHANDED, [](TChordFrame& f) { f.CmLeftHanded(); }, QT_TRANSLATE_NOOP("Commands", "&Left-handed"), nullptr,
+     true},
+    {CM_COLUMNSAUTO, [](TChordFrame& f) { f.CmColumnsAuto(); }, QT_TRANSLATE_NOOP("Commands", "&Auto"), nullptr, true},
+    {CM_COLUMNSONE, [](TChordFrame& f) { f.CmColumnsOne(); }, QT_TRANSLATE_NOOP("Commands", "&One"), nullptr, true},
+    {CM_PRINT, [](TChordFrame& f) { f.Printing().CmPrint(); }, QT_TRANSLATE_NOOP("Commands", "&Print"),
+     ":/icons/print.svg", false},
+    {CM_PRINTPREVIEW, [](TChordFrame& f) { f.Printing().CmPrintPreview(); },
+     QT_TRANSLATE_NOOP("Commands", "Print pre&view"), nullptr, false},
+    {CM_PRINTERSETUP, [](TChordFrame& f) { f.Printing().CmPrinterSetup(); },
+     QT_TRANSLATE_NOOP("Commands", "Printer Set&up"), nullptr, false},
+    {CM_EXPORT, [](TChordFrame& f) { f.Printing().CmExport(); }, QT_TRANSLATE_NOOP("Commands", "Expor&t ..."), nullptr,
+     false},
+    {CM_COPY, [](TChordFrame& f) { f.CmCopy(); }, QT_TRANSLATE_NOOP("Commands", "&Copy"), nullptr, false},
+    {CM_SHORTCUTS, [](TChordFrame& f) { f.CmShortcuts(); }, QT_TRANSLATE_NOOP("Commands", "&Keyboard shortcuts"),
+     nullptr, false},
+    {CM_SETTINGSFILE, [](TChordFrame& f) { f.CmSettingsFile(); }, QT_TRANSLATE_NOOP("Commands", "&Settings file"),
+     nullptr, false},
 }};
 
 }  // namespace
@@ -105,7 +128,7 @@ Context& TChordFrame::Ctx() const { return app_.Ctx(); }
 
 void TChordFrame::CreateActions() {
   for (const CommandEntry& entry : kCommands) {
-    auto* action = new QAction(QString::fromLatin1(entry.text), this);
+    auto* action = new QAction(QCoreApplication::translate("Commands", entry.text), this);
     action->setData(entry.id);
     action->setCheckable(entry.checkable);
     const QString hint = CommandHint(entry.id);
@@ -122,9 +145,9 @@ void TChordFrame::CreateActions() {
     actions_.emplace(entry.id, action);
   }
   // The button's name alone does not say what it changes.
-  Action(CM_STRICT)->setToolTip(QStringLiteral(
-      "STRICT on/off: list only chords that hold the root (1), and mark a chord tone only at the "
-      "octave its structure places it, not in every octave"));
+  Action(CM_STRICT)->setToolTip(
+      tr("STRICT on/off: list only chords that hold the root (1), and mark a chord tone only at the "
+         "octave its structure places it, not in every octave"));
 }
 
 QAction* TChordFrame::Action(int id) const {
@@ -198,7 +221,7 @@ void TChordFrame::CloseDropDowns(std::initializer_list<int> boxes) {
 bool TChordFrame::WriteSetting(std::string_view section, std::string_view key, std::string_view value) {
   if (Ctx().Profile.WriteString(section, key, value)) return true;
   const QString file = QFileInfo(QString::fromStdString(Ctx().Profile.Path().string())).fileName();
-  ShowStatus(QStringLiteral("Settings could not be saved to %1.").arg(file));
+  ShowStatus(tr("Settings could not be saved to %1.").arg(file));
   return false;
 }
 

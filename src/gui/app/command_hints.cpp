@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <array>
 #include <utility>
 
@@ -9,24 +10,24 @@ namespace {
 
 // The string table: one hint per command id.
 constexpr std::array<std::pair<int, const char*>, 11> kHints{{
-    {CM_CALCULATE, "Calculate Voicings"},
-    {CM_STRICT, "STRICT Mode on/off"},
-    {CM_EXIT, "Exit Program"},
-    {CM_MIDIPLAY, "Set MidiPlay on/off"},
-    {CM_ABOUT, "Nice to know"},
-    {CM_ARPEGGIO, "Set MIDI Arpeggio on/off"},
-    {CM_PRINT, "Print voicings"},
-    {CM_PRINTPREVIEW, "Preview the printed voicings"},
-    {CM_PRINTERSETUP, "Setup printer"},
-    {CM_EXPORT, "Export the printed pages to PDF, SVG or PNG"},
-    {CM_COPY, "Copy the view as an image"},
+    {CM_CALCULATE, QT_TRANSLATE_NOOP("Commands", "Calculate Voicings")},
+    {CM_STRICT, QT_TRANSLATE_NOOP("Commands", "STRICT Mode on/off")},
+    {CM_EXIT, QT_TRANSLATE_NOOP("Commands", "Exit Program")},
+    {CM_MIDIPLAY, QT_TRANSLATE_NOOP("Commands", "Set MidiPlay on/off")},
+    {CM_ABOUT, QT_TRANSLATE_NOOP("Commands", "Nice to know")},
+    {CM_ARPEGGIO, QT_TRANSLATE_NOOP("Commands", "Set MIDI Arpeggio on/off")},
+    {CM_PRINT, QT_TRANSLATE_NOOP("Commands", "Print voicings")},
+    {CM_PRINTPREVIEW, QT_TRANSLATE_NOOP("Commands", "Preview the printed voicings")},
+    {CM_PRINTERSETUP, QT_TRANSLATE_NOOP("Commands", "Setup printer")},
+    {CM_EXPORT, QT_TRANSLATE_NOOP("Commands", "Export the printed pages to PDF, SVG or PNG")},
+    {CM_COPY, QT_TRANSLATE_NOOP("Commands", "Copy the view as an image")},
 }};
 
 }  // namespace
 
 QString CommandHint(int id) {
   for (const auto& [hintId, text] : kHints) {
-    if (hintId == id) return QString::fromLatin1(text);
+    if (hintId == id) return QCoreApplication::translate("Commands", text);
   }
   return {};
 }

@@ -1,5 +1,6 @@
 #include "gui/app/first_start.h"
 
+#include <QCoreApplication>
 #include <system_error>
 
 #include "core/files/atomic_file.h"
@@ -18,12 +19,15 @@ FirstStart EnsureSettingsFile(const std::filesystem::path& file, bool makeFolder
   AtomicFile out(file);
   const bool written = out.Write(StarterCatalogue()) && out.Commit();
   if (!written) {
-    return {QStringLiteral("Settings cannot be saved: %1 could not be written. The built-in starter "
-                           "catalogue is in use.")
+    return {QCoreApplication::translate("Start",
+                                        "Settings cannot be saved: %1 could not be written. The built-in starter "
+                                        "catalogue is in use.")
                 .arg(path),
             false};
   }
-  return {QStringLiteral("%1 was not found: the starter catalogue has been written to it.").arg(path), true};
+  return {
+      QCoreApplication::translate("Start", "%1 was not found: the starter catalogue has been written to it.").arg(path),
+      true};
 }
 
 }  // namespace fretwise::gui

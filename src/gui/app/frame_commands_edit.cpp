@@ -23,7 +23,7 @@ void TChordFrame::CmCopy() {
     client_->PaintOn(painter);
   }
   QApplication::clipboard()->setImage(image);
-  ShowStatus(QStringLiteral("The view has been copied as an image."));
+  ShowStatus(tr("The view has been copied as an image."));
 }
 
 }  // namespace fretwise::gui

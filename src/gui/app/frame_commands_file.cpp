@@ -32,7 +32,7 @@ void TChordFrame::CmSettingsFile() {
 
 namespace {
 
-constexpr const char* kEditCaption = "Edit INI file";
+constexpr const char* kEditCaption = QT_TRANSLATE_NOOP("fretwise::gui::TChordFrame", "Edit INI file");
 // An editor or handler that ends with an error this soon did not open the
 // file; a later end is the user closing it.
 constexpr std::chrono::seconds kStartWatch(10);
@@ -49,14 +49,14 @@ void TChordFrame::CmEditIni() {
   // through a shell, so nothing in it can become another command.
   QStringList arguments = QProcess::splitCommand(editor);
   if (arguments.isEmpty()) {
-    OpenWithDesktop(absolute, QStringLiteral("No editor is set (PrefEditor)"));
+    OpenWithDesktop(absolute, tr("No editor is set (PrefEditor)"));
     return;
   }
   const QString program = arguments.takeFirst();
   arguments << file;
   // The default (NOTEPAD.EXE) is not found here: the desktop's text editor then.
   StartWatched(program, arguments, kStartWatch, this, [this, absolute, editor](const QString& failure) {
-    OpenWithDesktop(absolute, QStringLiteral("The editor \"%1\" %2").arg(editor, failure));
+    OpenWithDesktop(absolute, tr("The editor \"%1\" %2").arg(editor, failure));
   });
 }
 
@@ -67,10 +67,12 @@ void TChordFrame::OpenWithDesktop(const QString& file, const QString& editorFail
   StartWatched(QString::fromLatin1(kDesktopHandler), {file}, kStartWatch, this,
                [this, name, file, editorFailure](const QString& failure) {
                  const QString text =
-                     QStringLiteral("No editor could be started for %1. %2, and the desktop's handler (%3) %4. "
-                                    "Open the file by hand: %5")
+                     tr("No editor could be started for %1. %2, and the desktop's handler (%3) %4. "
+                        "Open the file by hand: %5")
                          .arg(name, editorFailure, QString::fromLatin1(kDesktopHandler), failure, file);
-                 if (Ctx().Messages) Ctx().Messages->Show(TextBytes(text), kEditCaption, MessageIcon::Stop);
+                 if (Ctx().Messages) {
+                   Ctx().Messages->Show(TextBytes(text), TextBytes(tr(kEditCaption)), MessageIcon::Stop);
+                 }
                });
 }
 
@@ -83,8 +85,8 @@ void TChordFrame::CmRescan() {
   if (!profile.InMemory()) {
     QFile file(PathText(profile.Path()));
     if (!file.open(QIODevice::ReadOnly)) {
-      ShowStatus(QStringLiteral("Rescan: %1 cannot be read; the lists are kept as they were.")
-                     .arg(QFileInfo(file.fileName()).fileName()));
+      ShowStatus(
+          tr("Rescan: %1 cannot be read; the lists are kept as they were.").arg(QFileInfo(file.fileName()).fileName()));
       return;
     }
   }
@@ -98,12 +100,13 @@ void TChordFrame::CmRescan() {
   // What was lost of the selection first: it changed what the window shows.
   const QString said = lost.empty() ? QString() : DisplayText(lost) + QStringLiteral(". ");
   if (result.rejected == 0) {
-    ShowStatus(said.isEmpty() ? QStringLiteral("Rescan: all entries loaded.") : said.trimmed());
+    ShowStatus(said.isEmpty() ? tr("Rescan: all entries loaded.") : said.trimmed());
     return;
   }
-  const QString count = result.rejected == 1 ? QStringLiteral("1 entry was rejected")
-                                             : QStringLiteral("%1 entries were rejected").arg(result.rejected);
-  ShowStatus(said + QStringLiteral("Rescan: %1; the last: %2.").arg(count, DisplayText(result.lastMessage)));
+  // English takes its singular from a text of its own: no English catalogue is loaded.
+  const QString count =
+      result.rejected == 1 ? tr("1 entry was rejected") : tr("%n entries were rejected", nullptr, result.rejected);
+  ShowStatus(said + tr("Rescan: %1; the last: %2.").arg(count, DisplayText(result.lastMessage)));
 }
 
 }  // namespace fretwise::gui

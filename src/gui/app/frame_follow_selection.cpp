@@ -41,8 +41,8 @@ void TChordFrame::ShowStale() {
   const Context& ctx = Ctx();
   const bool follows = ctx.Settings.FollowSelection != 0;
   const bool changed = ctx.Run.Calculated && ReadSelection(ctx.Lists) != ctx.Calculation.Selection;
-  staleNote_->setText(ctx.Run.Calculated ? QStringLiteral("Selection changed: press Calculate (F5)")
-                                         : QStringLiteral("Nothing calculated yet: press Calculate (F5)"));
+  staleNote_->setText(ctx.Run.Calculated ? tr("Selection changed: press Calculate (F5)")
+                                         : tr("Nothing calculated yet: press Calculate (F5)"));
   staleNote_->setVisible(!follows && (changed || !ctx.Run.Calculated));
 }
 

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,40 +42,40 @@ constexpr std::array<ShortcutRow, 10> kShortcuts{{
 
 // Menu "COMMANDS"; the item texts are the actions' own. Titles carry their mnemonics (Alt+F: File).
 constexpr std::array<MenuRow, 34> kMenu{{
-    {"&File", nullptr, CM_CALCULATE},
-    {"&File", nullptr, 0},
-    {"&File", nullptr, CM_PRINT},
-    {"&File", nullptr, CM_PRINTPREVIEW},
-    {"&File", nullptr, CM_PRINTERSETUP},
-    {"&File", nullptr, CM_EXPORT},
-    {"&File", nullptr, 0},
-    {"&File", nullptr, CM_EXIT},
-    {"&Edit", nullptr, CM_COPY},
-    {"&View", nullptr, CM_SHAPES},
-    {"&View", nullptr, CM_SHAPEFINGERS},
-    {"&View", nullptr, CM_LEFTHANDED},
-    {"&View", "&Columns", CM_COLUMNSAUTO},
-    {"&View", "&Columns", CM_COLUMNSONE},
-    {"&View", nullptr, 0},
-    {"&View", nullptr, CM_STRICT},
-    {"&Play", nullptr, CM_MIDIPLAY},
-    {"&Play", nullptr, CM_ARPEGGIO},
-    {"&Options", nullptr, CM_GENERALOPTIONS},
-    {"&Options", nullptr, 0},
-    {"&Options", "C&olors", CM_INTERVALCOLORS},
-    {"&Options", "C&olors", CM_FRETCOLOR},
-    {"&Options", "C&olors", CM_STRINGCOLOR},
-    {"&Options", nullptr, 0},
-    {"&Options", nullptr, CM_DISPLAYFONT},
-    {"&Options", nullptr, CM_MIDISETUP},
-    {"&Options", nullptr, 0},
-    {"&Options", nullptr, CM_EDITINI},
-    {"&Options", nullptr, CM_RESCAN},
-    {"&Misc", nullptr, CM_CHORDFINDER},
-    {"&Help", nullptr, CM_SHORTCUTS},
-    {"&Help", nullptr, CM_SETTINGSFILE},
-    {"&Help", nullptr, 0},
-    {"&Help", nullptr, CM_ABOUT},
+    {QT_TRANSLATE_NOOP("Menu", "&File"), nullptr, CM_CALCULATE},
+    {QT_TRANSLATE_NOOP("Menu", "&File"), nullptr, 0},
+    {QT_TRANSLATE_NOOP("Menu", "&File"), nullptr, CM_PRINT},
+    {QT_TRANSLATE_NOOP("Menu", "&File"), nullptr, CM_PRINTPREVIEW},
+    {QT_TRANSLATE_NOOP("Menu", "&File"), nullptr, CM_PRINTERSETUP},
+    {QT_TRANSLATE_NOOP("Menu", "&File"), nullptr, CM_EXPORT},
+    {QT_TRANSLATE_NOOP("Menu", "&File"), nullptr, 0},
+    {QT_TRANSLATE_NOOP("Menu", "&File"), nullptr, CM_EXIT},
+    {QT_TRANSLATE_NOOP("Menu", "&Edit"), nullptr, CM_COPY},
+    {QT_TRANSLATE_NOOP("Menu", "&View"), nullptr, CM_SHAPES},
+    {QT_TRANSLATE_NOOP("Menu", "&View"), nullptr, CM_SHAPEFINGERS},
+    {QT_TRANSLATE_NOOP("Menu", "&View"), nullptr, CM_LEFTHANDED},
+    {QT_TRANSLATE_NOOP("Menu", "&View"), QT_TRANSLATE_NOOP("Menu", "&Columns"), CM_COLUMNSAUTO},
+    {QT_TRANSLATE_NOOP("Menu", "&View"), QT_TRANSLATE_NOOP("Menu", "&Columns"), CM_COLUMNSONE},
+    {QT_TRANSLATE_NOOP("Menu", "&View"), nullptr, 0},
+    {QT_TRANSLATE_NOOP("Menu", "&View"), nullptr, CM_STRICT},
+    {QT_TRANSLATE_NOOP("Menu", "&Play"), nullptr, CM_MIDIPLAY},
+    {QT_TRANSLATE_NOOP("Menu", "&Play"), nullptr, CM_ARPEGGIO},
+    {QT_TRANSLATE_NOOP("Menu", "&Options"), nullptr, CM_GENERALOPTIONS},
+    {QT_TRANSLATE_NOOP("Menu", "&Options"), nullptr, 0},
+    {QT_TRANSLATE_NOOP("Menu", "&Options"), QT_TRANSLATE_NOOP("Menu", "C&olors"), CM_INTERVALCOLORS},
+    {QT_TRANSLATE_NOOP("Menu", "&Options"), QT_TRANSLATE_NOOP("Menu", "C&olors"), CM_FRETCOLOR},
+    {QT_TRANSLATE_NOOP("Menu", "&Options"), QT_TRANSLATE_NOOP("Menu", "C&olors"), CM_STRINGCOLOR},
+    {QT_TRANSLATE_NOOP("Menu", "&Options"), nullptr, 0},
+    {QT_TRANSLATE_NOOP("Menu", "&Options"), nullptr, CM_DISPLAYFONT},
+    {QT_TRANSLATE_NOOP("Menu", "&Options"), nullptr, CM_MIDISETUP},
+    {QT_TRANSLATE_NOOP("Menu", "&Options"), nullptr, 0},
+    {QT_TRANSLATE_NOOP("Menu", "&Options"), nullptr, CM_EDITINI},
+    {QT_TRANSLATE_NOOP("Menu", "&Options"), nullptr, CM_RESCAN},
+    {QT_TRANSLATE_NOOP("Menu", "&Misc"), nullptr, CM_CHORDFINDER},
+    {QT_TRANSLATE_NOOP("Menu", "&Help"), nullptr, CM_SHORTCUTS},
+    {QT_TRANSLATE_NOOP("Menu", "&Help"), nullptr, CM_SETTINGSFILE},
+    {QT_TRANSLATE_NOOP("Menu", "&Help"), nullptr, 0},
+    {QT_TRANSLATE_NOOP("Menu", "&Help"), nullptr, CM_ABOUT},
 }};
 
 // Keys that belong to no menu item, for Help > Keyboard shortcuts.
@@ -83,16 +84,25 @@ struct KeyRow {
   const char* what;
 };
 constexpr std::array<KeyRow, 10> kOtherKeys{{
-    {"Return", "in a toolbar box: take the entry typed and calculate"},
-    {"Tab", "the next toolbar box"},
-    {"Escape", "in the chord finder: close it"},
-    {"Arrows, Home, End", "in the shapes panel: the diagram to the side, above, below, first or last"},
-    {"Space, Return", "in the shapes panel: play the marked diagram"},
-    {"Arrows", "in the fretboard view: the chord tone along the string, or on the string above or below"},
-    {"Page Up, Page Down", "in the fretboard view: the previous or next block"},
-    {"Space", "in the fretboard view: sound the tone under the cursor"},
-    {"Arrows, Space", "in the chord finder: move over strings and frets, pick there"},
-    {"Delete, Menu, Shift+F10", "in the chord finder: clear the string; open its menu"},
+    {QT_TRANSLATE_NOOP("Keys", "Return"),
+     QT_TRANSLATE_NOOP("Menu", "in a toolbar box: take the entry typed and calculate")},
+    {QT_TRANSLATE_NOOP("Keys", "Tab"), QT_TRANSLATE_NOOP("Menu", "the next toolbar box")},
+    {QT_TRANSLATE_NOOP("Keys", "Escape"), QT_TRANSLATE_NOOP("Menu", "in the chord finder: close it")},
+    {QT_TRANSLATE_NOOP("Keys", "Arrows, Home, End"),
+     QT_TRANSLATE_NOOP("Menu", "in the shapes panel: the diagram to the side, above, below, first or last")},
+    {QT_TRANSLATE_NOOP("Keys", "Space, Return"),
+     QT_TRANSLATE_NOOP("Menu", "in the shapes panel: play the marked diagram")},
+    {QT_TRANSLATE_NOOP("Keys", "Arrows"),
+     QT_TRANSLATE_NOOP("Menu",
+                       "in the fretboard view: the chord tone along the string, or on the string above or below")},
+    {QT_TRANSLATE_NOOP("Keys", "Page Up, Page Down"),
+     QT_TRANSLATE_NOOP("Menu", "in the fretboard view: the previous or next block")},
+    {QT_TRANSLATE_NOOP("Keys", "Space"),
+     QT_TRANSLATE_NOOP("Menu", "in the fretboard view: sound the tone under the cursor")},
+    {QT_TRANSLATE_NOOP("Keys", "Arrows, Space"),
+     QT_TRANSLATE_NOOP("Menu", "in the chord finder: move over strings and frets, pick there")},
+    {QT_TRANSLATE_NOOP("Keys", "Delete, Menu, Shift+F10"),
+     QT_TRANSLATE_NOOP("Menu", "in the chord finder: clear the string; open its menu")},
 }};
 
 }  // namespace
@@ -103,7 +113,9 @@ void TChordFrame::CmShortcuts() {
     rows.append({QKeySequence(QString::fromLatin1(row.keys)).toString(QKeySequence::NativeText),
                  Action(row.id)->text().remove(QLatin1Char('&')).remove(QStringLiteral(" ..."))});
   }
-  for (const KeyRow& row : kOtherKeys) rows.append({QString::fromLatin1(row.keys), QString::fromLatin1(row.what)});
+  for (const KeyRow& row : kOtherKeys) {
+    rows.append({QCoreApplication::translate("Keys", row.keys), QCoreApplication::translate("Menu", row.what)});
+  }
   ShortcutsDialog dialog(this, rows);
   dialog.exec();
 }
@@ -127,7 +139,7 @@ void TChordFrame::BuildMenu() {
   QMenu* menu = nullptr;
   QMenu* submenu = nullptr;
   for (const MenuRow& row : kMenu) {
-    const QString menuTitle = QString::fromLatin1(row.menu);
+    const QString menuTitle = QCoreApplication::translate("Menu", row.menu);
     if (!menu || menu->title() != menuTitle) {
       menu = bar->addMenu(menuTitle);
       submenu = nullptr;
@@ -136,8 +148,9 @@ void TChordFrame::BuildMenu() {
     }
     QMenu* target = menu;
     if (row.submenu) {
-      if (!submenu || submenu->title() != QString::fromLatin1(row.submenu)) {
-        submenu = menu->addMenu(QString::fromLatin1(row.submenu));
+      const QString submenuTitle = QCoreApplication::translate("Menu", row.submenu);
+      if (!submenu || submenu->title() != submenuTitle) {
+        submenu = menu->addMenu(submenuTitle);
         connect(submenu, &QMenu::aboutToShow, this, [this] { CloseDropDowns(); });
       }
       target = submenu;

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,19 +50,19 @@ QString ComboAccessibleName(int id) {
     int id;
     const char* name;
   };
-  constexpr Named kNames[] = {{ID_KEYCOMBO, "Key"},
-                              {ID_CHORDCOMBO, "Chord"},
-                              {ID_FRETCOMBO, "Fret distance"},
-                              {ID_ROOTSTRINGCOMBO, "Root strings"},
-                              {ID_TUNINGCOMBO, "Tuning"}};
+  constexpr Named kNames[] = {{ID_KEYCOMBO, QT_TRANSLATE_NOOP("Toolbar", "Key")},
+                              {ID_CHORDCOMBO, QT_TRANSLATE_NOOP("Toolbar", "Chord")},
+                              {ID_FRETCOMBO, QT_TRANSLATE_NOOP("Toolbar", "Fret distance")},
+                              {ID_ROOTSTRINGCOMBO, QT_TRANSLATE_NOOP("Toolbar", "Root strings")},
+                              {ID_TUNINGCOMBO, QT_TRANSLATE_NOOP("Toolbar", "Tuning")}};
   for (const Named& named : kNames) {
-    if (named.id == id) return QString::fromLatin1(named.name);
+    if (named.id == id) return QCoreApplication::translate("Toolbar", named.name);
   }
   return {};
 }
 
 QLabel* TextGadget(const char* text, QWidget* parent) {
-  auto* label = new QLabel(QString::fromLatin1(text), parent);
+  auto* label = new QLabel(QCoreApplication::translate("Toolbar", text), parent);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   label->setContentsMargins(2, 0, 2, 0);
   return label;
@@ -115,11 +116,16 @@ QString ComboName(int id) {
 // What each box holds, for its tooltip and its label's.
 QString ComboTip(int id) {
   switch (id) {
-    case ID_KEYCOMBO: return QStringLiteral("Key: the root note of the chord; type it or pick it");
-    case ID_CHORDCOMBO: return QStringLiteral("Chord: a chord type of [Chords] in the settings file");
-    case ID_FRETCOMBO: return QStringLiteral("FD, fret window: frets each side of the root");
-    case ID_ROOTSTRINGCOMBO: return QStringLiteral("RS, root strings: how many bass strings get a block");
-    case ID_TUNINGCOMBO: return QStringLiteral("Tuning: a tuning of [Tunings] in the settings file");
+    case ID_KEYCOMBO:
+      return QCoreApplication::translate("Toolbar", "Key: the root note of the chord; type it or pick it");
+    case ID_CHORDCOMBO:
+      return QCoreApplication::translate("Toolbar", "Chord: a chord type of [Chords] in the settings file");
+    case ID_FRETCOMBO:
+      return QCoreApplication::translate("Toolbar", "FD, fret window: frets each side of the root");
+    case ID_ROOTSTRINGCOMBO:
+      return QCoreApplication::translate("Toolbar", "RS, root strings: how many bass strings get a block");
+    case ID_TUNINGCOMBO:
+      return QCoreApplication::translate("Toolbar", "Tuning: a tuning of [Tunings] in the settings file");
     default: return {};
   }
 }
@@ -159,7 +165,7 @@ QComboBox* TChordFrame::AddCombo(int id, int width, int textLength, bool sorted,
 }
 
 void TChordFrame::BuildToolbar(bool sortChords, bool sortTunings) {
-  toolbar_ = new QToolBar(QStringLiteral("Toolbar"), this);
+  toolbar_ = new QToolBar(QCoreApplication::translate("Toolbar", "Toolbar"), this);
   toolbar_->setObjectName(QStringLiteral("toolbar"));
   // Made after the toolbar, as a child of the window: it outlives every box that holds it.
   completerPlaceholder_ = new QCompleter(this);
@@ -184,11 +190,11 @@ void TChordFrame::BuildToolbar(bool sortChords, bool sortTunings) {
   toolbar_->addAction(Action(CM_MIDIPLAY));
   toolbar_->addAction(Action(CM_ARPEGGIO));
   toolbar_->addSeparator();
-  AddCombo(ID_FRETCOMBO, 4 * w, kShortEditCapacity, false, fretList_, "FD:");
+  AddCombo(ID_FRETCOMBO, 4 * w, kShortEditCapacity, false, fretList_, QT_TRANSLATE_NOOP("Toolbar", "FD:"));
   toolbar_->addSeparator();
-  AddCombo(ID_ROOTSTRINGCOMBO, 4 * w, kShortEditCapacity, false, rootStringList_, "RS:");
+  AddCombo(ID_ROOTSTRINGCOMBO, 4 * w, kShortEditCapacity, false, rootStringList_, QT_TRANSLATE_NOOP("Toolbar", "RS:"));
   toolbar_->addSeparator();
-  AddCombo(ID_TUNINGCOMBO, 8 * w, kNameEditCapacity, sortTunings, tuningList_, "Tune.:");
+  AddCombo(ID_TUNINGCOMBO, 8 * w, kNameEditCapacity, sortTunings, tuningList_, QT_TRANSLATE_NOOP("Toolbar", "Tune.:"));
   auto* capoBox = new CapoSpinBox(toolbar_);
   capoBox_ = capoBox;
   // The spin box takes the number before its edit field reports Return.
@@ -196,9 +202,10 @@ void TChordFrame::BuildToolbar(bool sortChords, bool sortTunings) {
   capoBox_->setObjectName(QStringLiteral("capoBox"));
   const AcceptedRange capo = *ParameterKeyOf(&TSettings::Capo).range;
   capoBox_->setRange(capo.low, capo.high);
-  capoBox_->setToolTip(QStringLiteral("Capo: the fret the capo sits at; frets count from it"));
-  capoBox_->setAccessibleName(QStringLiteral("Capo"));
-  toolbar_->addAction(new ToolbarItem(LabelledBox("Capo:", capoBox_, toolbar_), toolbar_));
+  capoBox_->setToolTip(QCoreApplication::translate("Toolbar", "Capo: the fret the capo sits at; frets count from it"));
+  capoBox_->setAccessibleName(QCoreApplication::translate("Toolbar", "Capo"));
+  toolbar_->addAction(
+      new ToolbarItem(LabelledBox(QT_TRANSLATE_NOOP("Toolbar", "Capo:"), capoBox_, toolbar_), toolbar_));
   connect(capoBox_, &QSpinBox::valueChanged, this, &TChordFrame::CapoChanged);
   toolbar_->addSeparator();
   toolbar_->addAction(Action(CM_CALCULATE));

@@ -22,7 +22,7 @@ QDialogButtonBox* CloseButton(QDialog& dialog) {
 
 ShortcutsDialog::ShortcutsDialog(QWidget* parent, const QList<QPair<QString, QString>>& rows) : QDialog(parent) {
   setObjectName(QStringLiteral("shortcutsDialog"));
-  setWindowTitle(QStringLiteral("Keyboard shortcuts"));
+  setWindowTitle(tr("Keyboard shortcuts"));
   setModal(true);
   auto* grid = new QGridLayout;
   int row = 0;
@@ -39,20 +39,19 @@ ShortcutsDialog::ShortcutsDialog(QWidget* parent, const QList<QPair<QString, QSt
 
 SettingsFileDialog::SettingsFileDialog(QWidget* parent, const QString& absolutePath, bool exists) : QDialog(parent) {
   setObjectName(QStringLiteral("settingsFileDialog"));
-  setWindowTitle(QStringLiteral("Settings file"));
+  setWindowTitle(tr("Settings file"));
   setModal(true);
-  auto* where = new QLabel(
-      (exists ? QStringLiteral("The chords, the tunings and the settings are read from:")
-              : QStringLiteral("The settings file could not be made; the built-in catalogue is in use. Its place:")),
-      this);
+  auto* where =
+      new QLabel((exists ? tr("The chords, the tunings and the settings are read from:")
+                         : tr("The settings file could not be made; the built-in catalogue is in use. Its place:")),
+                 this);
   auto* path = new QLabel(absolutePath, this);
   path->setObjectName(QStringLiteral("settingsPath"));
   path->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  auto* how = new QLabel(QStringLiteral("Edit it with Options > Edit INI file, then load it again with Rescan (Ctrl+R)."),
-                         this);
+  auto* how = new QLabel(tr("Edit it with Options > Edit INI file, then load it again with Rescan (Ctrl+R)."), this);
   how->setWordWrap(true);
   QDialogButtonBox* buttons = CloseButton(*this);
-  copy_ = buttons->addButton(QStringLiteral("Copy path"), QDialogButtonBox::ActionRole);
+  copy_ = buttons->addButton(tr("Copy path"), QDialogButtonBox::ActionRole);
   connect(copy_, &QPushButton::clicked, this, [absolutePath] { QApplication::clipboard()->setText(absolutePath); });
   auto* column = new QVBoxLayout(this);
   column->addWidget(where);

@@ -1,11 +1,13 @@
 #include "gui/app/watched_program.h"
 
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
 #include <memory>
 #include <set>
-#include <unistd.h>
 
 namespace fretwise::gui {
 
@@ -44,15 +46,16 @@ void StartWatched(const QString& program, const QStringList& arguments, std::chr
   QObject::connect(process, &QProcess::errorOccurred, process, [process, report](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;
     Release(process);
-    report(QStringLiteral("could not be started"));
+    report(QCoreApplication::translate("Editor", "could not be started"));
   });
   QObject::connect(process, &QProcess::finished, process,
                    [process, report, started, watchFor](int exitCode, QProcess::ExitStatus status) {
                      Release(process);
                      if (status == QProcess::NormalExit && exitCode == 0) return;
                      if (started->hasExpired(watchFor.count())) return;
-                     report(status == QProcess::NormalExit ? QStringLiteral("failed with exit status %1").arg(exitCode)
-                                                           : QStringLiteral("stopped abnormally"));
+                     report(status == QProcess::NormalExit
+                                ? QCoreApplication::translate("Editor", "failed with exit status %1").arg(exitCode)
+                                : QCoreApplication::translate("Editor", "stopped abnormally"));
                    });
   started->start();
   process->start();

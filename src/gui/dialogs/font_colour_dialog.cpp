@@ -28,22 +28,22 @@ struct NamedColour {
 
 // The sixteen colours a font dialog has always offered for text.
 constexpr std::array<NamedColour, 16> kTextColours{{
-    {"Black", MakeColour(0, 0, 0)},
-    {"Maroon", MakeColour(128, 0, 0)},
-    {"Green", MakeColour(0, 128, 0)},
-    {"Olive", MakeColour(128, 128, 0)},
-    {"Navy", MakeColour(0, 0, 128)},
-    {"Purple", MakeColour(128, 0, 128)},
-    {"Teal", MakeColour(0, 128, 128)},
-    {"Gray", MakeColour(128, 128, 128)},
-    {"Silver", MakeColour(192, 192, 192)},
-    {"Red", MakeColour(255, 0, 0)},
-    {"Lime", MakeColour(0, 255, 0)},
-    {"Yellow", MakeColour(255, 255, 0)},
-    {"Blue", MakeColour(0, 0, 255)},
-    {"Fuchsia", MakeColour(255, 0, 255)},
-    {"Aqua", MakeColour(0, 255, 255)},
-    {"White", MakeColour(255, 255, 255)},
+    {QT_TRANSLATE_NOOP("fretwise::gui::FontColourDialog", "Black"), MakeColour(0, 0, 0)},
+    {QT_TRANSLATE_NOOP("fretwise::gui::FontColourDialog", "Maroon"), MakeColour(128, 0, 0)},
+    {QT_TRANSLATE_NOOP("fretwise::gui::FontColourDialog", "Green"), MakeColour(0, 128, 0)},
+    {QT_TRANSLATE_NOOP("fretwise::gui::FontColourDialog", "Olive"), MakeColour(128, 128, 0)},
+    {QT_TRANSLATE_NOOP("fretwise::gui::FontColourDialog", "Navy"), MakeColour(0, 0, 128)},
+    {QT_TRANSLATE_NOOP("fretwise::gui::FontColourDialog", "Purple"), MakeColour(128, 0, 128)},
+    {QT_TRANSLATE_NOOP("fretwise::gui::FontColourDialog", "Teal"), MakeColour(0, 128, 128)},
+    {QT_TRANSLATE_NOOP("fretwise::gui::FontColourDialog", "Gray"), MakeColour(128, 128, 128)},
+    {QT_TRANSLATE_NOOP("fretwise::gui::FontColourDialog", "Silver"), MakeColour(192, 192, 192)},
+    {QT_TRANSLATE_NOOP("fretwise::gui::FontColourDialog", "Red"), MakeColour(255, 0, 0)},
+    {QT_TRANSLATE_NOOP("fretwise::gui::FontColourDialog", "Lime"), MakeColour(0, 255, 0)},
+    {QT_TRANSLATE_NOOP("fretwise::gui::FontColourDialog", "Yellow"), MakeColour(255, 255, 0)},
+    {QT_TRANSLATE_NOOP("fretwise::gui::FontColourDialog", "Blue"), MakeColour(0, 0, 255)},
+    {QT_TRANSLATE_NOOP("fretwise::gui::FontColourDialog", "Fuchsia"), MakeColour(255, 0, 255)},
+    {QT_TRANSLATE_NOOP("fretwise::gui::FontColourDialog", "Aqua"), MakeColour(0, 255, 255)},
+    {QT_TRANSLATE_NOOP("fretwise::gui::FontColourDialog", "White"), MakeColour(255, 255, 255)},
 }};
 
 QIcon Swatch(Colour colour) {
@@ -72,7 +72,7 @@ QString MatchingStyle(const QFont& font) {
 
 FontColourDialog::FontColourDialog(QWidget* parent)
     : QDialog(parent), fontPart_(new QFontDialog(this)), colourList_(new QComboBox(this)), okButton_(nullptr) {
-  setWindowTitle(QStringLiteral("Font"));
+  setWindowTitle(tr("Font"));
   fontPart_->setObjectName(QStringLiteral("fontPart"));
   fontPart_->setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::NoButtons);
   fontPart_->setWindowFlags(Qt::Widget);
@@ -81,8 +81,8 @@ FontColourDialog::FontColourDialog(QWidget* parent)
   fontPart_->installEventFilter(this);
 
   colourList_->setObjectName(QStringLiteral("colourList"));
-  for (const NamedColour& named : kTextColours) AddColour(*colourList_, QString::fromLatin1(named.name), named.colour);
-  auto* colourLabel = new QLabel(QStringLiteral("&Color:"), this);
+  for (const NamedColour& named : kTextColours) AddColour(*colourList_, tr(named.name), named.colour);
+  auto* colourLabel = new QLabel(tr("&Color:"), this);
   colourLabel->setBuddy(colourList_);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -118,7 +118,7 @@ void FontColourDialog::SetColour(Colour colour) {
       return;
     }
   }
-  AddColour(*colourList_, QStringLiteral("Custom"), colour);
+  AddColour(*colourList_, tr("Custom"), colour);
   colourList_->setCurrentIndex(colourList_->count() - 1);
 }
 

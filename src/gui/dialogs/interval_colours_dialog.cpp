@@ -25,20 +25,20 @@ const QSize kSwatchSize(40, 20);
 QString IntervalColourLabel(int entry) {
   QStringList names;
   for (const std::string_view name : IntervalNamesByColour()[entry]) names << DisplayText(name);
-  if (names.isEmpty()) return QStringLiteral("degree %1: no interval").arg(entry + 1);
+  if (names.isEmpty()) return IntervalColoursDialog::tr("degree %1: no interval").arg(entry + 1);
   return names.join(QLatin1Char(' '));
 }
 
 IntervalColoursDialog::IntervalColoursDialog(QWidget* parent, const std::array<Colour, 16>& colours)
     : QDialog(parent), colours_(colours) {
-  setWindowTitle(QStringLiteral("Interval colors"));
+  setWindowTitle(tr("Interval colors"));
   auto* grid = new QGridLayout;
   for (int entry = 0; entry < kIntervalColourEntries; ++entry) {
     auto* swatch = new QPushButton(this);
     swatch->setObjectName(QStringLiteral("intervalColour%1").arg(entry));
     swatch->setIconSize(kSwatchSize);
     swatch->setToolTip(QStringLiteral("DefColor%1").arg(entry));
-    swatch->setAccessibleName(QStringLiteral("Color of %1").arg(IntervalColourLabel(entry)));
+    swatch->setAccessibleName(tr("Color of %1").arg(IntervalColourLabel(entry)));
     swatch->setAutoDefault(false);
     connect(swatch, &QPushButton::clicked, this, [this, entry] { ChooseFor(entry); });
     swatches_[entry] = swatch;

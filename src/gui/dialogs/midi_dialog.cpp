@@ -34,22 +34,22 @@ TMidiDialog::TMidiDialog(QWidget* parent, TSettings& settings, MidiOutputChoice&
   connect(ui_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   connect(ui_->soundFontButton, &QPushButton::clicked, this, &TMidiDialog::ChooseSoundFont);
   QComboBox& device = *ui_->outputCombo;
-  device.addItem(QStringLiteral("Automatic: the first port, else the built-in synth"), QString());
+  device.addItem(tr("Automatic: the first port, else the built-in synth"), QString());
   for (const std::string& port : ports) device.addItem(DisplayText(port), DisplayText(port));
-  device.addItem(QStringLiteral("Built-in synth (the soundfont below)"), QStringLiteral("synth"));
-  device.addItem(QStringLiteral("None: no sound"), QStringLiteral("none"));
+  device.addItem(tr("Built-in synth (the soundfont below)"), QStringLiteral("synth"));
+  device.addItem(tr("None: no sound"), QStringLiteral("none"));
   const QString current = DisplayText(output_.device);
-  if (device.findData(current) < 0) device.addItem(current + QStringLiteral(" (as the file says)"), current);
+  if (device.findData(current) < 0) device.addItem(tr("%1 (as the file says)").arg(current), current);
   device.setCurrentIndex(device.findData(current));
   ui_->soundFontEdit->setText(DisplayText(output_.soundFont));
-  ui_->soundFontEdit->setPlaceholderText(QStringLiteral("the system's default soundfont"));
+  ui_->soundFontEdit->setPlaceholderText(tr("the system's default soundfont"));
   SetupWindow();
   ui_->midiChannelEdit->setFocus();
 }
 
 void TMidiDialog::ChooseSoundFont() {
-  const QString chosen = QFileDialog::getOpenFileName(this, QStringLiteral("Soundfont"), ui_->soundFontEdit->text(),
-                                                      QStringLiteral("Soundfonts (*.sf2 *.sf3);;All files (*)"));
+  const QString chosen = QFileDialog::getOpenFileName(this, tr("Soundfont"), ui_->soundFontEdit->text(),
+                                                      tr("Soundfonts (*.sf2 *.sf3);;All files (*)"));
   if (!chosen.isEmpty()) ui_->soundFontEdit->setText(chosen);
 }
 

@@ -81,7 +81,7 @@ void TChordFrame::CmMidiSetup() {
   const bool fontChanged = output.soundFont != before.soundFont;
   if (deviceChanged) WriteSetting(kParameterSection, "MidiDevice", output.device);
   if (fontChanged) WriteSetting(kParameterSection, "SoundFont", output.soundFont);
-  if (deviceChanged || fontChanged) ShowStatus(QStringLiteral("The MIDI output changes at the next start."));
+  if (deviceChanged || fontChanged) ShowStatus(tr("The MIDI output changes at the next start."));
 }
 
 void TChordFrame::CmGeneralOptions() {

@@ -1,7 +1,8 @@
 #include "gui/finder/chord_find_window.h"
 
-#include <QLabel>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "core/finder/finder_tuning.h"
 #include "core/finder/popup_place.h"
 #include "core/midi/play_notes.h"
+#include "core/platform/translation.h"
 #include "gui/access/finder_accessible.h"
 #include "gui/finder/finder_paint.h"
 #include "gui/view/display_text.h"
@@ -76,10 +78,13 @@ TChordFindWindow::TChordFindWindow(Context& ctx, QWidget* parent, const QString&
   alsoLine_ = MakeTextLine(this, frame_.AlsoLine, "alsoLine");
 
   popupMenu_ = new QMenu(this);
-  playChordItem_ = popupMenu_->addAction(DisplayText(kPlayChordItem), this, &TChordFindWindow::CmPlayChord);
+  playChordItem_ = popupMenu_->addAction(QCoreApplication::translate("Finder", kPlayChordItem.data()), this,
+                                         &TChordFindWindow::CmPlayChord);
   popupMenu_->addSeparator();
-  popupMenu_->addAction(DisplayText(kClearStringItem), this, &TChordFindWindow::CmClearString);
-  popupMenu_->addAction(DisplayText(kClearVoicingItem), this, &TChordFindWindow::CmClearVoicing);
+  popupMenu_->addAction(QCoreApplication::translate("Finder", kClearStringItem.data()), this,
+                        &TChordFindWindow::CmClearString);
+  popupMenu_->addAction(QCoreApplication::translate("Finder", kClearVoicingItem.data()), this,
+                        &TChordFindWindow::CmClearVoicing);
 }
 
 TChordFindWindow::~TChordFindWindow() {
@@ -289,7 +294,8 @@ void TChordFindWindow::ShowMessage(std::string_view text, bool stopIcon) {
   auto* boxes = dynamic_cast<QtMessageBoxes*>(ctx_.Messages);
   const QPointer<QWidget> owner = boxes ? boxes->Owner() : nullptr;
   if (boxes) boxes->SetOwner(this);
-  ctx_.Messages->Show(text, kFinderCaption, stopIcon ? MessageIcon::Stop : MessageIcon::None);
+  ctx_.Messages->Show(Translated("Finder", std::string(text).c_str()), Translated("Finder", kFinderCaption.data()),
+                      stopIcon ? MessageIcon::Stop : MessageIcon::None);
   if (boxes) boxes->SetOwner(owner);
 }
 

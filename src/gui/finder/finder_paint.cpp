@@ -12,6 +12,7 @@
 #include "core/platform/canvas.h"
 #include "core/platform/mirrored_canvas.h"
 #include "core/platform/plain_selection_list.h"
+#include "core/platform/translation.h"
 
 namespace fretwise::gui {
 
@@ -80,7 +81,7 @@ FinderLines PaintFinder(const Context& ctx, const TSettings& settings, const Fin
   const NoteNotation notation = NotationInUse(settings.Notation, ctx.Run.Language);
   DrawStringLabels(canvas, settings, notation, picks, at);
   DrawPositionMarks(canvas, at);
-  lines.prompt = PromptText(picks);
+  lines.prompt = Translated("Finder", PromptText(picks).data());
   DrawPickLabels(canvas, settings, notation, picks, at);
 
   const PlainSelectionList noChords;

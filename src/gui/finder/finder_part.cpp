@@ -1,6 +1,7 @@
 #include "gui/finder/finder_part.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <utility>
 
 #include "core/context.h"
@@ -19,7 +20,7 @@ namespace {
 // be the one selected in the toolbar.
 QString FinderTitle(const Context& ctx) {
   const std::string tuning = SelectedText(ctx.Lists.TuningCombo, kSelectionTextCapacity);
-  const QString caption = DisplayText(kFinderCaption);
+  const QString caption = QCoreApplication::translate("Finder", kFinderCaption.data());
   return tuning.empty() ? caption : caption + QStringLiteral(" - ") + DisplayText(tuning);
 }
 

@@ -1,5 +1,8 @@
 #include "gui/print/page_export.h"
 
+#include <sys/stat.h>
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -9,8 +12,6 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
-#include <sys/stat.h>
-
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "core/context.h"
 #include "core/files/file_trust.h"
 #include "gui/print/chord_printout.h"
+#include "gui/view/display_text.h"
 
 namespace fretwise::gui {
 
@@ -28,8 +30,6 @@ constexpr int kPdfResolution = 1200;
 constexpr int kPngDotsPerInch = 150;
 constexpr double kA4WidthInches = 210.0 / 25.4;
 constexpr double kA4HeightInches = 297.0 / 25.4;
-
-std::string Bytes(const QString& text) { return QFile::encodeName(text).toStdString(); }
 
 QSize A4At(int dotsPerInch) {
   return {static_cast<int>(std::lround(kA4WidthInches * dotsPerInch)),
@@ -46,13 +46,15 @@ QImage PageImage(int dotsPerInch) {
   return page;
 }
 
-ExportResult Failed(std::string reason) { return {0, std::move(reason)}; }
+ExportResult Failed(const QString& reason) { return {0, TextBytes(reason)}; }
 
 // Said before anything is made, so that the message names the real cause.
-std::optional<std::string> FolderProblem(const QString& file) {
+std::optional<QString> FolderProblem(const QString& file) {
   const QFileInfo folder(QFileInfo(file).absolutePath());
-  if (!folder.isDir()) return "folder not found: " + Bytes(QFileInfo(file).path());
-  if (!folder.isWritable()) return "folder not writable: " + Bytes(QFileInfo(file).path());
+  if (!folder.isDir()) return QCoreApplication::translate("Export", "folder not found: %1").arg(QFileInfo(file).path());
+  if (!folder.isWritable()) {
+    return QCoreApplication::translate("Export", "folder not writable: %1").arg(QFileInfo(file).path());
+  }
   return std::nullopt;
 }
 
@@ -64,9 +66,13 @@ bool WriteProtectedFile(const QString& file) {
 }
 
 ExportResult ExportPdf(TChordPrintout& printout, const QString& file) {
-  if (WriteProtectedFile(file)) return Failed("file is write-protected: " + Bytes(file));
+  if (WriteProtectedFile(file)) {
+    return Failed(QCoreApplication::translate("Export", "file is write-protected: %1").arg(file));
+  }
   QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) return Failed("cannot write " + Bytes(file));
+  if (!out.open(QIODevice::WriteOnly)) {
+    return Failed(QCoreApplication::translate("Export", "cannot write %1").arg(file));
+  }
   bool printed = false;
   {
     QPdfWriter writer(&out);
@@ -78,7 +84,7 @@ ExportResult ExportPdf(TChordPrintout& printout, const QString& file) {
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     printed = RunPrintout(printout, writer);
   }
-  if (!printed || !out.commit()) return Failed("cannot write " + Bytes(file));
+  if (!printed || !out.commit()) return Failed(QCoreApplication::translate("Export", "cannot write %1").arg(file));
   return {printout.PageCount(), std::nullopt};
 }
 
@@ -140,16 +146,16 @@ ExportResult ExportPageFiles(TChordPrintout& printout, const QString& file, Expo
   std::vector<std::unique_ptr<QSaveFile>> pages;
   for (int page = 1; printout.HasPage(page); ++page) {
     if (WriteProtectedFile(PageFileName(file, page))) {
-      return Failed("file is write-protected: " + Bytes(PageFileName(file, page)));
+      return Failed(QCoreApplication::translate("Export", "file is write-protected: %1").arg(PageFileName(file, page)));
     }
     auto out = std::make_unique<QSaveFile>(PageFileName(file, page));
     if (!out->open(QIODevice::WriteOnly) || !WritePage(printout, page, format, *out)) {
-      return Failed("cannot write " + Bytes(out->fileName()));
+      return Failed(QCoreApplication::translate("Export", "cannot write %1").arg(out->fileName()));
     }
     pages.push_back(std::move(out));
   }
   for (const auto& out : pages) {
-    if (!out->commit()) return Failed("cannot write " + Bytes(out->fileName()));
+    if (!out->commit()) return Failed(QCoreApplication::translate("Export", "cannot write %1").arg(out->fileName()));
   }
   const int written = static_cast<int>(pages.size());
   return {written, std::nullopt, true, RemoveOlderPages(file, format, written)};
@@ -175,14 +181,15 @@ QString PageFileName(const QString& file, int page) {
 
 QString ExportSummary(const ExportResult& result, const QString& file) {
   if (!result.pageFiles || result.pages < 2) {
-    return result.pages == 1 ? QStringLiteral("Exported 1 page to %1.").arg(file)
-                             : QStringLiteral("Exported %1 pages to %2.").arg(result.pages).arg(file);
+    // English takes its singular from a text of its own: no English catalogue is loaded.
+    return result.pages == 1
+               ? QCoreApplication::translate("Export", "Exported 1 page to %1.").arg(file)
+               : QCoreApplication::translate("Export", "Exported %n pages to %1.", nullptr, result.pages).arg(file);
   }
-  QString text = QStringLiteral("Exported %1 pages to %2 ... %3.")
-                     .arg(result.pages)
+  QString text = QCoreApplication::translate("Export", "Exported %n pages to %1 ... %2.", nullptr, result.pages)
                      .arg(file, PageFileName(file, result.pages));
   if (result.removedUpTo > result.pages) {
-    text += QStringLiteral(" Removed %1 ... %2, left by an earlier export.")
+    text += QCoreApplication::translate("Export", " Removed %1 ... %2, left by an earlier export.")
                 .arg(PageFileName(file, result.pages + 1), PageFileName(file, result.removedUpTo));
   }
   return text;
@@ -190,7 +197,10 @@ QString ExportSummary(const ExportResult& result, const QString& file) {
 
 ExportResult ExportPrintout(TChordPrintout& printout, const QString& file) {
   const std::optional<ExportFormat> format = ExportFormatOf(file);
-  if (!format) return Failed("cannot export to " + Bytes(file) + ": the name must end in .pdf, .svg or .png");
+  if (!format) {
+    return Failed(QCoreApplication::translate("Export", "cannot export to %1: the name must end in .pdf, .svg or .png")
+                      .arg(file));
+  }
   if (auto problem = FolderProblem(file)) return Failed(*problem);
   if (*format == ExportFormat::Pdf) return ExportPdf(printout, file);
   return ExportPageFiles(printout, file, *format);

@@ -1,5 +1,6 @@
 #include "gui/print/print_part.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrintPreviewDialog>
@@ -14,17 +15,19 @@
 #include "gui/print/print_dialog.h"
 #include "gui/shapes/shapes_part.h"
 #include "gui/view/chord_client.h"
+#include "gui/view/display_text.h"
 
 namespace fretwise::gui {
 
 namespace {
 
-constexpr std::string_view kPrintFailed = "The document could not be printed.";
+constexpr const char* kPrintFailed = QT_TRANSLATE_NOOP("Print", "The document could not be printed.");
 
 QString AskForExportFile(QWidget* parent, const QString& suggested) {
-  return QFileDialog::getSaveFileName(parent, QStringLiteral("Export"), suggested,
-                                      QStringLiteral("PDF (*.pdf);;SVG, one file per page (*.svg);;"
-                                                     "PNG, one file per page (*.png)"));
+  return QFileDialog::getSaveFileName(parent, QCoreApplication::translate("Print", "Export"), suggested,
+                                      QCoreApplication::translate("Print",
+                                                                  "PDF (*.pdf);;SVG, one file per page (*.svg);;"
+                                                                  "PNG, one file per page (*.png)"));
 }
 
 }  // namespace
@@ -48,7 +51,10 @@ bool PrintPart::ReadyToPrint() {
 }
 
 void PrintPart::ReportFailure() {
-  if (frame_.Ctx().Messages) frame_.Ctx().Messages->Show(kPrintFailed, "Print", MessageIcon::Stop);
+  if (frame_.Ctx().Messages) {
+    frame_.Ctx().Messages->Show(TextBytes(QCoreApplication::translate("Print", kPrintFailed)),
+                                TextBytes(QCoreApplication::translate("Print", "Print")), MessageIcon::Stop);
+  }
 }
 
 // The printed page is an argument of the printout's paints only, so the view
@@ -88,7 +94,7 @@ void PrintPart::CmPrinterSetup() {
 // The same pages as the printout, to files.
 void PrintPart::CmExport() {
   if (!ReadyToPrint()) {
-    frame_.ShowStatus(QStringLiteral("Nothing to export yet: calculate a view first."));
+    frame_.ShowStatus(QCoreApplication::translate("Print", "Nothing to export yet: calculate a view first."));
     return;
   }
   TChordPrintout printout(PrintTitle(frame_.Ctx()), *frame_.Client(), frame_.Ctx());
@@ -100,8 +106,12 @@ void PrintPart::CmExport() {
   const ExportResult written = ExportPrintout(printout, file);
   frame_.RedrawClient();
   if (written.failure) {
-    const std::string text = "The view could not be exported: " + *written.failure + ".";
-    if (frame_.Ctx().Messages) frame_.Ctx().Messages->Show(text, "Export", MessageIcon::Stop);
+    const QString text =
+        QCoreApplication::translate("Print", "The view could not be exported: %1.").arg(DisplayText(*written.failure));
+    if (frame_.Ctx().Messages) {
+      frame_.Ctx().Messages->Show(TextBytes(text), TextBytes(QCoreApplication::translate("Print", "Export")),
+                                  MessageIcon::Stop);
+    }
     return;
   }
   frame_.ShowStatus(ExportSummary(written, file));

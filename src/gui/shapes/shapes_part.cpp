@@ -23,7 +23,7 @@ void ShapesPart::Build() {
   if (panel_) return;
   Context& ctx = frame_.Ctx();
   panel_ = new ShapesPanel(ctx);
-  dock_ = new QDockWidget(QStringLiteral("Shapes"), &frame_);
+  dock_ = new QDockWidget(tr("Shapes"), &frame_);
   dock_->setObjectName(QStringLiteral("shapesDock"));
   dock_->setFeatures(QDockWidget::DockWidgetMovable);
   dock_->setWidget(panel_);

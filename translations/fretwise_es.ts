@@ -1,0 +1,1102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>Commands</name>
+    <message>
+        <source>&amp;Calculate Voicing</source>
+        <translation>&amp;Calcular posiciones</translation>
+    </message>
+    <message>
+        <source>STRICT</source>
+        <translation>STRICT</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>MIDI play</source>
+        <translation>Reproducción MIDI</translation>
+    </message>
+    <message>
+        <source>&amp;Display Font ...</source>
+        <translation>&amp;Fuente de la vista ...</translation>
+    </message>
+    <message>
+        <source>&amp;About Fretwise ...</source>
+        <translation>Acerca &amp;de Fretwise ...</translation>
+    </message>
+    <message>
+        <source>&amp;MIDI Setup ...</source>
+        <translation>Configuración &amp;MIDI ...</translation>
+    </message>
+    <message>
+        <source>MIDI arpeggio</source>
+        <translation>Arpegio MIDI</translation>
+    </message>
+    <message>
+        <source>&amp;General Options</source>
+        <translation>&amp;Opciones generales</translation>
+    </message>
+    <message>
+        <source>&amp;Interval colors ...</source>
+        <translation>Colores de &amp;intervalos ...</translation>
+    </message>
+    <message>
+        <source>&amp;Fret color</source>
+        <translation>Color de los &amp;trastes</translation>
+    </message>
+    <message>
+        <source>&amp;String color</source>
+        <translation>Color de las &amp;cuerdas</translation>
+    </message>
+    <message>
+        <source>Chord &amp;finder ...</source>
+        <translation>&amp;Buscador de acordes ...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit INI file ...</source>
+        <translation>&amp;Editar el archivo INI ...</translation>
+    </message>
+    <message>
+        <source>&amp;Rescan INI file</source>
+        <translation>&amp;Releer el archivo INI</translation>
+    </message>
+    <message>
+        <source>S&amp;hapes</source>
+        <translation>&amp;Formas</translation>
+    </message>
+    <message>
+        <source>Finger &amp;numbers in shapes</source>
+        <translation>&amp;Números de dedos en las formas</translation>
+    </message>
+    <message>
+        <source>&amp;Left-handed</source>
+        <translation>&amp;Zurdo</translation>
+    </message>
+    <message>
+        <source>&amp;Auto</source>
+        <translation>&amp;Automático</translation>
+    </message>
+    <message>
+        <source>&amp;One</source>
+        <translation>&amp;Una</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Print pre&amp;view</source>
+        <translation>&amp;Vista previa</translation>
+    </message>
+    <message>
+        <source>Printer Set&amp;up</source>
+        <translation>Configurar i&amp;mpresora</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t ...</source>
+        <translation>E&amp;xportar ...</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>&amp;Settings file</source>
+        <translation>Archivo de &amp;configuración</translation>
+    </message>
+    <message>
+        <source>Calculate Voicings</source>
+        <translation>Calcular posiciones</translation>
+    </message>
+    <message>
+        <source>STRICT Mode on/off</source>
+        <translation>Modo STRICT sí/no</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>Set MidiPlay on/off</source>
+        <translation>Reproducción MIDI sí/no</translation>
+    </message>
+    <message>
+        <source>Nice to know</source>
+        <translation>Información del programa</translation>
+    </message>
+    <message>
+        <source>Set MIDI Arpeggio on/off</source>
+        <translation>Arpegio MIDI sí/no</translation>
+    </message>
+    <message>
+        <source>Print voicings</source>
+        <translation>Imprimir las posiciones</translation>
+    </message>
+    <message>
+        <source>Preview the printed voicings</source>
+        <translation>Vista previa de las posiciones impresas</translation>
+    </message>
+    <message>
+        <source>Setup printer</source>
+        <translation>Configurar la impresora</translation>
+    </message>
+    <message>
+        <source>Export the printed pages to PDF, SVG or PNG</source>
+        <translation>Exportar las páginas impresas a PDF, SVG o PNG</translation>
+    </message>
+    <message>
+        <source>Copy the view as an image</source>
+        <translation>Copiar la vista como imagen</translation>
+    </message>
+</context>
+<context>
+    <name>Editor</name>
+    <message>
+        <source>could not be started</source>
+        <translation>no se pudo iniciar</translation>
+    </message>
+    <message>
+        <source>failed with exit status %1</source>
+        <translation>terminó con el código de error %1</translation>
+    </message>
+    <message>
+        <source>stopped abnormally</source>
+        <translation>se detuvo de forma anómala</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>folder not found: %1</source>
+        <translation>carpeta no encontrada: %1</translation>
+    </message>
+    <message>
+        <source>folder not writable: %1</source>
+        <translation>no se puede escribir en la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>file is write-protected: %1</source>
+        <translation>el archivo está protegido contra escritura: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>no se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>Exported 1 page to %1.</source>
+        <translation>Se exportó 1 página a %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n pages to %1.</source>
+        <translation>
+            <numerusform>Se exportó %n página a %1.</numerusform>
+            <numerusform>Se exportaron %n páginas a %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n pages to %1 ... %2.</source>
+        <translation>
+            <numerusform>Se exportó %n página a %1 ... %2.</numerusform>
+            <numerusform>Se exportaron %n páginas a %1 ... %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> Removed %1 ... %2, left by an earlier export.</source>
+        <translation> Se eliminaron %1 ... %2, restos de una exportación anterior.</translation>
+    </message>
+    <message>
+        <source>cannot export to %1: the name must end in .pdf, .svg or .png</source>
+        <translation>no se puede exportar a %1: el nombre debe terminar en .pdf, .svg o .png</translation>
+    </message>
+</context>
+<context>
+    <name>Finder</name>
+    <message>
+        <source>Chord Finder</source>
+        <translation>Buscador de acordes</translation>
+    </message>
+    <message>
+        <source>Before changing the root position
+please clear (can&apos;t change root
+position on the fly ...)!</source>
+        <translation>Antes de cambiar la posición de la tónica
+borre el acorde (la tónica no se
+puede mover sobre la marcha ...)!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t clear root string</source>
+        <translation>No se puede borrar la cuerda de la tónica</translation>
+    </message>
+    <message>
+        <source>Select root/key position, right button for menu ...</source>
+        <translation>Elija la posición de la tónica, botón derecho para el menú ...</translation>
+    </message>
+    <message>
+        <source>Select next note, right button for menu ...</source>
+        <translation>Elija la nota siguiente, botón derecho para el menú ...</translation>
+    </message>
+    <message>
+        <source>Play chord</source>
+        <translation>Tocar el acorde</translation>
+    </message>
+    <message>
+        <source>Clear string</source>
+        <translation>Borrar la cuerda</translation>
+    </message>
+    <message>
+        <source>Clear voicing</source>
+        <translation>Borrar la posición</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Return</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Arrows, Home, End</source>
+        <translation>Flechas, Inicio, Fin</translation>
+    </message>
+    <message>
+        <source>Space, Return</source>
+        <translation>Espacio, Intro</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Re Pág, Av Pág</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Arrows, Space</source>
+        <translation>Flechas, Espacio</translation>
+    </message>
+    <message>
+        <source>Delete, Menu, Shift+F10</source>
+        <translation>Supr, Menú, Mayús+F10</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Columns</source>
+        <translation>&amp;Columnas</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Reproducir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>C&amp;olors</source>
+        <translation>Co&amp;lores</translation>
+    </message>
+    <message>
+        <source>&amp;Misc</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>in a toolbar box: take the entry typed and calculate</source>
+        <translation>en un campo de la barra de herramientas: tomar lo escrito y calcular</translation>
+    </message>
+    <message>
+        <source>the next toolbar box</source>
+        <translation>el campo siguiente de la barra de herramientas</translation>
+    </message>
+    <message>
+        <source>in the chord finder: close it</source>
+        <translation>en el buscador de acordes: cerrarlo</translation>
+    </message>
+    <message>
+        <source>in the shapes panel: the diagram to the side, above, below, first or last</source>
+        <translation>en el panel de formas: el diagrama de al lado, de arriba, de abajo, el primero o el último</translation>
+    </message>
+    <message>
+        <source>in the shapes panel: play the marked diagram</source>
+        <translation>en el panel de formas: tocar el diagrama marcado</translation>
+    </message>
+    <message>
+        <source>in the fretboard view: the chord tone along the string, or on the string above or below</source>
+        <translation>en la vista del mástil: la nota del acorde a lo largo de la cuerda, o en la cuerda de arriba o de abajo</translation>
+    </message>
+    <message>
+        <source>in the fretboard view: the previous or next block</source>
+        <translation>en la vista del mástil: el bloque anterior o el siguiente</translation>
+    </message>
+    <message>
+        <source>in the fretboard view: sound the tone under the cursor</source>
+        <translation>en la vista del mástil: hacer sonar la nota bajo el cursor</translation>
+    </message>
+    <message>
+        <source>in the chord finder: move over strings and frets, pick there</source>
+        <translation>en el buscador de acordes: moverse por cuerdas y trastes, elegir ahí</translation>
+    </message>
+    <message>
+        <source>in the chord finder: clear the string; open its menu</source>
+        <translation>en el buscador de acordes: borrar la cuerda; abrir su menú</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Font Error</source>
+        <translation>Error de fuente</translation>
+    </message>
+    <message>
+        <source>General Options</source>
+        <translation>Opciones generales</translation>
+    </message>
+    <message>
+        <source>FretSpacing too small, adjusted</source>
+        <translation>FretSpacing (espacio entre trastes) demasiado pequeño, ajustado</translation>
+    </message>
+    <message>
+        <source>StringSpacing too small, adjusted</source>
+        <translation>StringSpacing (espacio entre cuerdas) demasiado pequeño, ajustado</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>The document could not be printed.</source>
+        <translation>No se pudo imprimir el documento.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;SVG, one file per page (*.svg);;PNG, one file per page (*.png)</source>
+        <translation>PDF (*.pdf);;SVG, un archivo por página (*.svg);;PNG, un archivo por página (*.png)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Nothing to export yet: calculate a view first.</source>
+        <translation>Aún no hay nada que exportar: calcule primero una vista.</translation>
+    </message>
+    <message>
+        <source>The view could not be exported: %1.</source>
+        <translation>No se pudo exportar la vista: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Shapes</source>
+        <translation>Formas</translation>
+    </message>
+    <message>
+        <source>Fretboard view</source>
+        <translation>Vista del mástil</translation>
+    </message>
+    <message>
+        <source>Nothing calculated yet</source>
+        <translation>Aún no se ha calculado nada</translation>
+    </message>
+</context>
+<context>
+    <name>Rescan</name>
+    <message>
+        <source>chord %1 is no longer in the file; %2 selected</source>
+        <translation>el acorde %1 ya no está en el archivo; se eligió %2</translation>
+    </message>
+    <message>
+        <source>tuning %1 is no longer in the file; %2 selected</source>
+        <translation>la afinación %1 ya no está en el archivo; se eligió %2</translation>
+    </message>
+    <message>
+        <source>Rescan: %1</source>
+        <translation>Relectura: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Shapes</name>
+    <message>
+        <source>Shapes of %1 on %2</source>
+        <translation>Formas de %1 en %2</translation>
+    </message>
+    <message>
+        <source>Shapes of %1 on %2, capo %3</source>
+        <translation>Formas de %1 en %2, cejilla %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>No playable shape within %n frets</source>
+        <translation>
+            <numerusform>Ninguna forma tocable en %n traste</numerusform>
+            <numerusform>Ninguna forma tocable en %n trastes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>1st</source>
+        <translation>primera</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>segunda</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>tercera</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>cuarta</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>quinta</translation>
+    </message>
+    <message>
+        <source>6th</source>
+        <translation>sexta</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>séptima</translation>
+    </message>
+    <message>
+        <source>8th</source>
+        <translation>octava</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>novena</translation>
+    </message>
+    <message>
+        <source>10th</source>
+        <translation>décima</translation>
+    </message>
+    <message>
+        <source>11th</source>
+        <translation>oncena</translation>
+    </message>
+    <message>
+        <source>12th</source>
+        <translation>duodécima</translation>
+    </message>
+    <message>
+        <source>13th</source>
+        <translation>trecena</translation>
+    </message>
+    <message>
+        <source>root</source>
+        <translation>tónica</translation>
+    </message>
+    <message>
+        <source>sharp %1</source>
+        <translation>%1 aumentada</translation>
+    </message>
+    <message>
+        <source>flat %1</source>
+        <translation>%1 bemol</translation>
+    </message>
+    <message>
+        <source>string %1 %2</source>
+        <translation>cuerda %1 %2</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>al aire</translation>
+    </message>
+    <message>
+        <source>fret %1</source>
+        <translation>traste %1</translation>
+    </message>
+    <message>
+        <source>Root on string %1, %2, no chord tones</source>
+        <translation>Tónica en la cuerda %1, %2, sin notas del acorde</translation>
+    </message>
+    <message>
+        <source>Root on string %1, %2, open strings</source>
+        <translation>Tónica en la cuerda %1, %2, cuerdas al aire</translation>
+    </message>
+    <message>
+        <source>Root on string %1, %2, open string to fret %3</source>
+        <translation>Tónica en la cuerda %1, %2, de la cuerda al aire al traste %3</translation>
+    </message>
+    <message>
+        <source>Root on string %1, %2, frets %3 to %4</source>
+        <translation>Tónica en la cuerda %1, %2, trastes %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1, %2: no chord tone</source>
+        <translation>%1, %2: ninguna nota del acorde</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3, %4</source>
+        <translation>%1, %2: %3, %4</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, open strings only</source>
+        <translation>%1: %2, %3, solo cuerdas al aire</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, fingers %4</source>
+        <translation>%1: %2, %3, dedos %4</translation>
+    </message>
+    <message>
+        <source>%1: no pick</source>
+        <translation>%1: ninguna nota elegida</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3, %4</source>
+        <translation>%1: %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>cursor at %1: %2</source>
+        <translation>cursor en %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Start</name>
+    <message>
+        <source>%1 %2: the built-in starter catalogue is in use and nothing is saved.</source>
+        <translation>%1 %2: se usa el catálogo inicial incorporado y no se guarda nada.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be saved: %1 could not be written. The built-in starter catalogue is in use.</source>
+        <translation>No se pueden guardar los ajustes: no se pudo escribir %1. Se usa el catálogo inicial incorporado.</translation>
+    </message>
+    <message>
+        <source>%1 was not found: the starter catalogue has been written to it.</source>
+        <translation>No se encontró %1: se ha escrito en él el catálogo inicial.</translation>
+    </message>
+</context>
+<context>
+    <name>TMidiDialog</name>
+    <message>
+        <source>MIDI Setup</source>
+        <translation>Configuración MIDI</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Midi Channel:</source>
+        <translation>Canal MIDI:</translation>
+    </message>
+    <message>
+        <source>Midi Patchno.:</source>
+        <translation>N.º de sonido MIDI:</translation>
+    </message>
+    <message>
+        <source>Midi Velocity:</source>
+        <translation>Velocidad MIDI:</translation>
+    </message>
+    <message>
+        <source>Octave shift:</source>
+        <translation>Cambio de octava:</translation>
+    </message>
+    <message>
+        <source>MIDI Timeout:</source>
+        <translation>Duración MIDI:</translation>
+    </message>
+    <message>
+        <source>Arpeg. Time:</source>
+        <translation>Tiempo de arpegio:</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Output:</source>
+        <translation>Salida:</translation>
+    </message>
+    <message>
+        <source>Soundfont:</source>
+        <translation>Soundfont:</translation>
+    </message>
+    <message>
+        <source>Browse ...</source>
+        <translation>Examinar ...</translation>
+    </message>
+    <message>
+        <source>Output and soundfont take effect at the next start.</source>
+        <translation>La salida y el soundfont se aplican en el próximo inicio.</translation>
+    </message>
+</context>
+<context>
+    <name>TOptDialog</name>
+    <message>
+        <source>General Fretwise Options</source>
+        <translation>Opciones generales de Fretwise</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>For printing:</source>
+        <translation>Para imprimir:</translation>
+    </message>
+    <message>
+        <source>Preferred editor:</source>
+        <translation>Editor preferido:</translation>
+    </message>
+    <message>
+        <source>Top page border:</source>
+        <translation>Margen superior:</translation>
+    </message>
+    <message>
+        <source>Left page border:</source>
+        <translation>Margen izquierdo:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Display options:</source>
+        <translation>Opciones de la vista:</translation>
+    </message>
+    <message>
+        <source>Fret spacing:</source>
+        <translation>Espacio entre trastes:</translation>
+    </message>
+    <message>
+        <source>String spacing:</source>
+        <translation>Espacio entre cuerdas:</translation>
+    </message>
+    <message>
+        <source>Spelling:</source>
+        <translation>Grafía:</translation>
+    </message>
+    <message>
+        <source>Chord Finder</source>
+        <translation>Buscador de acordes</translation>
+    </message>
+    <message>
+        <source>Display intervals, not notes</source>
+        <translation>Mostrar intervalos, no notas</translation>
+    </message>
+    <message>
+        <source>Play full chord always</source>
+        <translation>Tocar siempre el acorde completo</translation>
+    </message>
+    <message>
+        <source>Notation:</source>
+        <translation>Notación:</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>Key</source>
+        <translation>Tónica</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Acorde</translation>
+    </message>
+    <message>
+        <source>Fret distance</source>
+        <translation>Ventana de trastes</translation>
+    </message>
+    <message>
+        <source>Root strings</source>
+        <translation>Cuerdas de la tónica</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Afinación</translation>
+    </message>
+    <message>
+        <source>Key: the root note of the chord; type it or pick it</source>
+        <translation>Tónica: la nota fundamental del acorde; escríbala o elíjala</translation>
+    </message>
+    <message>
+        <source>Chord: a chord type of [Chords] in the settings file</source>
+        <translation>Acorde: un tipo de acorde de [Chords] en el archivo de configuración</translation>
+    </message>
+    <message>
+        <source>FD, fret window: frets each side of the root</source>
+        <translation>FD, ventana de trastes: trastes a cada lado de la tónica</translation>
+    </message>
+    <message>
+        <source>RS, root strings: how many bass strings get a block</source>
+        <translation>RS, cuerdas de la tónica: cuántas cuerdas graves tienen un bloque</translation>
+    </message>
+    <message>
+        <source>Tuning: a tuning of [Tunings] in the settings file</source>
+        <translation>Afinación: una afinación de [Tunings] en el archivo de configuración</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>FD:</source>
+        <translation>FD:</translation>
+    </message>
+    <message>
+        <source>RS:</source>
+        <translation>RS:</translation>
+    </message>
+    <message>
+        <source>Tune.:</source>
+        <translation>Afin.:</translation>
+    </message>
+    <message>
+        <source>Capo: the fret the capo sits at; frets count from it</source>
+        <translation>Cejilla: el traste donde está la cejilla; los trastes se cuentan desde ahí</translation>
+    </message>
+    <message>
+        <source>Capo</source>
+        <translation>Cejilla</translation>
+    </message>
+    <message>
+        <source>Capo:</source>
+        <translation>Cejilla:</translation>
+    </message>
+</context>
+<context>
+    <name>View</name>
+    <message>
+        <source>* Fretboard view for: %1 (strict)</source>
+        <translation>* Vista del mástil para: %1 (strict)</translation>
+    </message>
+    <message>
+        <source>* Fretboard view for: %1</source>
+        <translation>* Vista del mástil para: %1</translation>
+    </message>
+    <message>
+        <source>Interval structure: %1</source>
+        <translation>Estructura de intervalos: %1</translation>
+    </message>
+    <message>
+        <source>For key %1: %2</source>
+        <translation>Para la tónica %1: %2</translation>
+    </message>
+    <message>
+        <source>Tuning = %1 (%2)</source>
+        <translation>Afinación = %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Tuning = %1, capo %2 (%3)</source>
+        <translation>Afinación = %1, cejilla %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Root/bass note on string %1 (%2)</source>
+        <translation>Tónica/bajo en la cuerda %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>fretwise::gui::AboutDialog</name>
+    <message>
+        <source>Chord voicings for fretted instruments</source>
+        <translation>Posiciones de acordes para instrumentos con trastes</translation>
+    </message>
+    <message>
+        <source>of 4 to 12 strings, on Qt 6</source>
+        <translation>de 4 a 12 cuerdas, sobre Qt 6</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>About Fretwise ...</source>
+        <translation>Acerca de Fretwise ...</translation>
+    </message>
+</context>
+<context>
+    <name>fretwise::gui::FontColourDialog</name>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Granate</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul marino</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Púrpura</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde azulado</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plata</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Lima</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fucsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Aguamarina</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation>&amp;Color:</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>fretwise::gui::IntervalColoursDialog</name>
+    <message>
+        <source>degree %1: no interval</source>
+        <translation>grado %1: ningún intervalo</translation>
+    </message>
+    <message>
+        <source>Interval colors</source>
+        <translation>Colores de intervalos</translation>
+    </message>
+    <message>
+        <source>Color of %1</source>
+        <translation>Color de %1</translation>
+    </message>
+</context>
+<context>
+    <name>fretwise::gui::SettingsFileDialog</name>
+    <message>
+        <source>Settings file</source>
+        <translation>Archivo de configuración</translation>
+    </message>
+    <message>
+        <source>The chords, the tunings and the settings are read from:</source>
+        <translation>Los acordes, las afinaciones y los ajustes se leen de:</translation>
+    </message>
+    <message>
+        <source>The settings file could not be made; the built-in catalogue is in use. Its place:</source>
+        <translation>No se pudo crear el archivo de configuración; se usa el catálogo incorporado. Su lugar:</translation>
+    </message>
+    <message>
+        <source>Edit it with Options &gt; Edit INI file, then load it again with Rescan (Ctrl+R).</source>
+        <translation>Edítelo con Opciones &gt; Editar el archivo INI y vuelva a cargarlo con Releer (Ctrl+R).</translation>
+    </message>
+    <message>
+        <source>Copy path</source>
+        <translation>Copiar la ruta</translation>
+    </message>
+</context>
+<context>
+    <name>fretwise::gui::ShapesPart</name>
+    <message>
+        <source>Shapes</source>
+        <translation>Formas</translation>
+    </message>
+</context>
+<context>
+    <name>fretwise::gui::ShortcutsDialog</name>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+</context>
+<context>
+    <name>fretwise::gui::TChordFrame</name>
+    <message>
+        <source>STRICT on/off: list only chords that hold the root (1), and mark a chord tone only at the octave its structure places it, not in every octave</source>
+        <translation>STRICT sí/no: mostrar solo acordes que tienen la tónica (1) y marcar una nota del acorde solo en la octava que le da su estructura, no en todas las octavas</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved to %1.</source>
+        <translation>No se pudieron guardar los ajustes en %1.</translation>
+    </message>
+    <message>
+        <source>The view has been copied as an image.</source>
+        <translation>La vista se ha copiado como imagen.</translation>
+    </message>
+    <message>
+        <source>Edit INI file</source>
+        <translation>Editar el archivo INI</translation>
+    </message>
+    <message>
+        <source>No editor is set (PrefEditor)</source>
+        <translation>No hay ningún editor configurado (PrefEditor)</translation>
+    </message>
+    <message>
+        <source>The editor &quot;%1&quot; %2</source>
+        <translation>El editor «%1» %2</translation>
+    </message>
+    <message>
+        <source>No editor could be started for %1. %2, and the desktop&apos;s handler (%3) %4. Open the file by hand: %5</source>
+        <translation>No se pudo iniciar ningún editor para %1. %2, y el programa del escritorio (%3) %4. Abra el archivo a mano: %5</translation>
+    </message>
+    <message>
+        <source>Rescan: %1 cannot be read; the lists are kept as they were.</source>
+        <translation>Relectura: no se puede leer %1; las listas quedan como estaban.</translation>
+    </message>
+    <message>
+        <source>Rescan: all entries loaded.</source>
+        <translation>Relectura: se cargaron todas las entradas.</translation>
+    </message>
+    <message>
+        <source>1 entry was rejected</source>
+        <translation>se rechazó 1 entrada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries were rejected</source>
+        <translation>
+            <numerusform>se rechazó %n entrada</numerusform>
+            <numerusform>se rechazaron %n entradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rescan: %1; the last: %2.</source>
+        <translation>Relectura: %1; la última: %2.</translation>
+    </message>
+    <message>
+        <source>Selection changed: press Calculate (F5)</source>
+        <translation>Selección cambiada: pulse Calcular (F5)</translation>
+    </message>
+    <message>
+        <source>Nothing calculated yet: press Calculate (F5)</source>
+        <translation>Aún no se ha calculado nada: pulse Calcular (F5)</translation>
+    </message>
+    <message>
+        <source>The MIDI output changes at the next start.</source>
+        <translation>La salida MIDI cambia en el próximo inicio.</translation>
+    </message>
+</context>
+<context>
+    <name>fretwise::gui::TMidiDialog</name>
+    <message>
+        <source>Automatic: the first port, else the built-in synth</source>
+        <translation>Automática: el primer puerto o, si no, el sintetizador incorporado</translation>
+    </message>
+    <message>
+        <source>Built-in synth (the soundfont below)</source>
+        <translation>Sintetizador incorporado (el soundfont de abajo)</translation>
+    </message>
+    <message>
+        <source>None: no sound</source>
+        <translation>Ninguna: sin sonido</translation>
+    </message>
+    <message>
+        <source>%1 (as the file says)</source>
+        <translation>%1 (según el archivo)</translation>
+    </message>
+    <message>
+        <source>the system&apos;s default soundfont</source>
+        <translation>el soundfont predeterminado del sistema</translation>
+    </message>
+    <message>
+        <source>Soundfont</source>
+        <translation>Soundfont</translation>
+    </message>
+    <message>
+        <source>Soundfonts (*.sf2 *.sf3);;All files (*)</source>
+        <translation>Soundfonts (*.sf2 *.sf3);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>fretwise::gui::TOptDialog</name>
+    <message>
+        <source>%1 (by language): %2</source>
+        <translation>%1 (según el idioma): %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+</TS>
