@@ -86,6 +86,7 @@ TEST_F(NotationOption, SymbolsFinderAndShapesSpeakTheNotation) {
   const CliRun finder = Cli(ini, "identify --notation German --tuning Standard 5:2 4:4 3:4 2:4");
   ASSERT_EQ(finder.exitCode, 0) << finder.err;
   EXPECT_EQ(Lines(finder.out)[0], "Intervals: 1 3 5 (Hmaj)");
+  EXPECT_EQ(Lines(finder.out)[1], "Also: Ebm#5/H");
   const CliRun shapes = Cli(ini, "shapes --key Fis --chord m7 --tuning Standard --limit 1 --notation Dutch");
   ASSERT_EQ(shapes.exitCode, 0) << shapes.err;
   EXPECT_THAT(shapes.out, ::testing::HasSubstr("  Fis2 A2 E3 A3 Cis4 Fis4  1 b3 b7 b3 5 1"));

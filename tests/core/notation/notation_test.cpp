@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "core/access/spoken_texts.h"
 #include "core/notation/notation.h"
+#include "core/shapes/selection_shapes.h"
 #include "core/spelling/key_list.h"
 #include "core/spelling/spelling.h"
 #include "core/symbols/chord_symbol.h"
+#include "core/view/view_test_support.h"
+#include "core/view/voicing_table.h"
 
 namespace fretwise {
 namespace {
@@ -161,6 +165,35 @@ TEST(ChordSymbolsInNotation, ANameOfNoSystemListsTheNotationsOwnKeys) {
       << solfege.error;
   const SymbolReading bass = ParseChordSymbol("Do/Xa", NoteNotation::Solfege);
   EXPECT_EQ(bass.error, "cannot read chord symbol \"Do/Xa\": the bass \"Xa\" is no note name");
+}
+
+// The view's texts, what a screen reader says and the shapes all write the
+// notes of one calculation in its notation; Auto follows the run's language.
+TEST(NotationOfACalculation, ReachesTheViewTheSpokenTextsAndTheShapes) {
+  view_test::ViewContext v("spelling_key_lines.ini");
+  v.ctx.Settings.Spelling = NoteSpelling::Key;
+  v.ctx.Settings.Notation = NoteNotation::Auto;
+  v.ctx.Run.Language = "de-CH";
+  v.Select("B", "maj7", "Standard", "2", "1");
+  const auto result = v.Search();
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(HeaderLines(*result, false)[2], "For key H: H D# F# A# ");
+  EXPECT_EQ(HeaderLines(*result, false, NoteNotation::English)[2], "For key B: B D# F# A# ");
+  EXPECT_EQ(SpokenString(*result, 2), "string 2 H3");
+  EXPECT_EQ(PlayListNames(*result, FinishPlayList(result->KeyNotes), result->Notation),
+            std::vector<std::string>({"H4", "D#5", "F#5", "A#5"}));
+  ShapeOptions options;
+  options.maxShapes = 1;
+  const auto shapes = SearchShapesOf(v.ctx.Profile, SearchSettingsOf(v.ctx), ReadSelection(v.ctx.Lists), options);
+  ASSERT_TRUE(shapes && !shapes->Shapes.empty());
+  EXPECT_EQ(ShapeSheetTitle(*shapes), "Shapes of H maj7 on Standard");
+  EXPECT_NE(SpokenShape(*shapes, shapes->Shapes.front()).find("H"), std::string::npos);
+  const Shape& shape = shapes->Shapes.front();
+  for (std::size_t s = 0; s < shape.frets.size(); ++s) {
+    if (shape.frets[s] < 0 || shape.intervals[s] % 12 != 0) continue;
+    EXPECT_EQ(ShapeNoteName(*shapes, shape.notes[s], shape.intervals[s]).substr(0, 1), "B");
+    EXPECT_EQ(ShapeNoteName(*shapes, shape.notes[s], shape.intervals[s], shapes->Notation).substr(0, 1), "H");
+  }
 }
 
 }  // namespace
