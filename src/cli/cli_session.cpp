@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <iostream>
 
 #include "cli/cli_error.h"
@@ -49,6 +50,16 @@ PrivateProfile OpenSettings(const std::filesystem::path& ini) {
   std::cerr << "fretwise-cli: no settings file (looked at " << SettingsSearchText(location)
             << "): using the built-in starter catalogue\n";
   return PrivateProfile::FromText(location.file, std::string(StarterCatalogue()));
+}
+
+// The desktop's language as a program without a window finds it, for Auto
+// notation: the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG set.
+std::string LanguageOfEnvironment() {
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): read before any thread starts
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
 }
 
 bool SortOption(const Context& ctx, const ParameterKey& key) { return ReadParameterNumber(ctx.Profile, key) != 0; }

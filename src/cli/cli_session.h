@@ -54,7 +54,7 @@ struct UnusableSettingsFile : CliError {
 // it. The constructor builds the context with its five lists (chords and
 // tunings sorted as SortChordCombo and SortTuneCombo say, the seventeen keys
 // whatever the spelling, frets "1".."11"), takes the desktop's language from
-// the environment (LanguageOfEnvironment), loads [Parameter] measured with
+// LANGUAGE, LC_ALL, LC_MESSAGES or LANG, loads [Parameter] measured with
 // the default metrics, and
 // loads the chord list (filtered when strict) and the tuning list. The root
 // string list is empty until a tuning is selected. Rejected entries go to

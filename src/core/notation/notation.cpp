@@ -1,7 +1,6 @@
 #include "core/notation/notation.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/model/ascii_case.h"
 #include "core/model/named_values.h"
@@ -167,14 +166,6 @@ NoteNotation NotationOfLanguage(std::string_view language) {
 
 NoteNotation NotationInUse(NoteNotation chosen, std::string_view language) {
   return chosen == NoteNotation::Auto ? NotationOfLanguage(language) : chosen;
-}
-
-std::string LanguageOfEnvironment() {
-  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): read before any thread starts
-    if (value != nullptr && *value != '\0') return value;
-  }
-  return {};
 }
 
 std::string WriteNote(std::string_view spelled, NoteNotation notation) {

@@ -45,9 +45,6 @@ std::string NotationExample(NoteNotation notation);
 NoteNotation NotationOfLanguage(std::string_view language);
 // The notation that is written: chosen, or with Auto the language's.
 NoteNotation NotationInUse(NoteNotation chosen, std::string_view language);
-// The desktop language a program without a window follows: the first of
-// LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set and not empty.
-std::string LanguageOfEnvironment();
 
 // A spelled note written in notation: a letter A-G (either case), up to two
 // "#" or two "b", then anything (an octave digit) kept as it stands. English
