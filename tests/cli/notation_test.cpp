@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/batch_process.h"
 #include "support/run_program.h"
 #include "support/scratch_dir.h"
 #include "support/text_file.h"
@@ -121,6 +122,18 @@ TEST_F(NotationOption, AChordProSongKeepsItsGermanNames) {
   EXPECT_THAT(run.out, ::testing::HasSubstr("{define: B base-fret 1 frets x 1 3 3 3 1"));  // B flat
   EXPECT_THAT(run.out, ::testing::HasSubstr("{define: Fis/Ais "));
   EXPECT_THAT(run.out, ::testing::HasSubstr("[H7]Eins [B]zwei [Fis/Ais]drei\n"));
+}
+
+TEST_F(NotationOption, ABatchLineNamesItsNotationAndTheNextOneIsAsTheFileSays) {
+  fretwise::testing::BatchProcess batch(FRETWISE_CLI, Ini());
+  const nlohmann::json solfege = nlohmann::json::parse(batch.Ask(
+      R"({"shapes": {"key": "Sib", "chord": "maj7", "tuning": "Standard", "limit": 1, "notation": "Solfege"}})"));
+  EXPECT_EQ(solfege["key"], "Bb");
+  EXPECT_EQ(solfege["key_written"], "Sib");
+  const std::string plain = batch.Ask(R"({"shapes": {"key": "Bb", "chord": "maj7", "tuning": "Standard", "limit": 1}})");
+  EXPECT_EQ(plain.find("_written"), std::string::npos) << plain;
+  EXPECT_EQ(nlohmann::json::parse(batch.Ask(R"({"shapes": {"key": "Sib", "chord": "maj7", "tuning": "Standard"}})")),
+            nlohmann::json::parse(R"({"error": "unknown key: Sib"})"));
 }
 
 TEST_F(NotationOption, JsonKeepsTheEnglishNames) {
