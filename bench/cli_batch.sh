@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Times `fretwise-cli batch` as a whole process on the starter catalogue:
 # 10,000 voicing lines, then 10,000 identify lines, each set against a bare
-# C++ hello-world in the same run. Budget: each set well under a second.
-# Measured, never pass/fail.
+# C++ hello-world in the same run, and each line against the same work done in
+# one process without reading requests or writing answers (one_process_bench:
+# a search of a selection; the clicks, result line and readings of picks).
+# Budgets: at most 10 us a voicings line and 4 us an identify line, at most
+# twice the work in one process. Measured, never pass/fail.
 #
 #   bench/cli_batch.sh           RUNS (default 10), BUILD_DIR (default build/)
 set -euo pipefail
 RUNS=${RUNS:-10}
 source "$(dirname "$0")/process_timing.sh"
 
-bench_build fretwise-cli bench_hello_world
+bench_build fretwise-cli bench_hello_world bench_one_process_bench
 cli="$bench_build_dir/src/cli/fretwise-cli"
 hello="$bench_build_dir/bench/yardsticks/bench_hello_world"
 
@@ -49,7 +52,16 @@ done
 hello_ms=$(bench_median_ms "$hello")
 echo
 echo "hello-world: median $hello_ms ms"
+# Microseconds an item of each one-process benchmark, by name.
+one_process=$("$bench_build_dir/bench/bench_one_process_bench" --benchmark_filter='^BM_(VoicingSearch|ClicksToReadings)$' \
+  --benchmark_format=json 2>/dev/null |
+  awk -F'[:,]' '/"name"/ { gsub(/[" ]/, "", $2); name = $2 } /"items_per_second"/ { printf "%s %.3f\n", name, 1e6 / $2 }')
+declare -A work=([voicings]=BM_VoicingSearch [identify]=BM_ClicksToReadings)
+declare -A budget=([voicings]=10 [identify]=4)
 for set in voicings identify; do
   ms=$(bench_median_ms sh -c 'exec "$0" --ini "$1" batch <"$2"' "$cli" "$ini" "$scratch/$set.jsonl")
-  echo "batch, 10,000 $set lines, $bench_runs runs: median $ms ms ($(awk -v t="$ms" 'BEGIN { printf "%.1f", t / 10 }') us a line)"
+  us=$(awk -v t="$ms" 'BEGIN { printf "%.1f", t / 10 }')
+  one=$(awk -v name="${work[$set]}" '$1 == name { print $2 }' <<<"$one_process")
+  echo "batch, 10,000 $set lines, $bench_runs runs: median $ms ms ($us us a line, $(bench_verdict "$us" "${budget[$set]}"))"
+  echo "  in one process (${work[$set]}): $one us a line; ratio $(awk -v b="$us" -v o="$one" 'BEGIN { printf "%.1f", b / o }')"
 done

@@ -15,6 +15,7 @@
 
 #include "core/context.h"
 #include "core/finder/chord_lookup.h"
+#include "core/finder/chord_names.h"
 #include "core/finder/pick_state.h"
 #include "core/model/note.h"
 #include "core/platform/plain_selection_list.h"
@@ -172,5 +173,23 @@ void BM_ClicksToIdentification(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRounds);
 }
 BENCHMARK(BM_ClicksToIdentification)->Unit(benchmark::kMillisecond);
+
+// What an identify request of a batch works out: the clicks, the result
+// line and every reading of the picks as a catalogue chord.
+void BM_ClicksToReadings(benchmark::State& state) {
+  StarterRun run;
+  const std::string standard = run.Ctx().Profile.GetString("Tunings", "Standard", "", 80);
+  const std::vector<PickSet> sets = VariedPicks(kRounds);
+  for (auto _ : state) {
+    for (const PickSet& set : sets) {
+      FinderPicks picks(standard);
+      for (const auto& [s, f] : set.picks) picks.RecordPick(s, f);
+      benchmark::DoNotOptimize(ResultText(picks, run.Chords(), run.Ctx().Profile));
+      benchmark::DoNotOptimize(ReadChords(picks, run.Chords(), run.Ctx().Profile, NoteSpelling::Classic));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kRounds);
+}
+BENCHMARK(BM_ClicksToReadings)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -980,8 +980,56 @@ sich nicht im Lauf versetzen ...)!</translation>
 <context>
     <name>fretwise::gui::ShapesPart</name>
     <message>
-        <source>Shapes</source>
-        <translation>Griffbilder</translation>
+        <source>Shape options</source>
+        <translation>Griffbild-Optionen</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Bass</translation>
+    </message>
+    <message>
+        <source>The lowest note of a shape: as the tuning&apos;s chord books ask, the root, or any chord tone</source>
+        <translation>Der tiefste Ton eines Griffbilds: wie es die Akkordbücher der Stimmung verlangen, der Grundton oder ein beliebiger Akkordton</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <translation>Grundton</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Beliebig</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Spannweite</translation>
+    </message>
+    <message>
+        <source>The frets a shape&apos;s fretted notes may cover</source>
+        <translation>Die Bünde, über die sich die gegriffenen Töne eines Griffbilds erstrecken dürfen</translation>
+    </message>
+    <message>
+        <source>Highest fret</source>
+        <translation>Höchster Bund</translation>
+    </message>
+    <message>
+        <source>The highest fret a shape may use</source>
+        <translation>Der höchste Bund, den ein Griffbild benutzen darf</translation>
+    </message>
+    <message>
+        <source>Bass:</source>
+        <translation>Bass:</translation>
+    </message>
+    <message>
+        <source>Span:</source>
+        <translation>Spannweite:</translation>
+    </message>
+    <message>
+        <source>Highest fret:</source>
+        <translation>Höchster Bund:</translation>
     </message>
 </context>
 <context>

@@ -980,8 +980,56 @@ puede mover sobre la marcha ...)!</translation>
 <context>
     <name>fretwise::gui::ShapesPart</name>
     <message>
-        <source>Shapes</source>
-        <translation>Formas</translation>
+        <source>Shape options</source>
+        <translation>Opciones de formas</translation>
+    </message>
+    <message>
+        <source>Bass</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>The lowest note of a shape: as the tuning&apos;s chord books ask, the root, or any chord tone</source>
+        <translation>La nota más grave de una forma: la que piden los libros de acordes de la afinación, la tónica o cualquier nota del acorde</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <translation>Tónica</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Cualquiera</translation>
+    </message>
+    <message>
+        <source>Span</source>
+        <translation>Extensión</translation>
+    </message>
+    <message>
+        <source>The frets a shape&apos;s fretted notes may cover</source>
+        <translation>Los trastes que pueden abarcar las notas pisadas de una forma</translation>
+    </message>
+    <message>
+        <source>Highest fret</source>
+        <translation>Traste más alto</translation>
+    </message>
+    <message>
+        <source>The highest fret a shape may use</source>
+        <translation>El traste más alto que puede usar una forma</translation>
+    </message>
+    <message>
+        <source>Bass:</source>
+        <translation>Bajo:</translation>
+    </message>
+    <message>
+        <source>Span:</source>
+        <translation>Extensión:</translation>
+    </message>
+    <message>
+        <source>Highest fret:</source>
+        <translation>Traste más alto:</translation>
     </message>
 </context>
 <context>

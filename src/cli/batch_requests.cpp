@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <istream>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -18,6 +17,7 @@
 #include "cli/shape_report.h"
 #include "cli/voicing_text.h"
 #include "core/settings/named_selection.h"
+#include "core/settings/private_profile.h"
 
 namespace fretwise::cli {
 
@@ -98,9 +98,8 @@ class Fields {
     return *found;
   }
 
-  // Requests have a dozen fields at most; more are unknown whatever they are.
-  void Use(const RequestField& field) { used_ |= std::uint64_t{1} << std::min<std::size_t>(&field - line_.Fields().data(), 63); }
-  bool Used(std::size_t i) const { return i < 63 && (used_ & (std::uint64_t{1} << i)) != 0; }
+  void Use(const RequestField& field) { line_.Use(field); }
+  bool Used(std::size_t i) const { return line_.Fields()[i].used; }
 
   [[noreturn]] void Fail(const std::string& message) const {
     throw CliError(2, std::string(request_) + ": " + message);
@@ -108,7 +107,6 @@ class Fields {
 
   std::string_view request_;
   RequestLine& line_;
-  std::uint64_t used_ = 0;
 };
 
 void VoicingsLine(CliSession& session, Fields fields, JsonText& out) {
@@ -209,14 +207,42 @@ void Answer(CliSession& session, RequestLine& request, std::string_view line, st
 // memory without bound.
 constexpr std::size_t kLongestLine = std::size_t{1} << 20;
 
+// Answers gathered for one write: about twenty views.
+class PendingAnswers {
+ public:
+  explicit PendingAnswers(std::ostream& out) : out_(out) { text_.reserve(kSize + kSize / 4); }
+  ~PendingAnswers() { Write(); }
+  PendingAnswers(const PendingAnswers&) = delete;
+  PendingAnswers& operator=(const PendingAnswers&) = delete;
+
+  std::string& Text() { return text_; }
+  void WriteWhenFull() {
+    if (text_.size() >= kSize) Write();
+  }
+  void Write() {
+    if (text_.empty()) return;
+    out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+    out_.flush();
+    text_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kSize = std::size_t{1} << 16;
+  std::ostream& out_;
+  std::string text_;
+};
+
 // The next line into line, without its end; false at the end of input. A line
 // longer than kLongestLine is skipped to its end and comes back as too long.
-bool NextLine(std::istream& in, std::string& line, bool& tooLong) {
+// Before a read that may wait for more input, the answers so far are
+// written, so that a script waiting for one gets it.
+bool NextLine(std::istream& in, std::string& line, bool& tooLong, PendingAnswers& answers) {
   line.clear();
   tooLong = false;
   std::streambuf* buffer = in.rdbuf();
   bool any = false;
   for (;;) {
+    if (buffer->in_avail() <= 0) answers.Write();
     const int c = buffer->sbumpc();
     if (c == std::char_traits<char>::eof()) return any;
     any = true;
@@ -231,9 +257,6 @@ bool NextLine(std::istream& in, std::string& line, bool& tooLong) {
   }
 }
 
-// Answers gathered before one write: about twenty views.
-constexpr std::size_t kOutputBuffer = std::size_t{1} << 16;
-
 }  // namespace
 
 std::string AnswerLine(CliSession& session, std::string_view line) {
@@ -246,10 +269,10 @@ std::string AnswerLine(CliSession& session, std::string_view line) {
 void RunBatch(CliSession& session, std::istream& in, std::ostream& out) {
   RequestLine request;
   std::string line;
-  std::string answers;
-  answers.reserve(kOutputBuffer + kOutputBuffer / 4);
+  PendingAnswers pending(out);
+  std::string& answers = pending.Text();
   bool tooLong = false;
-  for (std::size_t number = 1; NextLine(in, line, tooLong); ++number) {
+  for (std::size_t number = 1; NextLine(in, line, tooLong, pending); ++number) {
     if (tooLong) {
       Error(answers, "line " + std::to_string(number) + " is longer than 1 MiB: not read");
     } else {
@@ -263,16 +286,8 @@ void RunBatch(CliSession& session, std::istream& in, std::ostream& out) {
       }
     }
     answers.push_back('\n');
-    // Written when the next line is not there yet, so that a script waiting
-    // for this answer gets it, and otherwise in large pieces.
-    if (answers.size() >= kOutputBuffer || in.rdbuf()->in_avail() <= 0) {
-      out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
-      out.flush();
-      answers.clear();
-    }
+    pending.WriteWhenFull();
   }
-  out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
-  out.flush();
 }
 
 }  // namespace fretwise::cli

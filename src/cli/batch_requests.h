@@ -16,7 +16,7 @@ class CliSession;
 std::string AnswerLine(CliSession& session, std::string_view line);
 
 // Answers every line of in on out, one line each, in order; what is answered
-// is written and flushed whenever in holds no further line yet, so that a
+// is written and flushed before each read of in that may wait, so that a
 // script that waits for an answer gets it. The session is refreshed before
 // each line, so that an edit of the settings file shows at the next line.
 void RunBatch(CliSession& session, std::istream& in, std::ostream& out);

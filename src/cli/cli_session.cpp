@@ -188,10 +188,7 @@ void CliSession::Select(const SelectionArgs& args) {
   }
   // A chord the file holds is never "unknown": it is named for why it is not listed.
   const auto listed = [this, &named] {
-    for (int i = 0; i < chords_.Count(); ++i) {
-      if (chords_.Text(i) == named.chord) return true;
-    }
-    return false;
+    return std::find(chords_.Entries().begin(), chords_.Entries().end(), named.chord) != chords_.Entries().end();
   };
   const auto inFile = [this, &named] {
     const auto document = ctx_.Profile.Document();

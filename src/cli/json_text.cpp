@@ -6,7 +6,7 @@
 
 namespace fretwise::cli {
 
-JsonText::JsonText(std::string& out, int indent) : text_(&out), indent_(indent) {
+JsonText::JsonText(std::string& out, int indent) : text_(&out), start_(out.size()), indent_(indent) {
   at_ = end_ = out.data() + out.size();
 }
 
@@ -36,9 +36,10 @@ void JsonText::Escaped(std::string_view text) {
 
 void JsonText::Grow(std::size_t bytes) {
   const std::size_t used = static_cast<std::size_t>(at_ - text_->data());
-  // std::string grows its capacity by doubling; the room asked for is what
-  // gets zeroed.
-  text_->resize(used + std::max<std::size_t>(bytes, 4096));
+  // std::string grows its capacity by doubling; the room is zeroed when it
+  // is made, so it grows by what this value has written so far, from a small
+  // answer's size.
+  text_->resize(used + std::max({bytes, std::size_t{512}, used - start_}));
   at_ = text_->data() + used;
   end_ = text_->data() + text_->size();
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -27,7 +29,20 @@ class JsonText {
   JsonText& EndObject() { return Close('}'); }
   JsonText& BeginArray() { return Open('['); }
   JsonText& EndArray() { return Close(']'); }
-  // The name of the next field; the field's value follows.
+  // The name of the next field; the field's value follows. A name written
+  // in the code is plain ASCII and goes out as it is.
+  template <std::size_t N>
+  JsonText& Key(const char (&name)[N]) {
+    Separate();
+    Room(N + 2);
+    *at_++ = '"';
+    std::memcpy(at_, name, N - 1);
+    at_ += N - 1;
+    *at_++ = '"';
+    Put(indent_ >= 0 ? std::string_view(": ") : std::string_view(":"));
+    afterKey_ = true;
+    return *this;
+  }
   JsonText& Key(std::string_view name) {
     Separate();
     Quoted(name);
@@ -46,6 +61,12 @@ class JsonText {
   }
   // A string, or null for an empty text.
   JsonText& StringOrNull(std::string_view text) { return text.empty() ? Null() : String(text); }
+  // A value written as JSON already, by a writer like this one.
+  JsonText& Raw(std::string_view json) {
+    Separate();
+    Put(json);
+    return *this;
+  }
   JsonText& Int(std::int64_t value);
   JsonText& Bool(bool value) {
     Separate();
@@ -104,10 +125,12 @@ class JsonText {
   }
   void Escaped(std::string_view text);
   // Bytes the library writes as they are, whatever surrounds them.
-  static bool Plain(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\';
-  }
+  static bool Plain(char c) { return kPlain[static_cast<unsigned char>(c)]; }
+  static constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0x20; c < 0x7F; ++c) table[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return table;
+  }();
 
   void Put(char c) {
     Room(1);
@@ -115,7 +138,8 @@ class JsonText {
   }
   void Put(std::string_view bytes) {
     Room(bytes.size());
-    for (const char c : bytes) *at_++ = c;
+    std::memcpy(at_, bytes.data(), bytes.size());
+    at_ += bytes.size();
   }
   void Room(std::size_t bytes) {
     if (static_cast<std::size_t>(end_ - at_) < bytes) Grow(bytes);
@@ -125,6 +149,7 @@ class JsonText {
 
   std::string own_;
   std::string* text_;
+  std::size_t start_ = 0;  // where this value begins in text_
   char* at_ = nullptr;   // the next byte to write, in text_'s room
   char* end_ = nullptr;  // the end of the room
   int indent_;

@@ -18,6 +18,7 @@ struct RequestField {
   std::string written;
   bool flag = false;                      // Bool
   std::size_t first = 0, count = 0;      // Strings: RequestLine::Strings(field)
+  bool used = false;                      // read by the request
 };
 
 // A batch line read as {"request": {fields}}. Lines of the plain shape the
@@ -41,6 +42,8 @@ class RequestLine {
   // In the library's order of names for a line it parsed, else the line's;
   // no name twice.
   const std::vector<RequestField>& Fields() const { return fields_; }
+  // Marks one of Fields() as read.
+  void Use(const RequestField& field) { fields_[static_cast<std::size_t>(&field - fields_.data())].used = true; }
   std::vector<std::string_view> Strings(const RequestField& field) const {
     return {strings_.begin() + static_cast<std::ptrdiff_t>(field.first),
             strings_.begin() + static_cast<std::ptrdiff_t>(field.first + field.count)};

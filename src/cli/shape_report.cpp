@@ -12,7 +12,6 @@
 
 #include "core/model/note.h"
 #include "core/shapes/shape_diagram.h"
-#include "core/symbols/slash_bass.h"
 #include "core/view/calculate.h"
 
 namespace fretwise::cli {
@@ -49,7 +48,7 @@ ShapeResult CalculateShapes(CliSession& session, const ShapeRequest& request) {
   SymbolSelection named{request.key, request.chord};
   if (!request.symbol.empty()) {
     named = SelectSymbol(session, request.symbol);
-    if (named.slashBass >= 0) options.bass = ShapeBass::Any;
+    options.bassPitch = named.slashBass;
   } else if (named.key.empty() || named.chord.empty()) {
     throw CliError(2, "--key and --chord, or --symbol, are required");
   } else {
@@ -63,7 +62,6 @@ ShapeResult CalculateShapes(CliSession& session, const ShapeRequest& request) {
   std::optional<ShapeResult> result =
       SearchShapesOf(ctx.Profile, SearchSettingsOf(ctx), ReadSelection(ctx.Lists), options);
   if (!result) throw CliError(2, "nothing to search for this selection");
-  if (named.slashBass >= 0) KeepShapesWithBass(result->Shapes, named.slashBass);
   return std::move(*result);
 }
 

@@ -34,12 +34,9 @@ std::string ShapeDefines(const ShapeResult& result, std::string_view symbol, con
   return text;
 }
 
-DefinedSong DefineSongChords(CliSession& session, std::string_view song, std::string_view tuning, bool fingers) {
-  const SongChords chords = ChordsOfSong(song);
-  std::vector<std::string> defines;
-  DefinedSong defined;
-  for (const std::string& chord : chords.used) {
-    if (std::find(chords.defined.begin(), chords.defined.end(), chord) != chords.defined.end()) continue;
+ChosenShapes ChooseShapes(CliSession& session, const std::vector<std::string>& chords, std::string_view tuning) {
+  ChosenShapes chosen;
+  for (const std::string& chord : chords) {
     ShapeRequest request;
     request.symbol = chord;
     request.tuning = std::string(tuning);
@@ -53,17 +50,32 @@ DefinedSong DefineSongChords(CliSession& session, std::string_view song, std::st
         result = CalculateShapes(session, request);
       }
       if (result.Shapes.empty()) {
-        defined.errors.push_back("no shape of " + chord + " on " + std::string(tuning));
+        chosen.errors.push_back("no shape of " + chord + " on " + std::string(tuning));
         continue;
       }
-      defines.push_back(DefineDirective(chord, result.Shapes.front(),
-                                        fingers ? DefineFingers::Written : DefineFingers::Left));
+      chosen.chords.emplace_back(chord, std::move(result));
     } catch (const CliError& error) {
-      defined.errors.emplace_back(error.what());
+      chosen.errors.emplace_back(error.what());
     }
   }
-  defined.text = WithLinesAfterHeader(song, defines);
-  return defined;
+  return chosen;
+}
+
+DefinedSong DefineSongChords(CliSession& session, std::string_view song, std::string_view tuning, bool fingers) {
+  const SongChords chords = ChordsOfSong(song);
+  std::vector<std::string> undefined;
+  for (const std::string& chord : chords.used) {
+    if (std::find(chords.defined.begin(), chords.defined.end(), chord) == chords.defined.end()) {
+      undefined.push_back(chord);
+    }
+  }
+  ChosenShapes chosen = ChooseShapes(session, undefined, tuning);
+  std::vector<std::string> defines;
+  for (const auto& [chord, result] : chosen.chords) {
+    defines.push_back(
+        DefineDirective(chord, result.Shapes.front(), fingers ? DefineFingers::Written : DefineFingers::Left));
+  }
+  return {WithLinesAfterHeader(song, defines), std::move(chosen.errors)};
 }
 
 }  // namespace fretwise::cli

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/shapes/selection_shapes.h"
@@ -33,9 +34,17 @@ struct DefinedSong {
   std::vector<std::string> errors;  // one a chord that could not be read or placed
 };
 
-// The best shape of each chord of song on tuning (selected on the session):
-// with the slash bass when there is one, else with the bass the tuning's
-// chord books use (shapes' default), else with any bass.
+// The best shape of each of chords on tuning (selected on the session): with
+// the slash bass when there is one, else with the bass the tuning's chord
+// books use (shapes' default), else with any bass.
+struct ChosenShapes {
+  std::vector<std::pair<std::string, ShapeResult>> chords;  // each with its best shape first
+  std::vector<std::string> errors;  // one a chord that could not be read or placed
+};
+ChosenShapes ChooseShapes(CliSession& session, const std::vector<std::string>& chords, std::string_view tuning);
+
+// The song with a {define} of the chosen shape of each chord it uses and
+// does not define itself.
 DefinedSong DefineSongChords(CliSession& session, std::string_view song, std::string_view tuning,
                              bool fingers);
 

@@ -1,7 +1,9 @@
 #include "cli/voicing_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "cli/json_text.h"
 #include "core/model/note.h"
@@ -23,6 +25,45 @@ std::string Padded(std::string text, std::size_t width) {
 std::string Cell(std::string_view name) {
   const std::string text = name.empty() ? "-" : std::string(name);
   return std::string(text.size() < kCellWidth ? kCellWidth - text.size() : 0, ' ') + text;
+}
+
+// The JSON of a cell, in a slot of fixed size so that a row is copied slot
+// by slot: a view has hundreds of cells, from two dozen names.
+struct CellJson {
+  std::array<char, 8> text{};
+  std::size_t size = 0;
+};
+
+// The cell of each interval code, null for none, made once.
+const CellJson& CellOf(IntervalCode code) {
+  static const auto cells = [] {
+    std::array<CellJson, TNote::kMaxInterval + 2> json;
+    const TNote note;
+    for (int v = -1; v <= TNote::kMaxInterval; ++v) {
+      JsonText text;
+      const std::string& written = text.StringOrNull(note.IntervalName(static_cast<IntervalCode>(v))).Text();
+      CellJson& cell = json[static_cast<std::size_t>(v + 1)];
+      cell.size = std::min(written.size(), cell.text.size());
+      std::copy_n(written.begin(), cell.size, cell.text.begin());
+    }
+    return json;
+  }();
+  return cells[code < 0 || code > TNote::kMaxInterval ? 0 : static_cast<std::size_t>(code + 1)];
+}
+
+// The frets array of a row, as RowCells names its cells.
+void WriteRow(JsonText& json, const FretRow& row) {
+  std::array<char, kFrets * 9 + 2> text;
+  char* out = text.data();
+  *out++ = '[';
+  for (std::size_t f = 0; f < row.size(); ++f) {
+    if (f > 0) *out++ = ',';
+    const CellJson& cell = CellOf(row[f]);
+    std::memcpy(out, cell.text.data(), cell.text.size());
+    out += cell.size;
+  }
+  *out++ = ']';
+  json.Raw(std::string_view(text.data(), static_cast<std::size_t>(out - text.data())));
 }
 
 }  // namespace
@@ -73,15 +114,8 @@ void WriteVoicingJson(JsonText& json, const VoicingResult& result, bool strict, 
     for (int t = 1; t <= result.StringCount(); ++t) {
       json.BeginObject().Key("string").Int(t).Key("label").String(RowLabel(result, s, t, kEnglish));
       if (written) json.Key("label_written").String(RowLabel(result, s, t));
-      json.Key("frets").BeginArray();
-      for (std::string_view cell : RowCells(result, s, t)) {
-        if (cell.empty()) {
-          json.Null();
-        } else {
-          json.String(cell);
-        }
-      }
-      json.EndArray().EndObject();
+      WriteRow(json.Key("frets"), RowOf(result, s, t));
+      json.EndObject();
     }
     json.EndArray().EndObject();
   }

@@ -52,12 +52,22 @@ class BatchProcess {
   std::string Ask(std::string_view line) {
     std::string text(line);
     text += '\n';
+    Send(text);
+    return ReadLine();
+  }
+
+  // Writes text as it is, a line end or not.
+  void Send(std::string_view text) {
     for (std::string_view rest = text; !rest.empty();) {
       const ssize_t put = ::write(toChild_, rest.data(), rest.size());
       if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) return {};
+      if (put <= 0) return;
       rest.remove_prefix(static_cast<std::size_t>(put));
     }
+  }
+
+  // The next line of the child's output without its end.
+  std::string ReadLine() {
     std::string answer;
     char c = 0;
     for (;;) {

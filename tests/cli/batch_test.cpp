@@ -236,6 +236,19 @@ TEST(Batch, AnswersStayByteForByteTheRecordedOnes) {
   EXPECT_EQ(batch.Finish(), 0);
 }
 
+// A script may send a line and the start of the next before it waits for the
+// first answer: the answer comes before the rest of the line does.
+TEST(Batch, AnAnswerIsWrittenBeforeTheBatchWaitsForMoreInput) {
+  const std::vector<std::string> lines = Lines(fretwise::testing::ReadText(kRequests));
+  const std::vector<std::string> answers = Lines(fretwise::testing::ReadText(kAnswers));
+  BatchProcess batch(FRETWISE_CLI, kViews);
+  batch.Send(lines[0] + '\n' + lines[1].substr(0, 20));
+  EXPECT_EQ(batch.ReadLine(), answers[0]);
+  batch.Send(lines[1].substr(20) + '\n');
+  EXPECT_EQ(batch.ReadLine(), answers[1]);
+  EXPECT_EQ(batch.Finish(), 0);
+}
+
 TEST(Batch, ALineReadInPlaceAndThroughTheLibraryGetsOneAnswer) {
   const std::vector<std::string> lines = Lines(fretwise::testing::ReadText(kRequests));
   BatchProcess batch(FRETWISE_CLI, kViews);

@@ -2,7 +2,8 @@
 # of it would hold: exactly the expected files, programs that run from there,
 # and desktop files that name each other correctly and pass the validators.
 #   cmake -DBUILD_DIR=<build tree> -DWITH_GUI=ON|OFF -DAPP_ID=<desktop id>
-#         [-DDEVICE_MODULE=<lib>/fretwise/<module>] -P check_install.cmake
+#         [-DDEVICE_MODULE=<lib>/fretwise/<module>] [-DSHEET_MODULE=<lib>/fretwise/<module>]
+#         -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(app_id ${APP_ID})
@@ -38,9 +39,9 @@ endif()
 
 # Without the window there is nothing to put in a menu.
 set(expected bin/fretwise-cli share/fretwise/FRETWISE.INI share/man/man1/fretwise-cli.1)
-if(DEVICE_MODULE)
-  list(APPEND expected ${DEVICE_MODULE})
-endif()
+foreach(module IN ITEMS ${DEVICE_MODULE} ${SHEET_MODULE})
+  list(APPEND expected ${module})
+endforeach()
 if(WITH_GUI)
   list(APPEND expected
     bin/fretwise

@@ -58,7 +58,7 @@ endif()
 
 execute_process(COMMAND dpkg-deb -c ${deb} OUTPUT_VARIABLE contents)
 foreach(file IN ITEMS
-    usr/bin/fretwise usr/bin/fretwise-cli /fretwise/libfretwise-devices.so
+    usr/bin/fretwise usr/bin/fretwise-cli /fretwise/libfretwise-devices.so /fretwise/libfretwise-sheet.so
     share/man/man1/fretwise.1.gz share/man/man1/fretwise-cli.1.gz share/doc/fretwise/copyright
     share/applications/io.github.fretwise.fretwise.desktop
     share/metainfo/io.github.fretwise.fretwise.metainfo.xml

@@ -54,8 +54,8 @@ struct IntervalColourEntry {
 // reader (parameter_values.cpp).
 using SettingField = std::variant<std::monostate, std::int16_t TSettings::*, std::string TSettings::*,
                                   Colour TSettings::*, IntervalColourEntry, NoteSpelling TSettings::*,
-                                  NoteNotation TSettings::*,
-                                  ViewColumns TSettings::*, ColourScheme TSettings::*>;
+                                  NoteNotation TSettings::*, ViewColumns TSettings::*, ColourScheme TSettings::*,
+                                  ShapeBass TSettings::*>;
 
 struct ParameterKey {
   std::string_view name;
@@ -123,6 +123,11 @@ inline constexpr ParameterKey kParameterKeys[] = {
     FlagKey("ShapesPanel", 0, &TSettings::ShapesPanel),
     FlagKey("ShapeFingers", 0, &TSettings::ShapeFingers),
     IntKey("ShapePages", 0, &TSettings::ShapePages, AcceptedRange{0, 99, 0}),
+    // The shapes panel's own toolbar; missing, the search's defaults.
+    ChoiceKey("ShapeBass", "tuning", kShapeBassCapacity, &TSettings::ShapeBassChoice, Said::ByCheck,
+              "Unknown {name} \"{text}\", {default} used"),
+    IntKey("ShapeSpan", 4, &TSettings::ShapeSpan, AcceptedRange{1, 24, 4}),
+    IntKey("ShapeHighestFret", 15, &TSettings::ShapeHighestFret, AcceptedRange{1, 24, 15}),
     ChoiceKey("Columns", "one", kColumnsCapacity, &TSettings::Columns),
     // Missing: today's white paper. The starter catalogue follows the desktop.
     ChoiceKey("ColourScheme", "light", kColourSchemeCapacity, &TSettings::Scheme, Said::ByCheck,

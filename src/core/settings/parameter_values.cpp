@@ -47,6 +47,11 @@ bool StoreChoice(TSettings& settings, const SettingField& field, std::string_vie
     if (known) *scheme = *known;
     return known.has_value();
   }
+  if (ShapeBass* bass = FieldIn<ShapeBass>(settings, field)) {
+    const auto known = ParseShapeBass(text);
+    if (known) *bass = *known;
+    return known.has_value();
+  }
   return false;
 }
 
@@ -55,6 +60,7 @@ std::string_view ChoiceName(const TSettings& settings, const SettingField& field
   if (const NoteNotation* notation = FieldIn<NoteNotation>(settings, field)) return NotationName(*notation);
   if (const ViewColumns* columns = FieldIn<ViewColumns>(settings, field)) return ViewColumnsName(*columns);
   if (const ColourScheme* scheme = FieldIn<ColourScheme>(settings, field)) return ColourSchemeName(*scheme);
+  if (const ShapeBass* bass = FieldIn<ShapeBass>(settings, field)) return ShapeBassName(*bass);
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/model/note_types.h"
+#include "core/view/selection.h"
 
 namespace fretwise {
 
@@ -21,6 +22,7 @@ struct TRunState {
   bool Printing = false;               // while a printout paints its pages
   std::int16_t FirstPageBlocks = 0;    // blocks below the header on page 1
   std::int16_t PageBlocks = 0;         // blocks on each later page
+  TypedBass SymbolBass;                // a slash chord's bass typed into the key box
   std::string Language;  // the desktop's language as the host found it ("de-DE"); Auto notation follows it
 };
 

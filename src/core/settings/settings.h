@@ -9,6 +9,7 @@
 #include "core/settings/colour_scheme.h"
 #include "core/settings/view_columns.h"
 #include "core/notation/notation.h"
+#include "core/shapes/shape_bass.h"
 #include "core/spelling/spelling.h"
 
 namespace fretwise {
@@ -68,6 +69,9 @@ struct TSettings {
   std::int16_t ShapesPanel;  // View > Shapes: the shapes panel beside the view
   std::int16_t ShapeFingers;  // View > Finger numbers in shapes, on screen and on paper
   std::int16_t ShapePages;    // sheet pages of shapes a printout takes, the best first; 0 for all
+  ShapeBass ShapeBassChoice;  // the shapes panel's Bass: the tuning's, the root or any tone
+  std::int16_t ShapeSpan;     // frets a shape's fretted notes may cover
+  std::int16_t ShapeHighestFret;  // the highest fret a shape uses
   ViewColumns Columns;       // View > Columns, screen only
   ColourScheme Scheme;      // the screen's paper and interval colours
   std::array<Colour, 16> IntervalColors;      // the light set, on white paper

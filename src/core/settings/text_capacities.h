@@ -39,6 +39,7 @@ inline constexpr std::size_t kSpellingCapacity = 80;     // Spelling
 inline constexpr std::size_t kNotationCapacity = 80;     // Notation
 inline constexpr std::size_t kColumnsCapacity = 80;      // Columns
 inline constexpr std::size_t kColourSchemeCapacity = 80;  // ColourScheme
+inline constexpr std::size_t kShapeBassCapacity = 80;      // ShapeBass
 inline constexpr std::size_t kWinSizeCapacity = 64;      // WinSize, written only
 
 }  // namespace fretwise

@@ -122,8 +122,10 @@ std::optional<Fingering> FingeringOf(const std::array<int, kMaxStrings>& frets, 
   if (reachTo - reachFrom + 1 > kReachCourses) return std::nullopt;
   if (Crosses(units)) return std::nullopt;
 
-  std::stable_sort(units.begin(), units.end(),
-                   [](const Unit& a, const Unit& b) { return std::tie(a.fret, a.from) < std::tie(b.fret, b.from); });
+  // No two units start at one course, so the order is total; std::sort,
+  // unlike a stable sort, asks for no buffer.
+  std::sort(units.begin(), units.end(),
+            [](const Unit& a, const Unit& b) { return std::tie(a.fret, a.from) < std::tie(b.fret, b.from); });
   int next = 1;
   for (int i = 0; i < units.size; ++i) {
     const Unit& unit = units.items[i];

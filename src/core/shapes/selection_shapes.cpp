@@ -12,7 +12,8 @@
 namespace fretwise {
 
 std::string ShapeSheetTitle(const ShapeResult& result) {
-  const std::string chord = WriteNote(result.KeyText, result.Notation) + " " + result.ChordName;
+  const std::string bass = result.BassText.empty() ? std::string() : "/" + WriteNote(result.BassText, result.Notation);
+  const std::string chord = WriteNote(result.KeyText, result.Notation) + " " + result.ChordName + bass;
   if (result.Capo == 0) return FillArgs(Translated("Shapes", "Shapes of %1 on %2"), {chord, result.TuningName});
   return FillArgs(Translated("Shapes", "Shapes of %1 on %2, capo %3"),
                   {chord, result.TuningName, std::to_string(result.Capo)});
@@ -36,6 +37,7 @@ std::optional<ShapeResult> SearchShapesOf(const PrivateProfile& profile, const S
   result.Spelling = with.spelling;
   result.Notation = with.notation;
   result.Capo = with.capo;
+  result.MaxFret = options.maxFret;
 
   const TNote note;
   IntervalList intervals;

@@ -26,6 +26,8 @@ struct ShapeResult {
   std::vector<Shape> Shapes;  // best first
   bool Truncated = false;     // more shapes lie beyond the search's bound
   int Capo = 0;               // the fret the capo stands on, 0 for none
+  int MaxFret = 15;           // the highest fret searched
+  std::string BassText;       // a slash chord's bass the shapes keep lowest, "" for none
 };
 
 // The note of a shape's string, spelled as the chord tone of its interval
@@ -44,8 +46,8 @@ std::optional<ShapeResult> SearchShapesOf(const PrivateProfile& profile, const S
 // tooltip show them; the notes in the result's notation.
 std::string ShapeLine(const ShapeResult& result, const Shape& shape);
 
-// "Shapes of C maj on Standard", ", capo 2" when a capo is on: the title
-// above the diagrams.
+// "Shapes of C maj on Standard", "G maj/B" with a slash bass, ", capo 2"
+// when a capo is on: the title above the diagrams.
 std::string ShapeSheetTitle(const ShapeResult& result);
 
 }  // namespace fretwise

@@ -4,15 +4,9 @@
 #include <vector>
 
 #include "core/model/note_types.h"
+#include "core/shapes/shape_bass.h"
 
 namespace fretwise {
-
-// Where the lowest sounding note may lie.
-enum class ShapeBass {
-  ByTuning,  // as the tuning's chord books ask (DefaultBass)
-  Root,      // the chord's root (its first written tone); any tone of a dim7 or aug
-  Any,       // any chord tone: inversions
-};
 
 // The limits of one shape search.
 struct ShapeOptions {
@@ -20,6 +14,9 @@ struct ShapeOptions {
   ShapeBass bass = ShapeBass::ByTuning;
   int maxSpan = 4;   // frets the fretted notes may cover, 1..24
   int maxFret = 15;  // highest fret used, 1..24
+  // A slash chord's bass ("G/B"): only shapes whose lowest note has this
+  // pitch class, whatever bass says; -1 for none.
+  int bassPitch = -1;
   // The longest list: the best ones when there are more; 0 for every shape
   // within the step budget.
   std::size_t maxShapes = 256;

@@ -7,6 +7,7 @@
 #include "core/model/note.h"
 #include "core/platform/canvas.h"
 #include "core/platform/mirrored_canvas.h"
+#include "core/platform/colour_contrast.h"
 #include "core/platform/translation.h"
 #include "core/settings/settings.h"
 
@@ -15,7 +16,6 @@ namespace fretwise {
 namespace {
 
 constexpr int kMinRows = 4;
-constexpr Colour kDotText = MakeColour(255, 255, 255);
 constexpr int kNutPen = 4;
 constexpr int kGridPen = 1;
 constexpr int kFramePen = 2;
@@ -176,10 +176,11 @@ void DrawShapeDiagram(Canvas& device, const TSettings& settings, const DiagramGe
     const int s = FirstString(shape, k);
     const int fret = shape.frets[s];
     if (fret <= 0) continue;
-    if (!under(shape.barre, fret, s) && !under(shape.secondBarre, fret, s)) {
-      canvas.Disc(stringX(k), rowY(fret), at.dot, DotColour(settings, shape.intervals[s]));
-    }
-    canvas.SetTextColour(kDotText);
+    const bool barred = under(shape.barre, fret, s) || under(shape.secondBarre, fret, s);
+    const Colour dot = barred ? settings.FontColor : DotColour(settings, shape.intervals[s]);
+    if (!barred) canvas.Disc(stringX(k), rowY(fret), at.dot, dot);
+    // Black or white ink, whichever reads on the dot or the barre.
+    canvas.SetTextColour(InkOn(dot));
     CentredText(canvas, settings, stringX(k) + 1, rowY(fret), DotLabel(shape, s, labels));
   }
 

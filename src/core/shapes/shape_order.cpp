@@ -1,13 +1,14 @@
 #include "core/shapes/shape_order.h"
 
-#include <tuple>
-
 namespace fretwise {
+
+ShapeOrderKey ShapeOrderKeyOf(const ShapeTraits& traits, const std::array<int, kMaxStrings>& frets) {
+  return {ShapeCost(traits), traits.fingers, traits.lowestFret, frets};
+}
 
 bool ShapeBefore(const ShapeTraits& a, const std::array<int, kMaxStrings>& aFrets, const ShapeTraits& b,
                  const std::array<int, kMaxStrings>& bFrets) {
-  return std::tuple(ShapeCost(a), a.fingers, a.lowestFret, aFrets) <
-         std::tuple(ShapeCost(b), b.fingers, b.lowestFret, bFrets);
+  return ShapeOrderKeyOf(a, aFrets) < ShapeOrderKeyOf(b, bFrets);
 }
 
 }  // namespace fretwise

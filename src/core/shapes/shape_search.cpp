@@ -21,10 +21,13 @@ namespace {
 constexpr int kHighestFret = 24;
 constexpr int kMinSounding = 3;
 constexpr int kMinSoundingFewTones = 2;
+constexpr int kFullCourses = 4;
+// Muted courses in a row that no shape holds between sounding ones.
+constexpr int kMostInnerMutes = 3;
 constexpr int kLargestInterval = 22;
 // The most choices one search makes, whatever the tuning: a guard for
 // instruments of many single strings and chords of many tones, several times
-// what the starter catalogue's largest search (about 33,000) takes.
+// what the starter catalogue's largest search (about 14,000) takes.
 constexpr long kStepBudget = 150000;
 
 using Frets = std::array<int, kMaxStrings>;
@@ -41,48 +44,67 @@ constexpr auto kToneCounts = [] {
 }();
 
 struct Candidate {
-  int cost = 0;
+  ShapeOrderKey key;  // its place in the list, its cost first
   Frets frets{};  // per course
   ShapeTraits traits;
   Fingering hand;
   int variantOf = -1;
 };
 
-// The courses a candidate sounds, one bit each.
-std::uint16_t Sounding(const Candidate& a, int courses) {
-  std::uint16_t mask = 0;
-  for (int c = 0; c < courses; ++c) mask = static_cast<std::uint16_t>(mask | (a.frets[c] >= 0 ? 1u << c : 0u));
-  return mask;
-}
+// A candidate's frets packed for quick comparison: five bits a course (fret
+// + 1), and the courses it sounds, one bit each, with the fields they take.
+struct Packed {
+  std::uint64_t frets = 0;
+  std::uint16_t sounding = 0;
+  std::uint64_t fields = 0;
+  std::uint8_t barres = 0;  // 1: the index lays a barre, 2: another finger does
+};
 
-// b (sounding bMask) is a (aMask) with courses muted: it sounds fewer courses, each as a does.
-bool MutedCopy(const Candidate& b, std::uint16_t bMask, const Candidate& a, std::uint16_t aMask, int courses) {
-  if ((bMask & ~aMask) != 0 || bMask == aMask) return false;
+constexpr int kFretBits = 5;
+static_assert(kMaxStrings * kFretBits <= 64 && (1 << kFretBits) > kHighestFret + 1);
+
+Packed PackedOf(const Candidate& a, int courses) {
+  Packed packed;
+  packed.barres = static_cast<std::uint8_t>((a.hand.barre ? 1 : 0) | (a.hand.second ? 2 : 0));
   for (int c = 0; c < courses; ++c) {
-    if ((bMask >> c & 1) != 0 && b.frets[c] != a.frets[c]) return false;
+    packed.frets |= static_cast<std::uint64_t>(a.frets[c] + 1) << (kFretBits * c);
+    if (a.frets[c] < 0) continue;
+    packed.sounding = static_cast<std::uint16_t>(packed.sounding | 1u << c);
+    packed.fields |= std::uint64_t{(1u << kFretBits) - 1} << (kFretBits * c);
   }
-  return true;
+  return packed;
 }
 
-// A shape that differs from a better distinct shape only by courses muted,
-// in either of the two, goes after the distinct ones, marked with the first
-// such shape.
+// b is a with courses muted: it sounds fewer courses, each as a does, and
+// is no shape of its own. Muting the strings that make a barre needed gives
+// another hand: Fmaj7 xx3210 is no variant of 133210, nor Abm6 4x344x of
+// 4x3444 with its ring-finger barre.
+bool MutedCopy(const Packed& b, const Packed& a) {
+  return (b.sounding & ~a.sounding) == 0 && b.sounding != a.sounding && ((b.frets ^ a.frets) & b.fields) == 0 &&
+         (a.barres & ~b.barres) == 0;
+}
+
+// A shape that differs from a better distinct shape only by courses muted
+// (MutedCopy), in either of the two, goes after the distinct ones, marked
+// with the first such shape.
 void FoldVariants(std::vector<Candidate>& list, int courses) {
-  std::vector<std::uint16_t> masks;  // of the distinct ones
+  std::vector<Packed> packed;  // of the distinct ones
   std::vector<std::size_t> distinct;
   std::vector<std::size_t> variants;
+  packed.reserve(list.size());
+  distinct.reserve(list.size());
   for (std::size_t j = 0; j < list.size(); ++j) {
     Candidate& shape = list[j];
-    const std::uint16_t mask = Sounding(shape, courses);
-    for (std::size_t d = 0; d < distinct.size() && shape.variantOf < 0; ++d) {
-      const Candidate& other = list[distinct[d]];
-      if (MutedCopy(shape, mask, other, masks[d], courses) || MutedCopy(other, masks[d], shape, mask, courses)) {
+    const Packed mine = PackedOf(shape, courses);
+    for (std::size_t d = 0; d < distinct.size(); ++d) {
+      if (MutedCopy(mine, packed[d]) || MutedCopy(packed[d], mine)) {
         shape.variantOf = static_cast<int>(d);
+        break;
       }
     }
     if (shape.variantOf < 0) {
       distinct.push_back(j);
-      masks.push_back(mask);
+      packed.push_back(mine);
     } else {
       variants.push_back(j);
     }
@@ -107,8 +129,9 @@ class Search {
     bound_ = options_.maxShapes == 0 ? std::numeric_limits<std::size_t>::max() : options_.maxShapes;
     if (chord_.root < 0) return;
     rootPitch_ = chord_.tones[chord_.root].pitchClass;
-    anyBass_ = BassFor(options_, tuning) == ShapeBass::Any || chord_.symmetric;
+    anyBass_ = BassFor(options_, tuning) == ShapeBass::Any || chord_.symmetric || options_.bassPitch >= 0;
     powerChord_ = chord_.tones.size() <= 2;
+    shellPossible_ = kToneCounts[chord_.all] >= kFullCourses && count_ >= kFullCourses;
     minSounding_ = powerChord_ ? kMinSoundingFewTones : kMinSounding;
     for (const IntervalCode code : intervals) {
       if (code >= 0 && code <= kLargestInterval) writtenDistances_ |= 1u << code;
@@ -130,6 +153,7 @@ class Search {
       highest_ = w == 0 ? 0 : std::min(w + options_.maxSpan - 1, options_.maxFret);
       available_[count_] = 0;
       reachesLowest_[count_] = false;
+      lowestAfter_[count_] = std::numeric_limits<NoteCode>::max();
       for (int c = count_ - 1; c >= 0; --c) {
         // Open, or at the lowest fret (the barre's): no finger of its own.
         std::uint16_t low = pitch_[c][0] >= 0 ? Bit(pitch_[c][0]) : 0;
@@ -139,14 +163,17 @@ class Search {
           if (pitch_[c][f] >= 0) here |= Bit(pitch_[c][f]);
         }
         courseTones_[c] = here;
+        NoteCode lowestHere = pitch_[c][0] >= 0 ? notes_[c][0] : std::numeric_limits<NoteCode>::max();
+        for (int f = lowest_; lowest_ > 0 && f <= highest_; ++f) {
+          if (pitch_[c][f] >= 0) lowestHere = std::min(lowestHere, notes_[c][f]);
+        }
+        lowestAfter_[c] = std::min(lowestAfter_[c + 1], lowestHere);
         available_[c] = static_cast<std::uint16_t>(available_[c + 1] | here);
         reachesLowest_[c] = reachesLowest_[c + 1] || (lowest_ > 0 && pitch_[c][lowest_] >= 0);
       }
       Step(0, Partial{});
     }
-    std::sort(found_.begin(), found_.end(), [](const Candidate& a, const Candidate& b) {
-      return ShapeBefore(a.traits, a.frets, b.traits, b.frets);
-    });
+    std::sort(found_.begin(), found_.end(), [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
     if (found_.size() > bound_) {
       found_.resize(bound_);
       truncated_ = true;
@@ -179,6 +206,7 @@ class Search {
     int last = -1;
     int innerMutes = 0;         // muted courses between sounding ones
     int highest = 0;            // highest fret so far
+    NoteCode low = std::numeric_limits<NoteCode>::max();  // lowest note so far
   };
 
   // The fewest fingers any shape completing p takes: one per group of
@@ -200,17 +228,19 @@ class Search {
     least.lowestFret = lowest_;
     least.silentBass = p.first < 0 ? i : p.first;
     least.powerChord = powerChord_;
+    least.full = shellPossible_;
     // Muted courses after the last sounding one end inside the shape or on its treble side.
     const ShapeWeights& w = kShapeWeights;
     const int pending = p.first < 0 ? 0 : i - 1 - p.last;
-    const int pendingWeight = std::min(w.innerMute, powerChord_ ? w.silentTreblePowerChord : w.silentTreble);
+    const int treble = powerChord_ ? w.silentTreblePowerChord : shellPossible_ ? w.silentTrebleFull : w.silentTreble;
+    const int pendingWeight = std::min(w.innerMute, treble);
     return ShapeCost(least) + pendingWeight * pending;
   }
 
   // The cost no shape beyond the bound_ best can undercut.
-  int Threshold() const { return worst_.size() < bound_ ? std::numeric_limits<int>::max() : worst_.top(); }
+  int Threshold() const { return threshold_; }
   bool Beyond(int cost) {
-    if (cost <= Threshold()) return false;
+    if (cost <= threshold_) return false;
     truncated_ = true;
     return true;
   }
@@ -221,13 +251,16 @@ class Search {
     if (fret >= 0) {
       const int pitch = pitch_[i][fret];
       p.covered |= Bit(pitch);
+      p.low = std::min(p.low, notes_[i][fret]);
+      // No later course sounds lower: the bass is settled.
+      if (p.low <= lowestAfter_[i + 1] && !BassAllowed(p.low)) return;
       ++p.sounding;
       if (p.first < 0) p.first = i;
       if (p.last >= 0) {
         // A muted course between sounding ones needs a fretted neighbour to damp it.
         const int mutes = i - 1 - p.last;
         const int fretted = (frets_[p.last] > 0 ? 1 : 0) + (fret > 0 ? 1 : 0);
-        if (mutes >= 3 || (mutes == 2 && fretted < 2) || (mutes == 1 && fretted < 1)) return;
+        if (mutes >= kMostInnerMutes || (mutes == 2 && fretted < 2) || (mutes == 1 && fretted < 1)) return;
         p.innerMutes += mutes;
       }
       p.last = i;
@@ -256,7 +289,8 @@ class Search {
   // Sounding choices go first, so that full shapes set a tight threshold early.
   void Step(int i, const Partial& p) {
     if (++steps_ > kStepBudget) return;
-    if (Beyond(CostBound(p, i))) return;
+    // Nothing is beyond the bound until bound_ shapes are found.
+    if (threshold_ != std::numeric_limits<int>::max() && Beyond(CostBound(p, i))) return;
     if (i == count_) {
       if ((chord_.required() & ~p.covered) == 0) Leaf(p);
       return;
@@ -271,6 +305,11 @@ class Search {
     if (p.sounding + remaining < minSounding_) return;
     if (lowest_ > 0 && !p.atLowest && !reachesLowest_[i]) return;
 
+    // Three muted courses after a sounding one: nothing may sound again.
+    if (p.last >= 0 && i - 1 - p.last >= kMostInnerMutes) {
+      Choose(i, p, -1);
+      return;
+    }
     if (pitch_[i][0] >= 0) Choose(i, p, 0);
     if (lowest_ > 0) {
       for (int f = lowest_; f <= highest_; ++f) {
@@ -288,7 +327,7 @@ class Search {
       if (frets_[c] >= 0 && (bass < 0 || notes_[c][frets_[c]] < notes_[bass][frets_[bass]])) bass = c;
     }
     const NoteCode bassNote = notes_[bass][frets_[bass]];
-    if (!anyBass_ && bassNote % 16 != rootPitch_) return;
+    if (!BassAllowed(bassNote)) return;
     if (options_.strict && !StrictlyWritten(bassNote)) return;
 
     Candidate candidate;
@@ -301,10 +340,12 @@ class Search {
     traits.silentTreble = count_ - 1 - p.last;
     traits.powerChord = powerChord_;
     traits.rootless = (p.covered & Bit(rootPitch_)) == 0;
+    traits.full = p.covered == chord_.all && kToneCounts[chord_.all] >= kFullCourses && p.sounding >= kFullCourses;
     int firstFretted = -1;
     int lastFretted = -1;
     for (int c = p.first; c <= p.last; ++c) {
       traits.usesOpen = traits.usesOpen || frets_[c] == 0;
+      traits.opens += frets_[c] == 0 ? 1 : 0;
       if (frets_[c] > 0) {
         if (firstFretted < 0) firstFretted = c;
         lastFretted = c;
@@ -322,18 +363,23 @@ class Search {
     candidate.hand = *hand;
     traits.fingers = hand->count;
     traits.fullBarre = hand->barre && hand->barre->from == p.first && hand->barre->to == p.last;
-    const int cost = ShapeCost(traits);
+    candidate.key = ShapeOrderKeyOf(traits, frets_);
+    const int cost = candidate.key.cost;
     if (Beyond(cost)) return;
-    candidate.cost = cost;
     found_.push_back(candidate);
     if (bound_ == std::numeric_limits<std::size_t>::max()) return;
     worst_.push(cost);
     if (worst_.size() > bound_) worst_.pop();
+    if (worst_.size() == bound_) threshold_ = worst_.top();
     // Candidates beyond the threshold are dropped once four times the bound are held.
     if (found_.size() > 4 * bound_) {
       const int threshold = Threshold();
-      std::erase_if(found_, [&](const Candidate& c) { return c.cost > threshold; });
+      std::erase_if(found_, [&](const Candidate& c) { return c.key.cost > threshold; });
     }
+  }
+
+  bool BassAllowed(NoteCode bass) const {
+    return (anyBass_ || bass % 16 == rootPitch_) && (options_.bassPitch < 0 || bass % 16 == options_.bassPitch);
   }
 
   // Every course at a distance the structure writes above the nearest root
@@ -358,6 +404,7 @@ class Search {
   std::array<std::array<NoteCode, kHighestFret + 1>, kMaxStrings> notes_{};  // per course, its lowest string
   std::array<std::array<int, kHighestFret + 1>, kMaxStrings> pitch_{};      // chord tone's pitch class or -1
   bool powerChord_ = false;
+  bool shellPossible_ = false;  // a shape may be full (ShapeTraits::full)
   bool anyBass_ = false;
   bool truncated_ = false;
   int lowest_ = 0;
@@ -366,10 +413,12 @@ class Search {
   std::array<std::uint16_t, kMaxStrings + 1> available_{};  // pitch classes courses i.. can sound
   std::array<std::uint16_t, kMaxStrings> courseTones_{};         // pitch classes course c can sound
   std::array<bool, kMaxStrings + 1> reachesLowest_{};  // a course i.. can sound at the lowest fret
+  std::array<NoteCode, kMaxStrings + 1> lowestAfter_{};  // the lowest chord tone courses i.. can sound
   long steps_ = 0;
   std::vector<Candidate> found_;
   std::size_t bound_ = 0;
   std::priority_queue<int> worst_;  // the costs of the bound_ best found so far
+  int threshold_ = std::numeric_limits<int>::max();  // the worst of them once there are bound_
 };
 
 // The interval that names the note sounding on a string of course c.
@@ -419,6 +468,7 @@ Shape ShapeOf(const Candidate& candidate, const Search& search, const TFretboard
   auto onStrings = [&](const FingerBarre& barre) {
     return Barre{barre.fret, courses[barre.from].first, courses[barre.to].first + courses[barre.to].count - 1};
   };
+  shape.courseFirst.reserve(courses.size());
   for (const Course& course : courses) shape.courseFirst.push_back(course.first);
   if (candidate.hand.barre) shape.barre = onStrings(*candidate.hand.barre);
   if (candidate.hand.second) shape.secondBarre = onStrings(*candidate.hand.second);

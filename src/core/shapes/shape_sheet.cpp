@@ -34,7 +34,7 @@ void DrawShapeSheetPage(Canvas& canvas, const TSettings& settings, const ShapeRe
   canvas.TextOut(settings.PageLeft, settings.PageTop, ShapeSheetTitle(shapes));
   const int top = settings.PageTop + kTitleLines * settings.LineHeight;
   if (shapes.Shapes.empty()) {
-    canvas.TextOut(settings.PageLeft, top, NoShapeText(ShapeOptions{}.maxFret));
+    canvas.TextOut(settings.PageLeft, top, NoShapeText(shapes.MaxFret));
     return;
   }
   const int first = (page - 1) * layout.perPage;

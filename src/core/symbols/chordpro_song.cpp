@@ -70,6 +70,14 @@ void Add(std::vector<std::string>& list, std::string_view text) {
 
 }  // namespace
 
+std::string SongTitle(std::string_view song) {
+  for (const std::string_view line : Lines(song)) {
+    const std::string_view name = DirectiveName(line.ends_with('\n') ? line.substr(0, line.size() - 1) : line);
+    if (name == "title" || name == "t") return std::string(DirectiveValue(line.substr(0, line.find('\n'))));
+  }
+  return {};
+}
+
 SongChords ChordsOfSong(std::string_view song) {
   SongChords chords;
   enum class Section { Text, Grid, Tab } section = Section::Text;

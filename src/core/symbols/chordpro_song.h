@@ -16,6 +16,9 @@ struct SongChords {
 };
 SongChords ChordsOfSong(std::string_view song);
 
+// The value of the song's first {title} or {t} directive; empty without one.
+std::string SongTitle(std::string_view song);
+
 // The song with lines (each without its line end) put after its header:
 // the leading run of metadata directives ({title}, {artist}, {key}, {capo},
 // {meta}, {define} ...), comments and blank lines; at the top when there is

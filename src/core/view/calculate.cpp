@@ -22,7 +22,16 @@ CalculateOutcome CalculateVoicings(Context& ctx, bool play, bool shapes) {
 }
 
 SearchSettings SearchSettingsOf(const Context& ctx) {
-  return {ctx.Run.StrictMode, ctx.Settings.Capo, ctx.Settings.Spelling, NotationOf(ctx)};
+  SearchSettings with;
+  with.strict = ctx.Run.StrictMode;
+  with.capo = ctx.Settings.Capo;
+  with.spelling = ctx.Settings.Spelling;
+  with.notation = NotationOf(ctx);
+  with.shapes.bass = ctx.Settings.ShapeBassChoice;
+  with.shapes.maxSpan = ctx.Settings.ShapeSpan;
+  with.shapes.maxFret = ctx.Settings.ShapeHighestFret;
+  with.typedBass = ctx.Run.SymbolBass;
+  return with;
 }
 
 }  // namespace fretwise

@@ -18,7 +18,8 @@ struct CalculateOutcome {
 // and an output open, they sound. The paints that follow only draw.
 CalculateOutcome CalculateVoicings(Context& ctx, bool play, bool shapes = false);
 
-// The search settings of now: StrictMode, the capo and the spelling.
+// The search settings of now: StrictMode, the capo, the spelling, the shape
+// options and a typed slash bass.
 SearchSettings SearchSettingsOf(const Context& ctx);
 
 }  // namespace fretwise

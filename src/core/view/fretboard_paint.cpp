@@ -282,4 +282,10 @@ std::optional<ViewMeasures> MeasureFretboardView(const KeptCalculation& kept, co
   return ViewMeasures{at->lh, at->blockHeight, kept.Voicings->RootStringCount};
 }
 
+int ViewWidthToFret(const TSettings& settings, Canvas& canvas, int frets) {
+  if (settings.DisplayFont) canvas.SelectFont(*settings.DisplayFont);
+  const int cw = Saturated(canvas.Metrics().averageCharWidth);
+  return kScreenOrigin + kGridIndentChars * cw + frets * settings.FretSpacing + kStringPenWidth;
+}
+
 }  // namespace fretwise

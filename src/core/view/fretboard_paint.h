@@ -63,4 +63,8 @@ std::optional<CellBox> ViewCellBox(const KeptCalculation& kept, const TSettings&
 std::optional<ViewMeasures> MeasureFretboardView(const KeptCalculation& kept, const TSettings& settings,
                                                  Canvas& canvas);
 
+// The screen width from the view's left edge to the wire after fret frets, in
+// the display font on canvas: what the view keeps in sight beside the shapes panel.
+int ViewWidthToFret(const TSettings& settings, Canvas& canvas, int frets);
+
 }  // namespace fretwise

@@ -15,7 +15,13 @@ KeptCalculation CalculateSelection(const PrivateProfile& profile, const SearchSe
   kept.Document = profile.Document();
   kept.Voicings = SearchVoicings(profile, with, selection);
   if (kept.Voicings) kept.PlayList = FinishPlayList(kept.Voicings->KeyNotes);
-  if (withShapes) kept.Shapes = SearchShapesOf(profile, with, selection, ShapeOptions{});
+  if (withShapes) {
+    ShapeOptions options = with.shapes;
+    const bool slash = with.typedBass.Of(selection);
+    if (slash) options.bassPitch = with.typedBass.Pitch;
+    kept.Shapes = SearchShapesOf(profile, with, selection, options);
+    if (kept.Shapes && slash) kept.Shapes->BassText = with.typedBass.Name;
+  }
   return kept;
 }
 

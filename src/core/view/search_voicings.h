@@ -8,6 +8,7 @@
 #include "core/model/fretboard.h"
 #include "core/model/note_types.h"
 #include "core/model/voicing.h"
+#include "core/shapes/shape.h"
 #include "core/view/root_string_voicings.h"
 #include "core/settings/text_capacities.h"
 #include "core/notation/notation.h"
@@ -26,6 +27,8 @@ struct SearchSettings {
   std::int16_t capo = 0;
   NoteSpelling spelling = NoteSpelling::Classic;
   NoteNotation notation = NoteNotation::English;  // never Auto
+  ShapeOptions shapes;  // the shapes panel's bass, span and highest fret
+  TypedBass typedBass;
 };
 
 // The voicings of one calculation and what the drawing needs of it.

@@ -24,4 +24,18 @@ struct SelectionTexts {
   bool operator==(const SelectionTexts&) const = default;
 };
 
+// The bass of a slash chord symbol typed for a key and chord ("G/B" selects
+// G and maj): their shapes are then only those with this lowest note.
+struct TypedBass {
+  std::string Key;    // the key and chord texts it was typed with
+  std::string Chord;
+  std::string Name;   // as typed, "B"
+  int Pitch = -1;     // its pitch class, -1 for none
+  bool operator==(const TypedBass&) const = default;
+  // Whether it stands for the key and chord of selection.
+  bool Of(const SelectionTexts& selection) const {
+    return Pitch >= 0 && selection.Key == Key && selection.Chord == Chord;
+  }
+};
+
 }  // namespace fretwise

@@ -110,7 +110,7 @@ void TChordApp::Start() {
 
   frame_->SetupWindow();
   // The first start fills the screen; later ones come back as they were left.
-  if (RestoreWindowLayout(*frame_, StateFolder())) {
+  if (RestoreWindowLayout(*frame_, StateFolder(), frame_->Splitter())) {
     frame_->show();
   } else {
     frame_->showMaximized();

@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <array>
@@ -96,11 +97,17 @@ constexpr std::array<CommandEntry, 27> kCommands{{
 TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
     : app_(app), client_(client), midi_(*this), shapes_(*this), printing_(*this), finder_(*this) {
   setWindowTitle(QStringLiteral("Fretwise"));
-  // The view sits in a holder whose margin keeps it clear of an overflowing toolbar.
+  // The view and the shapes panel sit in a holder whose margin keeps them
+  // clear of an overflowing toolbar.
   auto* holder = new QWidget(this);
   auto* column = new QVBoxLayout(holder);
   column->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(client_);
+  splitter_ = new QSplitter(Qt::Horizontal, holder);
+  splitter_->setObjectName(QStringLiteral("viewSplitter"));
+  splitter_->setChildrenCollapsible(false);
+  splitter_->addWidget(client_);
+  splitter_->setStretchFactor(0, 1);
+  column->addWidget(splitter_);
   setCentralWidget(holder);
   Ctx().Run.Printing = false;
   Ctx().Run.PageBlocks = 0;

@@ -19,6 +19,7 @@ class QComboBox;
 class QCompleter;
 class QMenu;
 class QSpinBox;
+class QSplitter;
 class QToolBar;
 
 namespace fretwise {
@@ -58,6 +59,8 @@ class TChordFrame : public QMainWindow {
   Context& Ctx() const;
   TChordApp& App() const { return app_; }
   TChordClient* Client() const { return client_; }
+  // The view and, right of it, the shapes panel: the user moves the handle between.
+  QSplitter* Splitter() const { return splitter_; }
   ShapesPart& Shapes() { return shapes_; }
   PrintPart& Printing() { return printing_; }
   FinderPart& Finder() { return finder_; }
@@ -126,7 +129,8 @@ class TChordFrame : public QMainWindow {
   void CmColumnsAuto();
   void CmColumnsOne();
   // Return in the key box on a chord symbol ("Bbm7", "G/B"): its key and
-  // chord are selected, for the Calculate that follows.
+  // chord are selected, for the Calculate that follows; a slash bass keeps
+  // their shapes to that lowest note until another key or chord is chosen.
   void TakeKeySymbol();
 
   // What Edit INI file falls back to when the editor setting does not start:
@@ -171,6 +175,7 @@ class TChordFrame : public QMainWindow {
 
   TChordApp& app_;
   TChordClient* client_;
+  QSplitter* splitter_ = nullptr;
   std::map<int, QAction*> actions_;
   QToolBar* toolbar_ = nullptr;
   QCompleter* completerPlaceholder_ = nullptr;  // the toolbar boxes' until each is first used

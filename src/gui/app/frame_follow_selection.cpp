@@ -14,6 +14,8 @@ void TChordFrame::SelectionChanged() { followSelection_.start(); }
 
 void TChordFrame::FollowSelection() {
   Context& ctx = Ctx();
+  // A typed slash bass belongs to the key and chord it selected.
+  if (!ctx.Run.SymbolBass.Of(ReadSelection(ctx.Lists))) ctx.Run.SymbolBass = TypedBass{};
   if (ctx.Settings.FollowSelection == 0) {
     ShowStale();
     return;

@@ -7,6 +7,7 @@
 #include "core/spelling/key_list.h"
 #include "core/symbols/chord_symbol.h"
 #include "core/symbols/symbol_lookup.h"
+#include "core/view/search_voicings.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
 #include "gui/view/combo_selection_list.h"
@@ -43,6 +44,11 @@ void TChordFrame::TakeKeySymbol() {
     if (ctx.Lists.ChordCombo->Text(i) == found.chord) ctx.Lists.ChordCombo->Select(i);
   }
   ctx.Lists.KeyCombo->Select(key);
+  // A slash bass narrows the shapes of this key and chord until another is chosen.
+  const SelectionTexts selected = ReadSelection(ctx.Lists);
+  ctx.Run.SymbolBass = read.symbol->bassPitch >= 0
+                           ? TypedBass{selected.Key, selected.Chord, read.symbol->bass, read.symbol->bassPitch}
+                           : TypedBass{};
   // What the box's own Return handling then reads is the key.
   edit->setText(box->itemText(key));
 }

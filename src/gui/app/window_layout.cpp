@@ -6,13 +6,16 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSplitter>
 
 namespace fretwise::gui {
 
 namespace {
 
 constexpr const char* kFileName = "window-layout";
-// Raised when the file's layout changes; an older file is then ignored.
+// Raised when the file's layout changes; an older file is then ignored. The
+// splitter's state follows the window's as an optional last field, so that
+// files with and without it read in either version.
 constexpr quint32 kFormat = 1;
 
 QString LayoutFile(const std::filesystem::path& stateFolder) {
@@ -38,7 +41,7 @@ void MoveOntoAScreen(QMainWindow& window) {
 
 }  // namespace
 
-bool RestoreWindowLayout(QMainWindow& window, const std::filesystem::path& stateFolder) {
+bool RestoreWindowLayout(QMainWindow& window, const std::filesystem::path& stateFolder, QSplitter* splitter) {
   if (stateFolder.empty()) return false;
   QFile file(LayoutFile(stateFolder));
   if (!file.open(QIODevice::ReadOnly)) return false;
@@ -51,11 +54,17 @@ bool RestoreWindowLayout(QMainWindow& window, const std::filesystem::path& state
   if (in.status() != QDataStream::Ok || format != kFormat) return false;
   if (!window.restoreGeometry(geometry)) return false;
   window.restoreState(state);
+  if (!in.atEnd()) {
+    QByteArray divided;
+    in >> divided;
+    if (in.status() == QDataStream::Ok && splitter) splitter->restoreState(divided);
+  }
   MoveOntoAScreen(window);
   return true;
 }
 
-void SaveWindowLayout(const QMainWindow& window, const std::filesystem::path& stateFolder) {
+void SaveWindowLayout(const QMainWindow& window, const std::filesystem::path& stateFolder,
+                      const QSplitter* splitter) {
   if (stateFolder.empty()) return;
   const QString folder = QFile::decodeName(stateFolder.c_str());
   if (!QDir().mkpath(folder)) return;
@@ -64,6 +73,7 @@ void SaveWindowLayout(const QMainWindow& window, const std::filesystem::path& st
   QDataStream out(&file);
   out.setVersion(QDataStream::Qt_6_0);
   out << kFormat << window.saveGeometry() << window.saveState();
+  if (splitter) out << splitter->saveState();
   if (out.status() == QDataStream::Ok) file.commit();
 }
 

@@ -1,8 +1,6 @@
 #include "gui/print/chord_printout.h"
 
-#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <algorithm>
 #include <limits>
 
@@ -52,7 +50,7 @@ void TChordPrintout::BeginPrinting(QPaintDevice& device) {
   }
 }
 
-bool TChordPrintout::HasPage(int page) const { return page >= 1 && page <= PageCount(); }
+void TChordPrintout::SetPrinting(bool on) { ctx_.Run.Printing = on; }
 
 void TChordPrintout::PrintPage(int page, QPainter& painter) {
   const bool sheet = page > pages_.PageCount;
@@ -74,26 +72,5 @@ void TChordPrintout::PrintPage(int page, QPainter& painter) {
 PrintingGuard::PrintingGuard(TRunState& run) : run_(run) { run_.Printing = true; }
 
 PrintingGuard::~PrintingGuard() { run_.Printing = false; }
-
-bool RunPrintout(TChordPrintout& printout, QPagedPaintDevice& device) {
-  const PrintingGuard printing(printout.Ctx().Run);
-  QPainter painter;
-  if (!painter.begin(&device)) return false;
-  printout.BeginPrinting(device);
-  bool printed = true;
-  for (int page = 1; printout.HasPage(page); ++page) {
-    if (page > 1 && !device.newPage()) {
-      printed = false;
-      break;
-    }
-    printout.PrintPage(page, painter);
-  }
-  printed = painter.end() && printed;
-  // Only a printer has a job state.
-  if (const auto* printer = dynamic_cast<const QPrinter*>(&device)) {
-    printed = printed && printer->printerState() != QPrinter::Error && printer->printerState() != QPrinter::Aborted;
-  }
-  return printed;
-}
 
 }  // namespace fretwise::gui

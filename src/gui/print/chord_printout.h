@@ -8,6 +8,7 @@
 #include "core/settings/settings.h"
 #include "core/shapes/selection_shapes.h"
 #include "core/shapes/shape_sheet.h"
+#include "gui/print/paged_printout.h"
 
 class QPagedPaintDevice;
 class QPaintDevice;
@@ -22,18 +23,17 @@ namespace fretwise::gui {
 
 class TChordClient;
 
-// Screen units per inch: the view is laid out in these on paper as well.
-inline constexpr int kViewUnitsPerInch = 96;
-
 // The fretboard view as it would look on a screen as large as the paper: the
 // view's own paint draws each page in view units, which the printer painter
 // scales to the paper inch for inch. The view widget itself is never resized,
 // so the screen is untouched by a print run.
-class TChordPrintout {
+class TChordPrintout : public PagedPrintout {
  public:
   TChordPrintout(QString title, TChordClient& view, Context& ctx);
 
-  const QString& Title() const { return title_; }
+  QString Title() const override { return title_; }
+  // Printing in the run state, which the view's paint reads.
+  void SetPrinting(bool on) override;
   TChordClient& View() const { return view_; }
   Context& Ctx() const { return ctx_; }
 
@@ -43,18 +43,16 @@ class TChordPrintout {
   // the page count, and stores the quotas in the run state. Each quota is at
   // least 1, so a page too small for a block prints one block, cut off at the
   // page's bottom.
-  void BeginPrinting(QPaintDevice& device);
+  void BeginPrinting(QPaintDevice& device) override;
   // The sheet of chord diagrams printed after the blocks, on pages of its own.
   void AddShapes(ShapeResult shapes) { shapes_ = std::move(shapes); }
-  // Pages 1 .. the page count of the last BeginPrinting.
-  bool HasPage(int page) const;
   // The blocks' pages, then the shape sheet's.
-  int PageCount() const { return pages_.PageCount + (shapes_ ? sheet_.pages : 0); }
+  int PageCount() const override { return pages_.PageCount + (shapes_ ? sheet_.pages : 0); }
   const Pagination& Pages() const { return pages_; }
 
   // Paints page (1 ..) of the kept calculation, with Printing set by the
   // caller; painter's state is left as it was.
-  void PrintPage(int page, QPainter& painter);
+  void PrintPage(int page, QPainter& painter) override;
 
  private:
   QString title_;
@@ -81,10 +79,5 @@ class PrintingGuard {
  private:
   TRunState& run_;
 };
-
-// Runs the whole printout onto device (a QPrinter, a preview's printer, a
-// QPdfWriter): Printing set for the run, the pagination, pages 1 .. the page
-// count. False when the device cannot be painted on or refuses a new page.
-bool RunPrintout(TChordPrintout& printout, QPagedPaintDevice& device);
 
 }  // namespace fretwise::gui

@@ -16,9 +16,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/context.h"
 #include "core/files/file_trust.h"
-#include "gui/print/chord_printout.h"
+#include "gui/print/paged_printout.h"
 #include "gui/view/display_text.h"
 
 namespace fretwise::gui {
@@ -65,7 +64,7 @@ bool WriteProtectedFile(const QString& file) {
   return ::stat(QFile::encodeName(file).constData(), &st) == 0 && WriteProtected(st);
 }
 
-ExportResult ExportPdf(TChordPrintout& printout, const QString& file) {
+ExportResult ExportPdf(PagedPrintout& printout, const QString& file) {
   if (WriteProtectedFile(file)) {
     return Failed(QCoreApplication::translate("Export", "file is write-protected: %1").arg(file));
   }
@@ -114,7 +113,7 @@ int RemoveOlderPages(const QString& file, ExportFormat format, int written) {
 }
 
 // One page onto out: an image of the page, or a drawing of it.
-bool WritePage(TChordPrintout& printout, int page, ExportFormat format, QIODevice& out) {
+bool WritePage(PagedPrintout& printout, int page, ExportFormat format, QIODevice& out) {
   if (format == ExportFormat::Png) {
     QImage image = PageImage(kPngDotsPerInch);
     {
@@ -138,8 +137,8 @@ bool WritePage(TChordPrintout& printout, int page, ExportFormat format, QIODevic
   return painter.end();
 }
 
-ExportResult ExportPageFiles(TChordPrintout& printout, const QString& file, ExportFormat format) {
-  const PrintingGuard printing(printout.Ctx().Run);
+ExportResult ExportPageFiles(PagedPrintout& printout, const QString& file, ExportFormat format) {
+  const PrintingScope printing(printout);
   QImage layout = PageImage(format == ExportFormat::Png ? kPngDotsPerInch : kViewUnitsPerInch);
   printout.BeginPrinting(layout);
   // Kept open until every page is complete: a failure on the way drops them all.
@@ -195,7 +194,7 @@ QString ExportSummary(const ExportResult& result, const QString& file) {
   return text;
 }
 
-ExportResult ExportPrintout(TChordPrintout& printout, const QString& file) {
+ExportResult ExportPrintout(PagedPrintout& printout, const QString& file) {
   const std::optional<ExportFormat> format = ExportFormatOf(file);
   if (!format) {
     return Failed(QCoreApplication::translate("Export", "cannot export to %1: the name must end in .pdf, .svg or .png")

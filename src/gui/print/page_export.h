@@ -5,7 +5,7 @@
 
 namespace fretwise::gui {
 
-class TChordPrintout;
+class PagedPrintout;
 
 enum class ExportFormat { Pdf, Svg, Png };
 
@@ -33,7 +33,7 @@ struct ExportResult {
   bool pageFiles = false;  // one file per page
   int removedUpTo = 0;     // pages pages + 1 .. removedUpTo of an earlier export were removed
 };
-ExportResult ExportPrintout(TChordPrintout& printout, const QString& file);
+ExportResult ExportPrintout(PagedPrintout& printout, const QString& file);
 
 // What an export did, in one sentence: the files it wrote and those it removed.
 QString ExportSummary(const ExportResult& result, const QString& file);

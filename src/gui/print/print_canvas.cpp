@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/print/chord_printout.h"
+#include "gui/print/paged_printout.h"
 
 namespace fretwise::gui {
 

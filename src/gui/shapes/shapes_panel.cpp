@@ -120,7 +120,7 @@ void ShapesPanel::paintEvent(QPaintEvent* event) {
   canvas.SetTextColour(settings.FontColor);
   canvas.TextOut(kMargin, kMargin, ShapeSheetTitle(*Result()));
   if (Result()->Shapes.empty()) {
-    canvas.TextOut(kMargin, Top(), NoShapeText(ShapeOptions{}.maxFret));
+    canvas.TextOut(kMargin, Top(), NoShapeText(Result()->MaxFret));
     return;
   }
   const DiagramGeometry at = Geometry();

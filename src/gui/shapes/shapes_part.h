@@ -1,7 +1,10 @@
 #pragma once
 #include <QObject>
 
-class QDockWidget;
+class QComboBox;
+class QSpinBox;
+class QToolBar;
+class QWidget;
 
 namespace fretwise::gui {
 
@@ -9,19 +12,25 @@ class TChordFrame;
 class TChordPrintout;
 class ShapesPanel;
 
-// The frame's shapes panel in its dock: View > Shapes shows it, the finger
-// toggle labels its diagrams, a chosen diagram sounds and is marked on the view.
+// The frame's shapes panel beside the view, under its own small toolbar
+// (Bass, Span, Highest fret, each remembered): View > Shapes shows it, the
+// finger toggle labels its diagrams, a chosen diagram sounds and is marked
+// on the view. The frame's splitter divides the window between the view
+// and the panel.
 class ShapesPart : public QObject {
   Q_OBJECT
 
  public:
   explicit ShapesPart(TChordFrame& frame);
 
-  // Once the settings are read: the panel and its dock, shown as the
-  // ShapesPanel setting says.
+  // Once the settings are read: the panel, its toolbar and its side of the
+  // splitter, shown as the ShapesPanel setting says.
   void Build();
   // Null until Build.
   ShapesPanel* Panel() const { return panel_; }
+  // The panel with its toolbar: the splitter's second widget. Null until Build.
+  QWidget* Side() const { return side_; }
+  QToolBar* Toolbar() const { return toolbar_; }
 
   void CmShapes();
   void CmShapeFingers();
@@ -37,9 +46,19 @@ class ShapesPart : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void BuildToolbar();
+  // The panel at most half the window, the view never narrower than its first frets.
+  void HoldWidths();
+  // A toolbar box moved: the setting is stored, written and searched again.
+  void OptionChanged();
+
   TChordFrame& frame_;
   ShapesPanel* panel_ = nullptr;
-  QDockWidget* dock_ = nullptr;
+  QWidget* side_ = nullptr;
+  QToolBar* toolbar_ = nullptr;
+  QComboBox* bassBox_ = nullptr;
+  QSpinBox* spanBox_ = nullptr;
+  QSpinBox* highestFretBox_ = nullptr;
 };
 
 }  // namespace fretwise::gui

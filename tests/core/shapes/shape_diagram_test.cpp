@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <set>
+#include <tuple>
 
+#include "core/platform/colour_contrast.h"
 #include "core/settings/settings.h"
 #include "core/shapes/selection_shapes.h"
 #include "core/shapes/shape_diagram.h"
@@ -74,6 +78,50 @@ TEST(ShapeDiagram, DrawsMarksDotsInTheirColoursTheBarreAndTheChart) {
     if (stroke.pen >= 0 && barre.Pens()[stroke.pen].width == at.dot && stroke.x2 - stroke.x1 > at.stringGap) ++bars;
   }
   EXPECT_EQ(bars, 1);
+}
+
+// On the dark look's light dots and light barre, as on the light look's,
+// each finger number takes the ink that reads best: 4.5:1 where black or
+// white reaches it.
+TEST(ShapeDiagram, FingerNumbersReadOnTheirDotsAndBarres) {
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    TSettings settings = Measured(16, 8);
+    settings.IntervalColors = dark ? TSettings{}.DarkIntervalColors : TSettings{}.IntervalColors;
+    settings.FontColor = dark ? MakeColour(230, 230, 230) : MakeColour(0, 0, 0);
+    const DiagramGeometry at = DiagramGeometryOf(settings, 6, 4);
+    for (const auto& [key, structure, chart] :
+         {std::tuple("C", "1 3 5", "x32010"), std::tuple("F", "1 3 5", "133211"), std::tuple("C", "1 3 5 6", "x35555"),
+          std::tuple("C", "1 b3 5 b7 9", "x31333")}) {
+      SCOPED_TRACE(chart);
+      const auto shapes = Shapes(key, structure, kStandard);
+      const Shape* shape = Find(shapes, chart);
+      ASSERT_NE(shape, nullptr);
+      RecordingCanvas canvas;
+      DrawShapeDiagram(canvas, settings, at, *shape, 0, 0, DiagramLabels::Fingers, false);
+      int labels = 0;
+      for (const auto& text : canvas.Texts()) {
+        // Its dot, or else the barre it sits on; other texts are no finger's.
+        std::optional<Colour> under;
+        for (const auto& disc : canvas.Discs()) {
+          if (std::abs(disc.x - text.x) <= at.dot && std::abs(disc.y - text.y) <= at.dot) under = disc.colour;
+        }
+        for (const auto& stroke : canvas.Strokes()) {
+          const bool bar = stroke.pen >= 0 && canvas.Pens()[stroke.pen].width == at.dot;
+          if (!under && bar && std::abs(stroke.y1 - text.y) <= at.dot && text.x >= stroke.x1 - at.dot &&
+              text.x <= stroke.x2 + at.dot) {
+            under = settings.FontColor;
+          }
+        }
+        if (!under) continue;
+        ++labels;
+        const double best =
+            std::max(ContrastRatio(*under, MakeColour(0, 0, 0)), ContrastRatio(*under, MakeColour(255, 255, 255)));
+        EXPECT_GE(ContrastRatio(text.colour, *under), std::min(4.5, best)) << text.text;
+      }
+      EXPECT_GT(labels, 0);
+    }
+  }
 }
 
 // A 12-string draws its six pairs, each as a doubled line, and its chart

@@ -252,8 +252,10 @@ void CheckShape(const Shape& shape, const TFretboard& tuning, NoteCode key, cons
   }
 }
 
-// b sounds some strings fewer than a, each as a does.
+// b sounds some strings fewer than a, each as a does, and needs the barres
+// a needs: without one, b is another hand's shape.
 bool MutedCopy(const Shape& b, const Shape& a) {
+  if ((a.barre && !b.barre) || (a.secondBarre && !b.secondBarre)) return false;
   bool fewer = false;
   for (std::size_t i = 0; i < a.frets.size(); ++i) {
     if (b.frets[i] == a.frets[i]) continue;

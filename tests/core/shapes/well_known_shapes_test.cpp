@@ -56,6 +56,10 @@ TEST(WellKnownShapes, StandInTheirPlaceInTheList) {
       {"B9", "B", "1 3 5 b7 9", kStandard, "x21222", 1},
       {"E6/9", "E", "1 3 5 6 9", kStandard, "022122", 3},
       {"C13 as 1 3 b7 13", "C", "1 3 5 b7 9 13", kStandard, "x3x355", 0},
+      {"Fmaj7 on the top four strings", "F", "1 3 5 7", kStandard, "xx3210", 3},
+      {"C#m7b5, the shell with the top string muted", "C#", "1 b3 b5 b7", kStandard, "x4545x", 5},
+      {"Ab dim with one muted inner string", "Ab", "1 b3 b5", kStandard, "42x43x", 5},
+      {"Abm6 without the ring-finger barre of 4x3444", "Ab", "1 b3 5 6", kStandard, "4x344x", 10},
       {"drop D power chord", "D", "1 5", "6 D2 A2 D3 G3 B3 E4", "000xxx", 1},
       {"ukulele Am", "A", kMinor, kUkulele, "2000", 1},
       {"ukulele F", "F", kMajor, kUkulele, "2010", 1},
@@ -121,6 +125,12 @@ TEST(WellKnownShapes, MutedCopiesFollowTheDistinctShapesAsVariants) {
   EXPECT_EQ(Chart(shapes[copy->variantOf]), "x02220");
   const auto firstVariant = std::find_if(shapes.begin(), shapes.end(), [](const Shape& s) { return s.variantOf >= 0; });
   EXPECT_TRUE(std::all_of(firstVariant, shapes.end(), [](const Shape& s) { return s.variantOf >= 0; }));
+  // Muting the strings that need the barre gives a shape of its own.
+  const auto fmaj7 = Shapes("F", "1 3 5 7", kStandard);
+  ASSERT_NE(Find(fmaj7, "133210"), nullptr);
+  ASSERT_NE(Find(fmaj7, "xx3210"), nullptr);
+  EXPECT_EQ(Find(fmaj7, "xx3210")->variantOf, -1);
+  EXPECT_EQ(Find(fmaj7, "133210")->variantOf, -1);
 }
 
 TEST(WellKnownShapes, EveryShapeWhenAskedForAll) {

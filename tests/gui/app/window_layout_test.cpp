@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSplitter>
 #include <QToolBar>
 
 #include "core/settings/state_folder.h"
@@ -43,6 +44,29 @@ TEST_F(WindowLayout, ExitKeepsTheGeometryAndTheToolbarForTheNextStart) {
   EXPECT_FALSE(f->Frame().isMaximized());
   EXPECT_EQ(f->Frame().geometry(), left);
   EXPECT_TRUE(f->Frame().findChild<QToolBar*>(QStringLiteral("toolbar"))->isHidden());
+}
+
+TEST_F(WindowLayout, TheSplitterBetweenTheViewAndTheShapesPanelStaysWhereItWasLeft) {
+  const QRect window(40, 30, 1000, 600);
+  QList<int> left;
+  {
+    auto f = AppFixture::OnFixture("gui/shapes_panel_on.ini");
+    f->Start();
+    f->Frame().showNormal();
+    f->Frame().setGeometry(window);
+    QApplication::processEvents();
+    QSplitter& splitter = *f->Frame().Splitter();
+    splitter.setSizes({650, 350});
+    QApplication::processEvents();
+    left = splitter.sizes();
+    ASSERT_EQ(left.size(), 2);
+    EXPECT_EQ(left[1], 350);
+    f->Frame().CmExit();
+  }
+  auto f = AppFixture::OnFixture("gui/shapes_panel_on.ini");
+  f->Start();
+  QApplication::processEvents();
+  EXPECT_EQ(f->Frame().Splitter()->sizes(), left);
 }
 
 TEST_F(WindowLayout, AMaximisedWindowComesBackMaximised) {

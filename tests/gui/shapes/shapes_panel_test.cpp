@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QDockWidget>
 #include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
@@ -21,7 +20,7 @@ namespace {
 
 using testing::AppFixture;
 
-QDockWidget* Dock(AppFixture& f) { return f.Frame().findChild<QDockWidget*>(QStringLiteral("shapesDock")); }
+QWidget* Side(AppFixture& f) { return f.Frame().Shapes().Side(); }
 
 // The panel as drawn, at the screen's pixel ratio given.
 QImage PanelImage(ShapesPanel& panel, qreal ratio) {
@@ -43,19 +42,19 @@ int PixelsOf(const QImage& image, QColor colour) {
 TEST(ShapesPanel, AFileWithoutTheKeyKeepsItOffAndViewShapesRemembersIt) {
   auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
   f->Start();
-  ASSERT_NE(Dock(*f), nullptr);
-  EXPECT_FALSE(Dock(*f)->isVisibleTo(&f->Frame()));
+  ASSERT_NE(Side(*f), nullptr);
+  EXPECT_FALSE(Side(*f)->isVisibleTo(&f->Frame()));
   EXPECT_FALSE(f->Action(CM_SHAPES).isChecked());
 
   f->Trigger(CM_SHAPES);
-  EXPECT_TRUE(Dock(*f)->isVisibleTo(&f->Frame()));
+  EXPECT_TRUE(Side(*f)->isVisibleTo(&f->Frame()));
   EXPECT_THAT(f->IniBytes(), ::testing::HasSubstr("ShapesPanel=1"));
   f->Trigger(CM_SHAPES);
-  EXPECT_FALSE(Dock(*f)->isVisibleTo(&f->Frame()));
+  EXPECT_FALSE(Side(*f)->isVisibleTo(&f->Frame()));
   EXPECT_THAT(f->IniBytes(), ::testing::HasSubstr("ShapesPanel=0"));
 }
 
-TEST(ShapesPanel, FingerNumbersAreRememberedAndTheViewKeepsHalfTheWindow) {
+TEST(ShapesPanel, FingerNumbersAreRememberedAndShowInTheTooltip) {
   auto f = AppFixture::OnFixture("gui/shapes_panel_on.ini");
   f->Start();
   ShapesPanel& panel = *f->Frame().Shapes().Panel();
@@ -73,18 +72,12 @@ TEST(ShapesPanel, FingerNumbersAreRememberedAndTheViewKeepsHalfTheWindow) {
   QApplication::sendEvent(panel.viewport(), &help);
   EXPECT_EQ(QToolTip::text().toStdString(), ShapeLine(*panel.Result(), panel.Result()->Shapes.front()));
   EXPECT_THAT(QToolTip::text().toStdString(), ::testing::HasSubstr("C3 E3 G3"));
-
-  for (const QSize size : {QSize(900, 700), QSize(500, 400)}) {
-    f->Frame().resize(size);
-    QApplication::processEvents();
-    EXPECT_LE(Dock(*f)->width(), f->Frame().width() / 2 + 1) << size.width();
-  }
 }
 
 TEST(ShapesPanel, EachCalculateShowsTheShapesOfTheSelectionInTheirColours) {
   auto f = AppFixture::OnFixture("gui/shapes_panel_on.ini");
   f->Start();
-  EXPECT_TRUE(Dock(*f)->isVisibleTo(&f->Frame()));
+  EXPECT_TRUE(Side(*f)->isVisibleTo(&f->Frame()));
   EXPECT_TRUE(f->Action(CM_SHAPES).isChecked());
   ShapesPanel& panel = *f->Frame().Shapes().Panel();
   EXPECT_FALSE(panel.Result().has_value());
