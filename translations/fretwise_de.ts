@@ -746,6 +746,10 @@ sich nicht im Lauf versetzen ...)!</translation>
         <source>Play full chord always</source>
         <translation>Immer den ganzen Akkord spielen</translation>
     </message>
+    <message>
+        <source>Notation:</source>
+        <translation>Notation:</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar</name>
@@ -1170,6 +1174,17 @@ sich nicht im Lauf versetzen ...)!</translation>
     <message>
         <source>Soundfonts (*.sf2 *.sf3);;All files (*)</source>
         <translation>Soundfonts (*.sf2 *.sf3);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>fretwise::gui::TOptDialog</name>
+    <message>
+        <source>%1 (by language): %2</source>
+        <translation>%1 (nach Sprache): %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -746,6 +746,10 @@ puede mover sobre la marcha ...)!</translation>
         <source>Play full chord always</source>
         <translation>Tocar siempre el acorde completo</translation>
     </message>
+    <message>
+        <source>Notation:</source>
+        <translation>Notación:</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar</name>
@@ -1170,6 +1174,17 @@ puede mover sobre la marcha ...)!</translation>
     <message>
         <source>Soundfonts (*.sf2 *.sf3);;All files (*)</source>
         <translation>Soundfonts (*.sf2 *.sf3);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>fretwise::gui::TOptDialog</name>
+    <message>
+        <source>%1 (by language): %2</source>
+        <translation>%1 (según el idioma): %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -26,6 +26,7 @@
 #include "gui/app/chord_app.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
+#include "gui/app/window_language.h"
 #include "gui/view/chord_client.h"
 
 namespace {
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.dark) UseDarkTheme();
+  // In the desktop's language, as a user sees it: the texts and the notes of the starter catalogue.
+  fretwise::gui::LoadWindowLanguage(qapp);
   QTemporaryDir scratch;
   if (!scratch.isValid()) return 1;
   // The picture shows a first start, whatever layout the user's own runs left.

@@ -184,12 +184,22 @@ ChordReadings ReadChords(const FinderPicks& picks, const SelectionList& chords, 
   return readings;
 }
 
-std::string AlsoLine(const ChordReadings& readings) {
+std::string WrittenChordName(const ChordReading& reading, NoteNotation notation) {
+  if (notation == NoteNotation::English || !reading.name.starts_with(reading.root)) return reading.name;
+  std::string_view rest = std::string_view(reading.name).substr(reading.root.size());
+  const std::string slash = "/" + reading.bass;
+  const bool slashBass = !reading.bass.empty() && rest.ends_with(slash);
+  if (slashBass) rest.remove_suffix(slash.size());
+  std::string written = WriteNote(reading.root, notation) + std::string(rest);
+  return slashBass ? written + "/" + WriteNote(reading.bass, notation) : written;
+}
+
+std::string AlsoLine(const ChordReadings& readings, NoteNotation notation) {
   std::string line;
   const TNote notes;
   for (std::size_t i = readings.firstIsOwn ? 1 : 0; i < readings.names.size(); ++i) {
     line += line.empty() ? "Also: " : ", ";
-    line += readings.names[i].name;
+    line += WrittenChordName(readings.names[i], notation);
     for (std::size_t k = 0; k < readings.names[i].omitted.size(); ++k) {
       line += k == 0 ? " (no " : " ";
       line += notes.IntervalName(readings.names[i].omitted[k]);

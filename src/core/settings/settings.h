@@ -9,6 +9,7 @@
 #include "core/settings/colour_scheme.h"
 #include "core/settings/degree_colours.h"
 #include "core/settings/view_columns.h"
+#include "core/notation/notation.h"
 #include "core/shapes/shape_bass.h"
 #include "core/spelling/spelling.h"
 
@@ -81,6 +82,7 @@ struct TSettings {
   Colour StringColor;
   TFontDialogData FontDialogData;
   NoteSpelling Spelling;
+  NoteNotation Notation;    // as chosen: Auto stays Auto here (NotationInUse)
   std::int16_t Capo;        // open strings raised by that many semitones
   std::int16_t LeftHanded;  // 1: the fretboards are drawn mirrored
   std::int16_t FollowSelection;  // 1: a change of the selection calculates it at once, silently

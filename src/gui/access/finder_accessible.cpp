@@ -29,9 +29,10 @@ class StringAccessible : public QAccessibleInterface {
     if (!isValid()) return {};
     const TChordFindWindow& finder = *finder_->Finder();
     const NoteSpelling spelling = finder.Ctx().Settings.Spelling;
-    if (t == QAccessible::Name) return QString::fromStdString(SpokenPick(finder.Picks(), s_, spelling));
+    const NoteNotation notation = NotationOf(finder.Ctx());
+    if (t == QAccessible::Name) return QString::fromStdString(SpokenPick(finder.Picks(), s_, spelling, notation));
     if (t == QAccessible::Description && finder.CursorString() == s_) {
-      return QString::fromStdString(SpokenFinderCursor(finder.Picks(), s_, finder.CursorFret(), spelling));
+      return QString::fromStdString(SpokenFinderCursor(finder.Picks(), s_, finder.CursorFret(), spelling, notation));
     }
     return {};
   }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QStatusBar>
 #include <QStringList>
 #include <array>
@@ -90,6 +91,8 @@ void TChordApp::Start() {
   ctx_.Run.NotesSounding = false;
   ctx_.Run.MidiOut = nullptr;
   ctx_.Run.Printing = false;
+  // Auto notation follows the desktop's language, as the translations do.
+  ctx_.Run.Language = QLocale::system().uiLanguages().value(0).toStdString();
 
   InstallAccessibleInterfaces();
   ctx_.Run.TextScale = DesktopTextScale();

@@ -192,6 +192,7 @@ void TChordFrame::UpdateCommandEnabling() {
 void TChordFrame::SetupWindow() {
   QPainterCanvas measure(*client_->viewport());
   LoadSettings(Ctx().Profile, Ctx().Settings, measure, Ctx().Messages);
+  ShowKeysInNotation();
   // A large font from the file would run the labels over each other: the
   // spacings are raised in memory as the font and options commands raise them.
   RaiseSpacingsForFont(Ctx().Settings);

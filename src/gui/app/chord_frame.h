@@ -112,9 +112,11 @@ class TChordFrame : public QMainWindow {
   void CmLeftHanded();
   // The capo box moved: Capo is stored, written and followed.
   void CapoChanged(int frets);
-  // After a change of Spelling or Capo: the key list, the view, the finder
-  // and the shapes panel follow at once.
+  // After a change of Spelling, Notation or Capo: the key list, the view, the
+  // finder and the shapes panel follow at once.
   void FollowNoteSettings();
+  // The key box shows its keys in the notation in use.
+  void ShowKeysInNotation();
   // After STRICT, a Rescan or a change of capo or spelling: the last
   // Calculate's selection is searched again and the view and the shapes
   // panel show it.

@@ -87,11 +87,12 @@ void TChordFrame::CmMidiSetup() {
 void TChordFrame::CmGeneralOptions() {
   TSettings& s = Ctx().Settings;
   const NoteSpelling spelling = s.Spelling;
+  const NoteNotation notation = s.Notation;
   TOptDialog dialog(this, s);
   if (dialog.exec() == QDialog::Accepted) WriteAll(*this, GeneralOptionsWrites(s));
   // Confirmed or not: the spacings must suit the display font (in memory only).
   CheckSpacingsForOptions(s, Ctx().Messages);
-  if (s.Spelling != spelling) FollowNoteSettings();
+  if (s.Spelling != spelling || s.Notation != notation) FollowNoteSettings();
   Repaint();
 }
 
