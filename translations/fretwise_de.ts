@@ -155,6 +155,18 @@
         <source>Copy the view as an image</source>
         <translation>Die Ansicht als Bild kopieren</translation>
     </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Actual si&amp;ze</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -796,6 +808,10 @@ sich nicht im Lauf versetzen ...)!</translation>
         <source>Play full chord always</source>
         <translation>Akkord stets ganz spielen</translation>
     </message>
+    <message>
+        <source>Notation:</source>
+        <translation>Notation:</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar</name>
@@ -996,6 +1012,10 @@ sich nicht im Lauf versetzen ...)!</translation>
         <source>Custom</source>
         <translation>Eigene</translation>
     </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
 </context>
 <context>
     <name>fretwise::gui::IntervalColoursDialog</name>
@@ -1010,6 +1030,26 @@ sich nicht im Lauf versetzen ...)!</translation>
     <message>
         <source>Color of %1</source>
         <translation>Farbe von %1</translation>
+    </message>
+    <message>
+        <source>Colors drawn</source>
+        <translation>Gezeigte Farben</translation>
+    </message>
+    <message>
+        <source>My colors (above)</source>
+        <translation>Meine Farben (oben)</translation>
+    </message>
+    <message>
+        <source>Colors for color-blind eyes</source>
+        <translation>Farben für farbenblinde Augen</translation>
+    </message>
+    <message>
+        <source>A fixed set that red-green and blue-yellow color-blind eyes tell apart; your own colors are kept</source>
+        <translation>Ein fester Satz, den rot-grün- und blau-gelb-farbenblinde Augen unterscheiden; Ihre eigenen Farben bleiben erhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Colors drawn:</source>
+        <translation>Gezeigte &amp;Farben:</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1202,10 @@ sich nicht im Lauf versetzen ...)!</translation>
         <source>The MIDI output changes at the next start.</source>
         <translation>Die MIDI-Ausgabe wechselt beim nächsten Start.</translation>
     </message>
+    <message>
+        <source>Zoom %1%</source>
+        <translation>Zoom %1 %</translation>
+    </message>
 </context>
 <context>
     <name>fretwise::gui::TMidiDialog</name>
@@ -1192,6 +1236,17 @@ sich nicht im Lauf versetzen ...)!</translation>
     <message>
         <source>Soundfonts (*.sf2 *.sf3);;All files (*)</source>
         <translation>Soundfonts (*.sf2 *.sf3);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>fretwise::gui::TOptDialog</name>
+    <message>
+        <source>%1 (by language): %2</source>
+        <translation>%1 (nach Sprache): %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,18 @@
         <source>Copy the view as an image</source>
         <translation>Copiar la vista como imagen</translation>
     </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>A&amp;mpliar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>&amp;Reducir</translation>
+    </message>
+    <message>
+        <source>Actual si&amp;ze</source>
+        <translation>&amp;Tamaño real</translation>
+    </message>
 </context>
 <context>
     <name>Editor</name>
@@ -796,6 +808,10 @@ puede mover sobre la marcha ...)!</translation>
         <source>Play full chord always</source>
         <translation>Tocar el acorde entero</translation>
     </message>
+    <message>
+        <source>Notation:</source>
+        <translation>Notación:</translation>
+    </message>
 </context>
 <context>
     <name>Toolbar</name>
@@ -996,6 +1012,10 @@ puede mover sobre la marcha ...)!</translation>
         <source>Custom</source>
         <translation>Personalizado</translation>
     </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
 </context>
 <context>
     <name>fretwise::gui::IntervalColoursDialog</name>
@@ -1010,6 +1030,26 @@ puede mover sobre la marcha ...)!</translation>
     <message>
         <source>Color of %1</source>
         <translation>Color de %1</translation>
+    </message>
+    <message>
+        <source>Colors drawn</source>
+        <translation>Colores mostrados</translation>
+    </message>
+    <message>
+        <source>My colors (above)</source>
+        <translation>Mis colores (arriba)</translation>
+    </message>
+    <message>
+        <source>Colors for color-blind eyes</source>
+        <translation>Colores para ojos daltónicos</translation>
+    </message>
+    <message>
+        <source>A fixed set that red-green and blue-yellow color-blind eyes tell apart; your own colors are kept</source>
+        <translation>Un juego fijo que los ojos daltónicos rojo-verde y azul-amarillo distinguen; sus propios colores se conservan</translation>
+    </message>
+    <message>
+        <source>&amp;Colors drawn:</source>
+        <translation>&amp;Colores mostrados:</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1202,10 @@ puede mover sobre la marcha ...)!</translation>
         <source>The MIDI output changes at the next start.</source>
         <translation>La salida MIDI cambia en el próximo inicio.</translation>
     </message>
+    <message>
+        <source>Zoom %1%</source>
+        <translation>Zoom %1 %</translation>
+    </message>
 </context>
 <context>
     <name>fretwise::gui::TMidiDialog</name>
@@ -1192,6 +1236,17 @@ puede mover sobre la marcha ...)!</translation>
     <message>
         <source>Soundfonts (*.sf2 *.sf3);;All files (*)</source>
         <translation>Soundfonts (*.sf2 *.sf3);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>fretwise::gui::TOptDialog</name>
+    <message>
+        <source>%1 (by language): %2</source>
+        <translation>%1 (según el idioma): %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

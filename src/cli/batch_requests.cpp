@@ -56,10 +56,11 @@ class Fields {
     return found->flag;
   }
 
-  // spelling and capo, as --spelling and --capo give them; left out: as the file says.
+  // spelling, notation and capo, as --spelling, --notation and --capo give them; left out: as the file says.
   NoteArgs Notes() {
     NoteArgs notes;
     notes.spelling = String("spelling", "");
+    notes.notation = String("notation", "");
     if (Find("capo") != nullptr) notes.capo = std::to_string(Int("capo"));
     return notes;
   }

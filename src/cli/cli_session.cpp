@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <iostream>
 
 #include "cli/cli_error.h"
@@ -51,6 +52,16 @@ PrivateProfile OpenSettings(const std::filesystem::path& ini) {
   return PrivateProfile::FromText(location.file, std::string(StarterCatalogue()));
 }
 
+// The desktop's language as a program without a window finds it, for Auto
+// notation: the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG set.
+std::string LanguageOfEnvironment() {
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): read before any thread starts
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return {};
+}
+
 bool SortOption(const Context& ctx, const ParameterKey& key) { return ReadParameterNumber(ctx.Profile, key) != 0; }
 
 void ThrowIfFailed(const SelectionFailure& failed) {
@@ -76,6 +87,9 @@ void AddSymbolOption(CLI::App& command, std::string& symbol, CLI::Option* key, C
 
 void AddNoteOptions(CLI::App& command, NoteArgs& args) {
   command.add_option("--spelling", args.spelling, "note names: classic, sharps, flats or key (default: the settings file's)");
+  command.add_option("--notation", args.notation,
+                     "how notes are written: English, German, GermanIsEs, Dutch, Solfege or Auto (default: the settings "
+                     "file's)");
   command.add_option("--capo", args.capo, "capo at fret 0..11: every open string raised (default: the settings file's)");
 }
 
@@ -92,6 +106,7 @@ CliSession::CliSession(const std::filesystem::path& ini, bool strict, ErrorSink*
   FillFretWindows(frets_);
 
   ctx_.Run.StrictMode = strict;
+  ctx_.Run.Language = LanguageOfEnvironment();
   Load();
 }
 
@@ -102,6 +117,17 @@ void CliSession::Load() {
   LoadSettings(ctx_.Profile, ctx_.Settings, measure, ctx_.Messages);
   LoadChords(ctx_.Profile, ctx_.Lists.ChordCombo, ctx_.Run.StrictMode, ctx_.Errors);
   LoadTunings(ctx_.Profile, ctx_.Lists.TuningCombo, ctx_.Errors);
+}
+
+std::string CliSession::KeyNamed(std::string_view given) const {
+  const NoteNotation notation = NotationOf(ctx_);
+  const std::optional<NoteReading> key = ReadNote(given, notation);
+  if (!key || !IsKeyName(key->spelled)) {
+    // English says what it always said; another notation names the keys it reads.
+    const std::string keys = notation == NoteNotation::English ? "" : " (keys: " + NotationKeyNames(notation) + ")";
+    throw CliError(2, "unknown key: " + QuotedName(given) + keys);
+  }
+  return key->spelled;
 }
 
 void CliSession::SelectTuning(std::string_view name) {
@@ -119,12 +145,19 @@ void CliSession::Refresh() {
 }
 
 NoteOverride::NoteOverride(CliSession& session, const NoteArgs& args)
-    : settings_(session.Ctx().Settings), spelling_(settings_.Spelling), capo_(settings_.Capo) {
+    : settings_(session.Ctx().Settings), spelling_(settings_.Spelling), notation_(settings_.Notation), capo_(settings_.Capo) {
   TSettings& settings = settings_;
   if (!args.spelling.empty()) {
     const auto spelling = ParseSpelling(args.spelling);
     if (!spelling) throw CliError(2, "unknown spelling: " + args.spelling + " (classic, sharps, flats or key)");
     settings.Spelling = *spelling;
+  }
+  if (!args.notation.empty()) {
+    const auto notation = ParseNotation(args.notation);
+    if (!notation) {
+      throw CliError(2, "unknown notation: " + args.notation + " (English, German, GermanIsEs, Dutch, Solfege or Auto)");
+    }
+    settings.Notation = *notation;
   }
   if (!args.capo.empty()) {
     int capo = -1;
@@ -140,6 +173,7 @@ NoteOverride::NoteOverride(CliSession& session, const NoteArgs& args)
 
 NoteOverride::~NoteOverride() {
   settings_.Spelling = spelling_;
+  settings_.Notation = notation_;
   settings_.Capo = capo_;
 }
 
@@ -149,6 +183,8 @@ void CliSession::Select(const SelectionArgs& args) {
     named = SelectSymbol(*this, args.symbol);
   } else if (args.key.empty() || args.chord.empty()) {
     throw CliError(2, "--key and --chord, or --symbol, are required");
+  } else {
+    named.key = KeyNamed(args.key);
   }
   // A chord the file holds is never "unknown": it is named for why it is not listed.
   const auto listed = [this, &named] {

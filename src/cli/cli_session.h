@@ -17,7 +17,7 @@ namespace fretwise::cli {
 
 // The selection a command names on its command line.
 struct SelectionArgs {
-  std::string key;     // one of the seventeen keys C C# Db D ... Bb B, in every spelling
+  std::string key;     // one of the seventeen keys C C# Db D ... Bb B, in every spelling, English or in the notation
   std::string chord;   // a chord name as listed
   std::string symbol;  // a chord symbol in place of key and chord: "Bbmaj7/D"
   std::string tuning;  // a tuning name as listed
@@ -32,14 +32,15 @@ void AddSelectionOptions(CLI::App& command, SelectionArgs& args);
 // Adds --symbol, excluding the command's key and chord options.
 void AddSymbolOption(CLI::App& command, std::string& symbol, CLI::Option* key, CLI::Option* chord);
 
-// How a command names notes, over the settings file's Spelling and Capo for
-// this one command; empty: as the file says.
+// How a command names notes, over the settings file's Spelling, Notation and
+// Capo for this one command; empty: as the file says.
 struct NoteArgs {
   std::string spelling;  // classic, sharps, flats or key
   std::string capo;      // 0..11
+  std::string notation;  // English, German, GermanIsEs, Dutch, Solfege or Auto
 };
 
-// Adds --spelling and --capo to command.
+// Adds --spelling, --notation and --capo to command.
 void AddNoteOptions(CLI::App& command, NoteArgs& args);
 
 // The settings file is there but cannot be used (a link that points nowhere,
@@ -52,7 +53,8 @@ struct UnusableSettingsFile : CliError {
 // What every command shares: the settings file opened the way the window opens
 // it. The constructor builds the context with its five lists (chords and
 // tunings sorted as SortChordCombo and SortTuneCombo say, the seventeen keys
-// whatever the spelling, frets "1".."11"), loads [Parameter] measured with
+// whatever the spelling, frets "1".."11"), takes the desktop's language from
+// LANGUAGE, LC_ALL, LC_MESSAGES or LANG, loads [Parameter] measured with
 // the default metrics, and
 // loads the chord list (filtered when strict) and the tuning list. The root
 // string list is empty until a tuning is selected. Rejected entries go to
@@ -69,6 +71,10 @@ class CliSession {
   const PlainSelectionList& Chords() const { return chords_; }
   const PlainSelectionList& Tunings() const { return tunings_; }
 
+  // The key --key names, in the notation in use or in English, as the key
+  // list holds it ("H" under German is "B"); throws CliError(2, "unknown key:
+  // ..."), under a notation other than English listing the keys as it writes them.
+  std::string KeyNamed(std::string_view given) const;
   // The tuning by exact name, with its root-string list (SelectTuningByName);
   // throws its failure.
   void SelectTuning(std::string_view name);
@@ -95,9 +101,10 @@ class CliSession {
   PlainSelectionList tunings_;
 };
 
-// Puts --spelling and --capo over the session's loaded settings while it
-// lives, so that a batch serves its next request as the file says. Throws
-// CliError(2, "unknown spelling: S ...") and (2, "capo out of range: N (0..11)").
+// Puts --spelling, --notation and --capo over the session's loaded settings
+// while it lives, so that a batch serves its next request as the file says.
+// Throws CliError(2, "unknown spelling: S ..."), (2, "unknown notation: N ...")
+// and (2, "capo out of range: N (0..11)").
 class NoteOverride {
  public:
   NoteOverride(CliSession& session, const NoteArgs& args);
@@ -108,6 +115,7 @@ class NoteOverride {
  private:
   TSettings& settings_;
   NoteSpelling spelling_;
+  NoteNotation notation_;
   std::int16_t capo_;
 };
 

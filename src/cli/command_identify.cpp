@@ -38,9 +38,9 @@ void AddIdentifyCommand(CLI::App& app, const GlobalOptions& global) {
     if (args->json) {
       std::cout << IdentifyJson(found, 2) << '\n';
     } else {
-      std::cout << found.result.text << '\n';
+      std::cout << found.writtenResult << '\n';
       // The finder's line under its prompt, when the picks read as more than one chord.
-      if (const std::string also = AlsoLine(found.readings); !also.empty()) std::cout << also << '\n';
+      if (const std::string also = AlsoLine(found.readings, found.notation); !also.empty()) std::cout << also << '\n';
     }
   });
 }

@@ -43,7 +43,8 @@ Identification Identify(CliSession& session, std::string_view tuning, const std:
   const PrivateProfile::ReadScope oneLook(ctx.Profile);
   const NoteSpelling spelling = ctx.Settings.Spelling;
   Identification found{
-      FinderPicks(FinderTuningText(ctx.Profile, ctx.Lists.TuningCombo), ctx.Settings.Capo), {}, {}, spelling};
+      FinderPicks(FinderTuningText(ctx.Profile, ctx.Lists.TuningCombo), ctx.Settings.Capo), {}, {}, spelling,
+      NotationOf(ctx), {}};
   FinderPicks& board = found.picks;
   if (!board.Drawable()) {
     throw CliError(2, "tuning " + std::string(tuning) + " has " + std::to_string(board.StringCount()) +
@@ -67,6 +68,9 @@ Identification Identify(CliSession& session, std::string_view tuning, const std:
   auto result = ResultText(board, session.Chords(), ctx.Profile, spelling);
   if (!result) throw CliError(2, "no pick was recorded");
   found.result = std::move(*result);
+  found.writtenResult = found.notation == NoteNotation::English
+                            ? found.result.text
+                            : ResultText(board, session.Chords(), ctx.Profile, spelling, found.notation)->text;
   found.readings = ReadChords(board, session.Chords(), ctx.Profile, spelling);
   return found;
 }
@@ -81,7 +85,13 @@ void WriteIdentifyJson(JsonText& json, const Identification& identification) {
   const FinderPicks& picks = identification.picks;
   const FinderResult& result = identification.result;
   const TNote notes;
-  json.BeginObject().Key("result").String(result.text).Key("intervals").BeginArray();
+  const NoteNotation notation = identification.notation;
+  const bool written = notation != NoteNotation::English;
+  json.BeginObject().Key("result").String(result.text);
+  if (written) {
+    json.Key("notation").String(NotationName(notation)).Key("result_written").String(identification.writtenResult);
+  }
+  json.Key("intervals").BeginArray();
   for (const IntervalCode v : picks.Intervals()) {
     if (v < 0) break;
     json.String(notes.IntervalName(v));
@@ -93,11 +103,14 @@ void WriteIdentifyJson(JsonText& json, const Identification& identification) {
     json.BeginObject().Key("string").Int(s).Key("fret").Int(pick->position);
     json.Key("interval").String(PickLabelOf(picks, s, true).text);
     json.Key("note").String(PickLabelOf(picks, s, false, identification.spelling).text);
+    if (written) json.Key("note_written").String(PickLabelOf(picks, s, false, identification.spelling, notation).text);
     json.EndObject();
   }
   json.EndArray().Key("names").BeginArray();
   for (const ChordReading& reading : identification.readings.names) {
-    json.BeginObject().Key("name").String(reading.name).Key("root").String(reading.root);
+    json.BeginObject().Key("name").String(reading.name);
+    if (written) json.Key("name_written").String(WrittenChordName(reading, notation));
+    json.Key("root").String(reading.root);
     json.Key("chord").String(reading.chord).Key("bass").String(reading.bass).Key("omitted").BeginArray();
     for (const IntervalCode code : reading.omitted) json.String(notes.IntervalName(code));
     json.EndArray().EndObject();

@@ -18,11 +18,13 @@ struct Identification {
   FinderResult result;
   ChordReadings readings;  // every reading of the picked notes as a catalogue chord
   NoteSpelling spelling = NoteSpelling::Classic;
+  NoteNotation notation = NoteNotation::English;
+  std::string writtenResult;  // the result line with its root written in notation
 };
 
 // Selects the tuning, clicks picks ("S:F", in click order, the first the root)
 // as the finder window takes them and looks the chord up in the session's
-// chord list, with the session's Capo and Spelling. Throws CliError(2, ...) for an unknown or undrawable tuning, a
+// chord list, with the session's Capo, Spelling and Notation. Throws CliError(2, ...) for an unknown or undrawable tuning, a
 // malformed or off-board pick, a pick the finder refuses (its own message,
 // on one line) and when no pick was recorded.
 Identification Identify(CliSession& session, std::string_view tuning, const std::vector<std::string>& picks);

@@ -51,6 +51,8 @@ ShapeResult CalculateShapes(CliSession& session, const ShapeRequest& request) {
     options.bassPitch = named.slashBass;
   } else if (named.key.empty() || named.chord.empty()) {
     throw CliError(2, "--key and --chord, or --symbol, are required");
+  } else {
+    named.key = session.KeyNamed(named.key);
   }
   for (const auto& [list, name, what] : {std::tuple(ctx.Lists.KeyCombo, &named.key, "key"),
                                          std::tuple(ctx.Lists.ChordCombo, &named.chord, "chord")}) {
@@ -77,7 +79,13 @@ std::string ShapeJson(const ShapeResult& result, std::size_t limit) {
 
 void WriteShapeJson(JsonText& json, const ShapeResult& result, std::size_t limit) {
   TNote names;
-  json.BeginObject().Key("key").String(result.KeyText).Key("chord").String(result.ChordName);
+  const bool written = result.Notation != NoteNotation::English;
+  json.BeginObject().Key("key").String(result.KeyText);
+  if (written) {
+    json.Key("notation").String(NotationName(result.Notation));
+    json.Key("key_written").String(WriteNote(result.KeyText, result.Notation));
+  }
+  json.Key("chord").String(result.ChordName);
   json.Key("structure").String(result.StructureText).Key("tuning").String(result.TuningName);
   json.Key("shapes").BeginArray();
   for (std::size_t i = 0; i < Shown(result, limit); ++i) {
@@ -106,7 +114,19 @@ void WriteShapeJson(JsonText& json, const ShapeResult& result, std::size_t limit
         json.StringOrNull(ShapeNoteName(result, shape.notes[s], shape.intervals[s]));
       }
     }
-    json.EndArray().Key("intervals").BeginArray();
+    json.EndArray();
+    if (written) {
+      json.Key("notes_written").BeginArray();
+      for (std::size_t s = 0; s < shape.frets.size(); ++s) {
+        if (shape.frets[s] < 0) {
+          json.Null();
+        } else {
+          json.StringOrNull(ShapeNoteName(result, shape.notes[s], shape.intervals[s], result.Notation));
+        }
+      }
+      json.EndArray();
+    }
+    json.Key("intervals").BeginArray();
     for (std::size_t s = 0; s < shape.frets.size(); ++s) {
       if (shape.frets[s] < 0) {
         json.Null();

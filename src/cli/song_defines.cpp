@@ -23,7 +23,7 @@ std::string ShapeDefines(const ShapeResult& result, std::string_view symbol, con
   if (name.empty()) {
     IntervalList intervals{};
     TNote().ParseIntervalList(result.StructureText, intervals);
-    name = ChordSymbolName(result.KeyText, intervals, result.ChordName);
+    name = ChordSymbolName(WriteNote(result.KeyText, result.Notation), intervals, result.ChordName);
   }
   const std::size_t shown = limit == 0 ? result.Shapes.size() : std::min(limit, result.Shapes.size());
   std::string text;
@@ -40,7 +40,8 @@ ChosenShapes ChooseShapes(CliSession& session, const std::vector<std::string>& c
     ShapeRequest request;
     request.symbol = chord;
     request.tuning = std::string(tuning);
-    const SymbolReading read = ParseChordSymbol(chord);
+    // The song's own names are kept: a chord is read in the notation in use.
+    const SymbolReading read = ParseChordSymbol(chord, NotationOf(session.Ctx()));
     const bool slash = read.symbol && read.symbol->bassPitch >= 0 && read.symbol->bassPitch != read.symbol->rootPitch;
     try {
       ShapeResult result = CalculateShapes(session, request);

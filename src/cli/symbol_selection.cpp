@@ -8,7 +8,7 @@
 namespace fretwise::cli {
 
 SymbolSelection SelectSymbol(CliSession& session, std::string_view symbol) {
-  const SymbolReading read = ParseChordSymbol(symbol);
+  const SymbolReading read = ParseChordSymbol(symbol, NotationOf(session.Ctx()));
   if (!read.symbol) throw CliError(2, read.error);
   const SymbolChord found = FindSymbolChord(*read.symbol, session.Chords(), session.Ctx().Profile);
   if (found.chord.empty()) throw CliError(2, found.error);

@@ -95,14 +95,25 @@ std::string VoicingJson(const VoicingResult& result, bool strict, const NoteList
 }
 
 void WriteVoicingJson(JsonText& json, const VoicingResult& result, bool strict, const NoteList& playList) {
+  // Scripts read the English names; another notation's follow in "_written" fields of their own.
+  constexpr NoteNotation kEnglish = NoteNotation::English;
+  const bool written = result.Notation != kEnglish;
   json.BeginObject().Key("header").BeginArray();
-  for (const std::string& line : HeaderLines(result, strict)) json.String(line);
-  json.EndArray().Key("blocks").BeginArray();
+  for (const std::string& line : HeaderLines(result, strict, kEnglish)) json.String(line);
+  json.EndArray();
+  if (written) {
+    json.Key("notation").String(NotationName(result.Notation)).Key("header_written").BeginArray();
+    for (const std::string& line : HeaderLines(result, strict)) json.String(line);
+    json.EndArray();
+  }
+  json.Key("blocks").BeginArray();
   for (int s = result.StringCount(); s >= LastShownRootString(result); --s) {
-    json.BeginObject().Key("root_string").Int(s).Key("title").String(BlockTitle(result, s));
+    json.BeginObject().Key("root_string").Int(s).Key("title").String(BlockTitle(result, s, kEnglish));
+    if (written) json.Key("title_written").String(BlockTitle(result, s));
     json.Key("strings").BeginArray();
     for (int t = 1; t <= result.StringCount(); ++t) {
-      json.BeginObject().Key("string").Int(t).Key("label").String(RowLabel(result, s, t));
+      json.BeginObject().Key("string").Int(t).Key("label").String(RowLabel(result, s, t, kEnglish));
+      if (written) json.Key("label_written").String(RowLabel(result, s, t));
       WriteRow(json.Key("frets"), RowOf(result, s, t));
       json.EndObject();
     }
@@ -110,7 +121,13 @@ void WriteVoicingJson(JsonText& json, const VoicingResult& result, bool strict, 
   }
   json.EndArray().Key("play_list").BeginArray();
   for (const std::string& name : PlayListNames(result, playList)) json.String(name);
-  json.EndArray().EndObject();
+  json.EndArray();
+  if (written) {
+    json.Key("play_list_written").BeginArray();
+    for (const std::string& name : PlayListNames(result, playList, result.Notation)) json.String(name);
+    json.EndArray();
+  }
+  json.EndObject();
 }
 
 }  // namespace fretwise::cli

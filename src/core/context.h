@@ -40,4 +40,7 @@ struct Context {
   NotePlayer Player() { return {Run, Arpeggio, Settings, Timer}; }
 };
 
+// The notation notes are written in: the setting, Auto as the desktop's language says.
+inline NoteNotation NotationOf(const Context& ctx) { return NotationInUse(ctx.Settings.Notation, ctx.Run.Language); }
+
 }  // namespace fretwise

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPixmap>
@@ -26,6 +27,7 @@
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
 #include "gui/app/window_language.h"
+#include "gui/view/chord_client.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ struct Options {
   QString rootStrings;  // empty: as the tuning's list chooses
   bool shapes = true;
   bool dark = false;  // a dark desktop theme
+  bool colourBlind = false;  // the colour-blind set on a 13th chord, the keyboard's cursor in the view
 };
 
 // A dark theme as a desktop would set it: Qt's own style with a dark palette.
@@ -63,6 +66,8 @@ bool ReadOptions(int argc, char** argv, Options& options) {
       options.shapes = false;
     } else if (std::strcmp(argv[i], "--dark") == 0) {
       options.dark = true;
+    } else if (std::strcmp(argv[i], "--colour-blind") == 0) {
+      options.colourBlind = true;
     } else if (argv[i][0] != '-' && options.output.isEmpty()) {
       options.output = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[i]));
     } else {
@@ -78,11 +83,11 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   Options options;
   if (!ReadOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: fretwise-screenshot OUTPUT.png [--root-strings N] [--no-shapes] [--dark]\n");
+    std::fprintf(stderr, "usage: fretwise-screenshot OUTPUT.png [--root-strings N] [--no-shapes] [--dark] [--colour-blind]\n");
     return 2;
   }
   if (options.dark) UseDarkTheme();
-  // In the language the caller's LANGUAGE asks for, as the window would be.
+  // In the desktop's language, as a user sees it: the texts and the notes of the starter catalogue.
   fretwise::gui::LoadWindowLanguage(qapp);
   QTemporaryDir scratch;
   if (!scratch.isValid()) return 1;
@@ -95,7 +100,11 @@ int main(int argc, char** argv) {
     out.write(starter.data(), static_cast<std::streamsize>(starter.size()));
   }
   fretwise::PrivateProfile profile(ini);
-  profile.WriteString(fretwise::kParameterSection, fretwise::ParameterKeyNamed("LastChord").name, "maj7");
+  profile.WriteString(fretwise::kParameterSection, fretwise::ParameterKeyNamed("LastChord").name,
+                      options.colourBlind ? "13" : "maj7");
+  if (options.colourBlind) {
+    profile.WriteString(fretwise::kParameterSection, fretwise::ParameterKeyNamed("DegreeColours").name, "colourblind");
+  }
   profile.WriteString(fretwise::kParameterSection, fretwise::ParameterKeyNamed("MidiDevice").name, "none");
   if (!options.shapes) {
     profile.WriteString(fretwise::kParameterSection, fretwise::ParameterKeyNamed("ShapesPanel").name, "0");
@@ -112,7 +121,19 @@ int main(int argc, char** argv) {
   // The commands are enabled at the first idle moment, as for a user.
   QTimer::singleShot(300, [&] { frame.Action(fretwise::gui::CM_CALCULATE)->trigger(); });
   // The first shape played: its notes framed on the view.
-  if (options.shapes) QTimer::singleShot(700, [&] { frame.Shapes().PlayShape(0); });
+  if (options.shapes && !options.colourBlind) QTimer::singleShot(700, [&] { frame.Shapes().PlayShape(0); });
+  // The keyboard's cursor, a few tones along the first block.
+  if (options.colourBlind) {
+    QTimer::singleShot(1000, [&] {
+      frame.activateWindow();
+      frame.Client()->setFocus(Qt::OtherFocusReason);
+      for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Left}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(frame.Client(), &press);
+      }
+      frame.Client()->viewport()->update();
+    });
+  }
 
   int result = 1;
   QTimer::singleShot(1800, [&] {

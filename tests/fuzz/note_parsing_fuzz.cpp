@@ -1,5 +1,5 @@
 // Note, interval, interval-list and tuning texts from fuzzed bytes. Checks
-// that what parses names itself back (names round-trip),
+// that what parses names itself back (names round-trip, in every notation),
 // that a list reads as its tokens one by one, that chord notes lie their
 // intervals above the root, and that a tuning finds each of its notes again.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -11,6 +11,8 @@
 #include "core/model/fretboard.h"
 #include "core/model/note.h"
 #include "core/model/tokens.h"
+#include "core/notation/notation.h"
+#include "core/symbols/chord_symbol.h"
 #include "fuzz/fuzz_support.h"
 
 namespace fretwise::fuzz {
@@ -35,6 +37,23 @@ void CheckNote(TNote& note, std::string_view text) {
     FUZZ_CHECK(set.Code() == code && set.IsValidNote(code) == 1);
   } else {
     FUZZ_CHECK(set.Code() == -1 && set.Text().empty());
+  }
+}
+
+// Every reading of a text in a notation is a note whose written name reads
+// back as the same spelling; a chord symbol reads or says why not.
+void CheckNotations(std::string_view text) {
+  for (const NoteNotation notation : kNoteNotations) {
+    for (const bool ignoreCase : {false, true}) {
+      for (const NoteReading& reading : NoteReadings(text, notation, ignoreCase)) {
+        FUZZ_CHECK(reading.length >= 1 && reading.length <= text.size());
+        FUZZ_CHECK(reading.pitch >= 0 && reading.pitch <= 11);
+        const auto again = ReadNote(WriteNote(reading.spelled, notation), notation);
+        FUZZ_CHECK(again && again->spelled == reading.spelled && again->pitch == reading.pitch);
+      }
+    }
+    const SymbolReading symbol = ParseChordSymbol(text, notation);
+    FUZZ_CHECK(symbol.symbol.has_value() == symbol.error.empty());
   }
 }
 
@@ -115,6 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   for (std::string_view text : {std::string_view(first), std::string_view(rest)}) {
     CheckNote(note, text);
     CheckInterval(note, text);
+    CheckNotations(text.substr(0, 24));
     for (std::string_view token : SplitTokens(text)) {
       CheckNote(note, token);
       CheckInterval(note, token);

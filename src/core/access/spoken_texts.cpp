@@ -45,12 +45,13 @@ std::string Ordinal(int n) {
   return std::to_string(n) + suffix;
 }
 
-// The spelled pitch (no octave) of note as the chord tone of interval,
-// spelled from tonic.
-std::string TonePitch(NoteCode note, IntervalCode interval, std::string_view tonic, NoteSpelling spelling) {
+// The pitch (no octave) of note as the chord tone of interval, spelled from
+// tonic and written in notation.
+std::string TonePitch(NoteCode note, IntervalCode interval, std::string_view tonic, NoteSpelling spelling,
+                      NoteNotation notation) {
   if (note < 0) return "?";
   const int degree = IntervalDegree(TNote().IntervalName(interval));
-  return ToneName(note % 16, degree, tonic, spelling);
+  return WriteNote(ToneName(note % 16, degree, tonic, spelling), notation);
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ std::string SpokenInterval(std::string_view intervalName) {
 
 std::string SpokenString(const VoicingResult& result, int t) {
   return FillArgs(Translated("Spoken", "string %1 %2"),
-                  {std::to_string(t), OpenNoteName(result.Fretboard, t, result.Spelling)});
+                  {std::to_string(t), WriteNote(OpenNoteName(result.Fretboard, t, result.Spelling), result.Notation)});
 }
 
 std::string SpokenFret(int fret) {
@@ -85,7 +86,7 @@ std::string SpokenBlock(const VoicingResult& result, int rootString) {
     }
   }
   const std::string string = std::to_string(rootString);
-  const std::string open = OpenNoteName(result.Fretboard, rootString, result.Spelling);
+  const std::string open = WriteNote(OpenNoteName(result.Fretboard, rootString, result.Spelling), result.Notation);
   if (highest < 0) return FillArgs(Translated("Spoken", "Root on string %1, %2, no chord tones"), {string, open});
   if (lowest == 0 && highest == 0) {
     return FillArgs(Translated("Spoken", "Root on string %1, %2, open strings"), {string, open});
@@ -106,7 +107,7 @@ std::string SpokenCell(const VoicingResult& result, int rootString, int t, int f
   }
   const NoteCode note = result.Fretboard.NoteAt(t, fret);
   return FillArgs(Translated("Spoken", "%1, %2: %3, %4"),
-                  {string, SpokenFret(fret), TonePitch(note, row[fret], result.KeyText, result.Spelling),
+                  {string, SpokenFret(fret), TonePitch(note, row[fret], result.KeyText, result.Spelling, result.Notation),
                    SpokenInterval(TNote().IntervalName(row[fret]))});
 }
 
@@ -118,7 +119,7 @@ std::string SpokenShape(const ShapeResult& result, const Shape& shape) {
   for (std::size_t s = 0; s < shape.frets.size(); ++s) {
     if (shape.frets[s] < 0) continue;
     const auto join = [](std::string& list, std::string_view item) { list.append(list.empty() ? "" : " ").append(item); };
-    join(notes, TonePitch(shape.notes[s], shape.intervals[s], result.KeyText, result.Spelling));
+    join(notes, TonePitch(shape.notes[s], shape.intervals[s], result.KeyText, result.Spelling, result.Notation));
     join(intervals, names.IntervalName(shape.intervals[s]));
     if (s < shape.fingers.size() && shape.fingers[s] > 0) join(fingers, std::to_string(shape.fingers[s]));
   }
@@ -129,19 +130,20 @@ std::string SpokenShape(const ShapeResult& result, const Shape& shape) {
   return FillArgs(Translated("Spoken", "%1: %2, %3, fingers %4"), {chart, notes, intervals, fingers});
 }
 
-std::string SpokenPick(const FinderPicks& picks, int s, NoteSpelling spelling) {
-  const std::string string =
-      FillArgs(Translated("Spoken", "string %1 %2"), {std::to_string(s), OpenNoteName(picks.Fretboard(), s, spelling)});
+std::string SpokenPick(const FinderPicks& picks, int s, NoteSpelling spelling, NoteNotation notation) {
+  const std::string string = FillArgs(Translated("Spoken", "string %1 %2"),
+                                      {std::to_string(s), WriteNote(OpenNoteName(picks.Fretboard(), s, spelling), notation)});
   const auto pick = picks.PickOf(s);
   if (!pick) return FillArgs(Translated("Spoken", "%1: no pick"), {string});
-  const PickLabel note = PickLabelOf(picks, s, false, spelling);
+  const PickLabel note = PickLabelOf(picks, s, false, spelling, notation);
   const std::string interval = SpokenInterval(TNote().IntervalName(pick->value));
   return FillArgs(Translated("Spoken", "%1: %2, %3, %4"), {string, SpokenFret(pick->position), note.text, interval});
 }
 
-std::string SpokenFinderCursor(const FinderPicks& picks, int s, int fret, NoteSpelling spelling) {
+std::string SpokenFinderCursor(const FinderPicks& picks, int s, int fret, NoteSpelling spelling,
+                               NoteNotation notation) {
   const NoteCode note = picks.Fretboard().NoteAt(s, fret);
-  const std::string_view pitch = note < 0 ? std::string_view("?") : PlainPitchName(note % 16, spelling);
+  const std::string pitch = note < 0 ? std::string("?") : WriteNote(PlainPitchName(note % 16, spelling), notation);
   return FillArgs(Translated("Spoken", "cursor at %1: %2"), {SpokenFret(fret), pitch});
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/model/note_types.h"
+#include "core/notation/notation.h"
 #include "core/spelling/spelling.h"
 
 namespace fretwise {
@@ -41,8 +42,10 @@ std::string SpokenShape(const ShapeResult& result, const Shape& shape);
 
 // "string 5 A2: fret 3, C, root" for string s of the finder, "string 5 A2:
 // open, E, 3rd" for an open pick, "string 5 A2: no pick" without one.
-std::string SpokenPick(const FinderPicks& picks, int s, NoteSpelling spelling);
+std::string SpokenPick(const FinderPicks& picks, int s, NoteSpelling spelling,
+                       NoteNotation notation = NoteNotation::English);
 // "cursor at fret 4: D": where the finder's keyboard cursor stands on string s.
-std::string SpokenFinderCursor(const FinderPicks& picks, int s, int fret, NoteSpelling spelling);
+std::string SpokenFinderCursor(const FinderPicks& picks, int s, int fret, NoteSpelling spelling,
+                               NoteNotation notation = NoteNotation::English);
 
 }  // namespace fretwise

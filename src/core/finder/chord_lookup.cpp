@@ -85,7 +85,8 @@ std::vector<std::string> CandidateNames(const SelectionList& chords) {
 }
 
 std::optional<FinderResult> ResultText(const FinderPicks& picks, const SelectionList& chords,
-                                       const PrivateProfile& profile, NoteSpelling spelling) {
+                                       const PrivateProfile& profile, NoteSpelling spelling,
+                                       NoteNotation notation) {
   if (picks.IntervalCount() == 0) return std::nullopt;
   TNote notes;
   FinderResult result;
@@ -100,8 +101,9 @@ std::optional<FinderResult> ResultText(const FinderPicks& picks, const Selection
 
   const int found = LookUpChord(picks.Intervals(), chords, profile);
   if (found < 0) return result;
-  result.chord = RootPitchName(picks, spelling) + chords.Text(found);
-  result.text += "(" + result.chord + ")";
+  const std::string root = RootPitchName(picks, spelling);
+  result.chord = root + chords.Text(found);
+  result.text += "(" + WriteNote(root, notation) + chords.Text(found) + ")";
   return result;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/model/note_types.h"
+#include "core/notation/notation.h"
 #include "core/spelling/spelling.h"
 
 namespace fretwise {
@@ -39,9 +40,10 @@ struct FinderResult {
 // The result line for the picks; empty while IntervalCount is 0 (the line
 // then keeps its text). With two or more intervals the chord is looked up in
 // chords (the chord list as it shows) with the definitions of profile. The
-// root is named in spelling.
+// root is named in spelling; the text writes it in notation, chord keeps English.
 std::optional<FinderResult> ResultText(const FinderPicks& picks, const SelectionList& chords,
                                        const PrivateProfile& profile,
-                                       NoteSpelling spelling = NoteSpelling::Classic);
+                                       NoteSpelling spelling = NoteSpelling::Classic,
+                                       NoteNotation notation = NoteNotation::English);
 
 }  // namespace fretwise

@@ -185,18 +185,28 @@ ChordReadings ReadChords(const FinderPicks& picks, const SelectionList& chords, 
   return readings;
 }
 
-std::string AlsoLine(const ChordReadings& readings) {
+std::string WrittenChordName(const ChordReading& reading, NoteNotation notation) {
+  if (notation == NoteNotation::English || !reading.name.starts_with(reading.root)) return reading.name;
+  std::string_view rest = std::string_view(reading.name).substr(reading.root.size());
+  const std::string slash = "/" + reading.bass;
+  const bool slashBass = !reading.bass.empty() && rest.ends_with(slash);
+  if (slashBass) rest.remove_suffix(slash.size());
+  std::string written = WriteNote(reading.root, notation) + std::string(rest);
+  return slashBass ? written + "/" + WriteNote(reading.bass, notation) : written;
+}
+
+std::string AlsoLine(const ChordReadings& readings, NoteNotation notation) {
   std::string line;
   const TNote notes;
   for (std::size_t i = readings.firstIsOwn ? 1 : 0; i < readings.names.size(); ++i) {
     if (!line.empty()) line += ", ";
+    const std::string name = WrittenChordName(readings.names[i], notation);
     std::string omitted;
     for (std::size_t k = 0; k < readings.names[i].omitted.size(); ++k) {
       if (k > 0) omitted += ' ';
       omitted += notes.IntervalName(readings.names[i].omitted[k]);
     }
-    line += omitted.empty() ? readings.names[i].name
-                            : FillArgs(Translated("Finder", "%1 (no %2)"), {readings.names[i].name, omitted});
+    line += omitted.empty() ? name : FillArgs(Translated("Finder", "%1 (no %2)"), {name, omitted});
   }
   return line.empty() ? line : FillArgs(Translated("Finder", "Also: %1"), {line});
 }

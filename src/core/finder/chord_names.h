@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/model/note_types.h"
+#include "core/notation/notation.h"
 #include "core/spelling/spelling.h"
 
 namespace fretwise {
@@ -45,7 +46,10 @@ ChordReadings ReadChords(const FinderPicks& picks, const SelectionList& chords, 
 
 // The finder's line under the prompt: "Also: " and the names other than the
 // result line's own chord, joined by ", ", each followed by what it leaves
-// out ("C7 (no 5)"); empty when there are none.
-std::string AlsoLine(const ChordReadings& readings);
+// out ("C7 (no 5)"); empty when there are none. Names written in notation.
+std::string AlsoLine(const ChordReadings& readings, NoteNotation notation = NoteNotation::English);
+
+// A reading's name with its root and bass written in notation ("H7/D#").
+std::string WrittenChordName(const ChordReading& reading, NoteNotation notation);
 
 }  // namespace fretwise

@@ -19,7 +19,8 @@ std::string RootPitchName(const FinderPicks& picks, NoteSpelling spelling) {
   return root < 0 ? std::string() : std::string(PlainPitchName(root % 16, spelling));
 }
 
-PickLabel PickLabelOf(const FinderPicks& picks, int s, bool intervalNames, NoteSpelling spelling) {
+PickLabel PickLabelOf(const FinderPicks& picks, int s, bool intervalNames, NoteSpelling spelling,
+                      NoteNotation notation) {
   const auto pick = picks.PickOf(s);
   if (!pick) return {"X", 0, -1};
   TNote notes;
@@ -32,7 +33,8 @@ PickLabel PickLabelOf(const FinderPicks& picks, int s, bool intervalNames, NoteS
   } else {
     const NoteCode note = notes.Transpose(picks.RootNote(), pick->value, false);
     label.text = note < 0 ? std::string("?")
-                          : ToneName(note % 16, IntervalDegree(name), RootPitchName(picks, spelling), spelling);
+                          : WriteNote(ToneName(note % 16, IntervalDegree(name), RootPitchName(picks, spelling), spelling),
+                                      notation);
   }
   return label;
 }
@@ -45,10 +47,10 @@ int DegreeColourIndex(std::string_view intervalName) {
   return degree >= 1 && degree <= kColourEntries ? degree - 1 : -1;
 }
 
-std::string StringLabel(const FinderPicks& picks, int s, NoteSpelling spelling) {
+std::string StringLabel(const FinderPicks& picks, int s, NoteSpelling spelling, NoteNotation notation) {
   char number[16];
   std::snprintf(number, sizeof number, "[%2d]", s);
-  return std::string(number) + OpenNoteName(picks.Fretboard(), s, spelling);
+  return std::string(number) + WriteNote(OpenNoteName(picks.Fretboard(), s, spelling), notation);
 }
 
 }  // namespace fretwise

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/notation/notation.h"
 #include "core/spelling/spelling.h"
 
 namespace fretwise {
@@ -19,9 +20,9 @@ struct PickLabel {
 // the pick shows its interval name, otherwise the pitch name of the note that
 // many semitones above the root, without an octave digit, in spelling (Key:
 // spelled from the root by the interval's degree). The colour is the
-// interval's degree colour either way.
+// interval's degree colour either way. The pitch name written in notation.
 PickLabel PickLabelOf(const FinderPicks& picks, int s, bool intervalNames,
-                      NoteSpelling spelling = NoteSpelling::Classic);
+                      NoteSpelling spelling = NoteSpelling::Classic, NoteNotation notation = NoteNotation::English);
 
 // The root's pitch name without octave, as the result line and the note
 // labels name it; empty while no root is chosen.
@@ -32,7 +33,8 @@ std::string RootPitchName(const FinderPicks& picks, NoteSpelling spelling);
 int DegreeColourIndex(std::string_view intervalName);
 
 // The label left of string s: "[%2d]" and the open note's name ("[ 1]E4"),
-// as the tuning writes it (raised by a capo: in spelling).
-std::string StringLabel(const FinderPicks& picks, int s, NoteSpelling spelling = NoteSpelling::Classic);
+// as the tuning writes it (raised by a capo: in spelling), written in notation.
+std::string StringLabel(const FinderPicks& picks, int s, NoteSpelling spelling = NoteSpelling::Classic,
+                        NoteNotation notation = NoteNotation::English);
 
 }  // namespace fretwise

@@ -49,18 +49,20 @@ void StoreMidiSetup(TSettings& settings, const FieldTexts& text) { StoreNumbers(
 SettingWrites MidiSetupWrites(const TSettings& settings) { return NumberWrites(settings, kMidiFields); }
 
 void StoreGeneralOptions(TSettings& settings, const FieldTexts& text, bool intervalsChecked, bool chordChecked,
-                         NoteSpelling spelling) {
+                         NoteSpelling spelling, NoteNotation notation) {
   StoreNumbers(settings, kPageFields, text);
   settings.CFIntervals = intervalsChecked ? 1 : 0;
   settings.CFChord = chordChecked ? 1 : 0;
   settings.PrefEditor = CutToBytes(text(kEditorField), kEditorBytes);
   settings.Spelling = spelling;
+  settings.Notation = notation;
 }
 
 SettingWrites GeneralOptionsWrites(const TSettings& settings) {
   SettingWrites writes = NumberWrites(settings, kPageFields);
   for (const ParameterKey* key : {&ParameterKeyOf(&TSettings::CFIntervals), &ParameterKeyOf(&TSettings::CFChord),
-                                  &ParameterKeyOf(&TSettings::PrefEditor), &ParameterKeyOf(&TSettings::Spelling)}) {
+                                  &ParameterKeyOf(&TSettings::PrefEditor), &ParameterKeyOf(&TSettings::Spelling),
+                                  &ParameterKeyOf(&TSettings::Notation)}) {
     writes.push_back(ParameterWrite(settings, *key));
   }
   return writes;

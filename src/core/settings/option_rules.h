@@ -76,10 +76,10 @@ SettingWrites MidiSetupWrites(const TSettings& settings);
 
 // The general options dialog's OK: the four numbers as kPageFields says, the
 // two check boxes as 1 or 0, the editor text cut to 127 bytes (at a character
-// boundary) and not checked otherwise, the spelling chosen.
+// boundary) and not checked otherwise, the spelling and the notation chosen.
 void StoreGeneralOptions(TSettings& settings, const FieldTexts& text, bool intervalsChecked, bool chordChecked,
-                         NoteSpelling spelling);
-// PageTop, PageLeft, FretSpacing, StringSpacing, CFIntervals, CFChord, PrefEditor, Spelling.
+                         NoteSpelling spelling, NoteNotation notation);
+// PageTop, PageLeft, FretSpacing, StringSpacing, CFIntervals, CFChord, PrefEditor, Spelling, Notation.
 SettingWrites GeneralOptionsWrites(const TSettings& settings);
 
 inline constexpr std::string_view kGeneralOptionsCaption = FRETWISE_TR_NOOP("Options", "General Options");

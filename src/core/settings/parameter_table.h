@@ -54,7 +54,8 @@ struct IntervalColourEntry {
 // reader (parameter_values.cpp).
 using SettingField = std::variant<std::monostate, std::int16_t TSettings::*, std::string TSettings::*,
                                   Colour TSettings::*, IntervalColourEntry, NoteSpelling TSettings::*,
-                                  ViewColumns TSettings::*, ColourScheme TSettings::*, ShapeBass TSettings::*>;
+                                  NoteNotation TSettings::*, ViewColumns TSettings::*, ColourScheme TSettings::*,
+                                  ShapeBass TSettings::*, DegreeColours TSettings::*>;
 
 struct ParameterKey {
   std::string_view name;
@@ -131,6 +132,9 @@ inline constexpr ParameterKey kParameterKeys[] = {
     // Missing: today's white paper. The starter catalogue follows the desktop.
     ChoiceKey("ColourScheme", "light", kColourSchemeCapacity, &TSettings::Scheme, Said::ByCheck,
               "Unknown {name} \"{text}\", {default} used"),
+    // Missing: the DefColor and DarkColor sets as written.
+    ChoiceKey("DegreeColours", "standard", kDegreeColoursCapacity, &TSettings::Degrees, Said::ByCheck,
+              "Unknown {name} \"{text}\", {default} used"),
     ColourKey("DefColor0", "0 0 0", IntervalColourEntry{0}),
     ColourKey("DefColor1", "0 0 0", IntervalColourEntry{1}),
     ColourKey("DefColor2", "0 0 0", IntervalColourEntry{2}),
@@ -167,6 +171,9 @@ inline constexpr ParameterKey kParameterKeys[] = {
     ColourKey("DarkColor14", "215 215 215", IntervalColourEntry{14, true}),
     ColourKey("DarkColor15", "225 225 225", IntervalColourEntry{15, true}),
     ChoiceKey("Spelling", "classic", kSpellingCapacity, &TSettings::Spelling, Said::ByCheck,
+              "Unknown {name} \"{text}\", {default} used"),
+    // Missing: the English names of today. The starter catalogue follows the desktop's language.
+    ChoiceKey("Notation", "English", kNotationCapacity, &TSettings::Notation, Said::ByCheck,
               "Unknown {name} \"{text}\", {default} used"),
     RangedKey("Capo", 0, &TSettings::Capo, AcceptedRange{0, 11, 0}),
     FlagKey("LeftHanded", 0, &TSettings::LeftHanded),

@@ -32,6 +32,11 @@ bool StoreChoice(TSettings& settings, const SettingField& field, std::string_vie
     if (known) *spelling = *known;
     return known.has_value();
   }
+  if (NoteNotation* notation = FieldIn<NoteNotation>(settings, field)) {
+    const auto known = ParseNotation(text);
+    if (known) *notation = *known;
+    return known.has_value();
+  }
   if (ViewColumns* columns = FieldIn<ViewColumns>(settings, field)) {
     const auto known = ParseViewColumns(text);
     if (known) *columns = *known;
@@ -47,14 +52,21 @@ bool StoreChoice(TSettings& settings, const SettingField& field, std::string_vie
     if (known) *bass = *known;
     return known.has_value();
   }
+  if (DegreeColours* degrees = FieldIn<DegreeColours>(settings, field)) {
+    const auto known = ParseDegreeColours(text);
+    if (known) *degrees = *known;
+    return known.has_value();
+  }
   return false;
 }
 
 std::string_view ChoiceName(const TSettings& settings, const SettingField& field) {
   if (const NoteSpelling* spelling = FieldIn<NoteSpelling>(settings, field)) return SpellingName(*spelling);
+  if (const NoteNotation* notation = FieldIn<NoteNotation>(settings, field)) return NotationName(*notation);
   if (const ViewColumns* columns = FieldIn<ViewColumns>(settings, field)) return ViewColumnsName(*columns);
   if (const ColourScheme* scheme = FieldIn<ColourScheme>(settings, field)) return ColourSchemeName(*scheme);
   if (const ShapeBass* bass = FieldIn<ShapeBass>(settings, field)) return ShapeBassName(*bass);
+  if (const DegreeColours* degrees = FieldIn<DegreeColours>(settings, field)) return DegreeColoursName(*degrees);
   return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "core/model/note_types.h"
 #include "core/view/selection.h"
@@ -22,6 +23,9 @@ struct TRunState {
   std::int16_t FirstPageBlocks = 0;    // blocks below the header on page 1
   std::int16_t PageBlocks = 0;         // blocks on each later page
   TypedBass SymbolBass;                // a slash chord's bass typed into the key box
+  std::int16_t ZoomPercent = 100;      // View > Zoom; kept with the window's layout
+  double TextScale = 1;                // the desktop's text size at start over the usual, at least 1
+  std::string Language;  // the desktop's language as the host found it ("de-DE"); Auto notation follows it
 };
 
 }  // namespace fretwise

@@ -7,7 +7,9 @@
 #include "core/platform/colour.h"
 #include "core/platform/font_description.h"
 #include "core/settings/colour_scheme.h"
+#include "core/settings/degree_colours.h"
 #include "core/settings/view_columns.h"
+#include "core/notation/notation.h"
 #include "core/shapes/shape_bass.h"
 #include "core/spelling/spelling.h"
 
@@ -73,12 +75,14 @@ struct TSettings {
   std::int16_t ShapeHighestFret;  // the highest fret a shape uses
   ViewColumns Columns;       // View > Columns, screen only
   ColourScheme Scheme;      // the screen's paper and interval colours
+  DegreeColours Degrees;    // the user's interval colours or the colour-blind set
   std::array<Colour, 16> IntervalColors;      // the light set, on white paper
   std::array<Colour, 16> DarkIntervalColors;  // the set for dark paper
   Colour FretColor;
   Colour StringColor;
   TFontDialogData FontDialogData;
   NoteSpelling Spelling;
+  NoteNotation Notation;    // as chosen: Auto stays Auto here (NotationInUse)
   std::int16_t Capo;        // open strings raised by that many semitones
   std::int16_t LeftHanded;  // 1: the fretboards are drawn mirrored
   std::int16_t FollowSelection;  // 1: a change of the selection calculates it at once, silently

@@ -36,9 +36,11 @@ inline constexpr std::size_t kColourTextCapacity = 32;
 inline constexpr std::size_t kEditorCapacity = 128;       // PrefEditor
 inline constexpr std::size_t kDeviceNameCapacity = 128;  // MidiDevice, SoundFont
 inline constexpr std::size_t kSpellingCapacity = 80;     // Spelling
+inline constexpr std::size_t kNotationCapacity = 80;     // Notation
 inline constexpr std::size_t kColumnsCapacity = 80;      // Columns
 inline constexpr std::size_t kColourSchemeCapacity = 80;  // ColourScheme
 inline constexpr std::size_t kShapeBassCapacity = 80;      // ShapeBass
+inline constexpr std::size_t kDegreeColoursCapacity = 80;  // DegreeColours
 inline constexpr std::size_t kWinSizeCapacity = 64;      // WinSize, written only
 
 }  // namespace fretwise

@@ -12,8 +12,8 @@
 namespace fretwise {
 
 std::string ShapeSheetTitle(const ShapeResult& result) {
-  const std::string bass = result.BassText.empty() ? std::string() : "/" + result.BassText;
-  const std::string chord = result.KeyText + " " + result.ChordName + bass;
+  const std::string bass = result.BassText.empty() ? std::string() : "/" + WriteNote(result.BassText, result.Notation);
+  const std::string chord = WriteNote(result.KeyText, result.Notation) + " " + result.ChordName + bass;
   if (result.Capo == 0) return FillArgs(Translated("Shapes", "Shapes of %1 on %2"), {chord, result.TuningName});
   return FillArgs(Translated("Shapes", "Shapes of %1 on %2, capo %3"),
                   {chord, result.TuningName, std::to_string(result.Capo)});
@@ -35,6 +35,7 @@ std::optional<ShapeResult> SearchShapesOf(const PrivateProfile& profile, const S
     result.Fretboard = tuning.fretboard.WithCapo(with.capo);
   }
   result.Spelling = with.spelling;
+  result.Notation = with.notation;
   result.Capo = with.capo;
   result.MaxFret = options.maxFret;
 
@@ -54,16 +55,16 @@ std::string ShapeLine(const ShapeResult& result, const Shape& shape) {
   std::string intervals;
   for (std::size_t s = 0; s < shape.frets.size(); ++s) {
     if (shape.frets[s] < 0) continue;
-    notes += (notes.empty() ? "" : " ") + ShapeNoteName(result, shape.notes[s], shape.intervals[s]);
+    notes += (notes.empty() ? "" : " ") + ShapeNoteName(result, shape.notes[s], shape.intervals[s], result.Notation);
     intervals += (intervals.empty() ? "" : " ") + std::string(names.IntervalName(shape.intervals[s]));
   }
   return ChordChart(shape) + "  " + notes + "  " + intervals;
 }
 
-std::string ShapeNoteName(const ShapeResult& result, NoteCode note, IntervalCode interval) {
+std::string ShapeNoteName(const ShapeResult& result, NoteCode note, IntervalCode interval, NoteNotation notation) {
   if (note < 0) return "??";
   const int degree = IntervalDegree(TNote().IntervalName(interval));
-  return SpelledNoteName(note, ToneName(note % 16, degree, result.KeyText, result.Spelling));
+  return WriteNote(SpelledNoteName(note, ToneName(note % 16, degree, result.KeyText, result.Spelling)), notation);
 }
 
 }  // namespace fretwise

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/colour/contrast.h"
 #include "core/finder/pick_labels.h"
 #include "core/model/note.h"
 #include "core/platform/canvas.h"
 #include "core/platform/mirrored_canvas.h"
-#include "core/platform/colour_contrast.h"
 #include "core/platform/translation.h"
 #include "core/settings/settings.h"
 
@@ -180,7 +180,7 @@ void DrawShapeDiagram(Canvas& device, const TSettings& settings, const DiagramGe
     const Colour dot = barred ? settings.FontColor : DotColour(settings, shape.intervals[s]);
     if (!barred) canvas.Disc(stringX(k), rowY(fret), at.dot, dot);
     // Black or white ink, whichever reads on the dot or the barre.
-    canvas.SetTextColour(InkOn(dot));
+    canvas.SetTextColour(ReadableInkOn(dot));
     CentredText(canvas, settings, stringX(k) + 1, rowY(fret), DotLabel(shape, s, labels));
   }
 

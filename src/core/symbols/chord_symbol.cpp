@@ -1,11 +1,14 @@
 #include "core/symbols/chord_symbol.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <vector>
 #include <unordered_map>
 #include <utility>
 
 #include "core/model/note.h"
+#include "core/notation/notation.h"
 #include "core/spelling/key_list.h"
 
 namespace fretwise {
@@ -141,65 +144,32 @@ std::string Unicode(std::string_view text) {
   return plain;
 }
 
-// The key text starts with: two characters before one.
-std::string_view KeyPrefix(std::string_view text) {
-  for (const std::size_t length : {std::size_t{2}, std::size_t{1}}) {
-    if (text.size() >= length && IsKeyName(text.substr(0, length))) return text.substr(0, length);
-  }
-  return {};
-}
-
 // The README's interval names, one per code: above the octave as written
 // there (b13, not the #5 an octave up).
 constexpr std::array<std::string_view, 23> kIntervalNames{"1", "b2", "2",  "b3", "3",   "4",  "b5", "5",
                                                           "#5", "6", "b7", "7",  "8",   "b9", "9",  "#9",
                                                           "10", "11", "#11", "12", "b13", "13", "#13"};
 
-int PitchOf(std::string_view key) { return TNote().ParseNote(key) % 16; }
-
-// A letter and up to two sharps or flats, as a spelled chord tone writes a
-// bass (Cb, E#, F##); -1 for anything else.
-int SpelledPitch(std::string_view note) {
-  constexpr std::string_view kLetters = "C D EF G A B";
-  if (note.empty() || note.size() > 3 || note[0] < 'A' || note[0] > 'G') return -1;
-  int pitch = static_cast<int>(kLetters.find(note[0]));
-  const std::string_view accidentals = note.substr(1);
-  if (accidentals.find_first_not_of(accidentals.empty() ? "#" : accidentals.substr(0, 1)) != std::string_view::npos ||
-      (!accidentals.empty() && accidentals[0] != '#' && accidentals[0] != 'b')) {
-    return -1;
-  }
-  for (const char c : accidentals) pitch += c == '#' ? 1 : -1;
-  return (pitch + 12) % 12;
-}
-
 }  // namespace
 
 std::span<const SymbolQuality> SymbolQualities() { return kQualities; }
 std::span<const SymbolQuality> SymbolModifiers() { return kModifiers; }
 
-SymbolReading ParseChordSymbol(std::string_view given) {
-  const std::string text = Unicode(given);
-  auto fail = [&](const std::string& why) {
-    return SymbolReading{std::nullopt, "cannot read chord symbol \"" + std::string(given) + "\": " + why};
-  };
-  ChordSymbol symbol;
-  symbol.text = std::string(given);
-  std::string_view rest = text;
+namespace {
 
-  const std::string_view root = KeyPrefix(rest);
-  if (root.empty()) return fail("it must start with its root, one of C C# Db D D# Eb E F F# Gb G G# Ab A A# Bb B");
-  symbol.root = std::string(root);
-  symbol.rootPitch = PitchOf(root);
-  rest.remove_prefix(root.size());
-
+// What follows the root: a slash bass, the quality and its modifiers, read
+// into symbol; the reason when they do not read.
+std::optional<std::string> ReadAfterRoot(std::string_view rest, NoteNotation notation, ChordSymbol& symbol) {
   // A slash before a note is the bass; 6/9 keeps its own.
-  if (const std::size_t slash = rest.rfind('/');
-      slash != std::string_view::npos && slash + 1 < rest.size() && rest[slash + 1] >= 'A' && rest[slash + 1] <= 'G') {
+  if (const std::size_t slash = rest.rfind('/'); slash != std::string_view::npos && slash + 1 < rest.size() &&
+                                                 std::isalpha(static_cast<unsigned char>(rest[slash + 1])) != 0) {
     const std::string_view bass = rest.substr(slash + 1);
-    const int bassPitch = SpelledPitch(bass);
-    if (bassPitch < 0) return fail("the bass \"" + std::string(bass) + "\" is no note name");
-    symbol.bass = std::string(bass);
-    symbol.bassPitch = bassPitch;
+    const std::vector<NoteReading> readings = NoteReadings(bass, notation, false);
+    const auto whole = std::find_if(readings.begin(), readings.end(),
+                                    [&](const NoteReading& r) { return r.length == bass.size(); });
+    if (whole == readings.end()) return "the bass \"" + std::string(bass) + "\" is no note name";
+    symbol.bass = whole->spelled;
+    symbol.bassPitch = whole->pitch;
     rest = rest.substr(0, slash);
   }
 
@@ -223,11 +193,11 @@ SymbolReading ParseChordSymbol(std::string_view given) {
       continue;
     }
     const SymbolQuality* modifier = LongestPrefix(kModifiers, rest);
-    if (!modifier || modifier->text.empty()) return fail("no quality or modifier reads \"" + std::string(rest) + "\"");
+    if (!modifier || modifier->text.empty()) return "no quality or modifier reads \"" + std::string(rest) + "\"";
     symbol.intervals = Modified(symbol.intervals, *modifier);
     rest.remove_prefix(modifier->text.size());
   }
-  if (bracket) return fail("a bracket is not closed");
+  if (bracket) return "a bracket is not closed";
 
   if (symbol.bassPitch >= 0) {
     const int above = (symbol.bassPitch - symbol.rootPitch + 12) % 12;
@@ -237,7 +207,31 @@ SymbolReading ParseChordSymbol(std::string_view given) {
     }
     if (!inChord) symbol.intervals |= IntervalSet{1} << above;
   }
-  return {std::move(symbol), ""};
+  return std::nullopt;
+}
+
+}  // namespace
+
+SymbolReading ParseChordSymbol(std::string_view given, NoteNotation notation) {
+  const std::string text = Unicode(given);
+  auto fail = [&](const std::string& why) {
+    return SymbolReading{std::nullopt, "cannot read chord symbol \"" + std::string(given) + "\": " + why};
+  };
+  // The notation's own root first (Fa7 is F7 in Solfege); another reading
+  // only where the first leaves a rest that reads as no chord (Asus4 in Dutch).
+  std::optional<std::string> firstWhy;
+  for (const NoteReading& root : NoteReadings(text, notation, false)) {
+    if (!IsKeyName(root.spelled)) continue;
+    ChordSymbol symbol;
+    symbol.text = std::string(given);
+    symbol.root = root.spelled;
+    symbol.rootPitch = root.pitch;
+    std::optional<std::string> why = ReadAfterRoot(std::string_view(text).substr(root.length), notation, symbol);
+    if (!why) return {std::move(symbol), ""};
+    if (!firstWhy) firstWhy = std::move(why);
+  }
+  if (firstWhy) return fail(*firstWhy);
+  return fail("it must start with its root, one of " + NotationKeyNames(notation));
 }
 
 std::string IntervalSetText(IntervalSet set) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/model/note_types.h"
+#include "core/notation/notation.h"
 
 namespace fretwise {
 
@@ -27,16 +28,18 @@ std::span<const SymbolQuality> SymbolModifiers();
 // A chord symbol as read: "Bbmaj7/D".
 struct ChordSymbol {
   std::string text;     // as given
-  std::string root;     // one of the seventeen keys
+  std::string root;     // one of the seventeen keys, as English spells it
   int rootPitch = 0;    // its pitch class 0..11
   IntervalSet intervals = 0;  // the chord's tones above the root; a slash bass outside them added
-  std::string bass;     // the slash bass as written, empty when none
+  std::string bass;     // the slash bass as English spells it ("F#" for Solfege's Fa#), empty when none
   int bassPitch = -1;   // its pitch class, -1 when none
 };
 
 // The symbol, or the reason it cannot be read ("cannot read chord symbol
-// "Hm7": ..."). A root is one of the seventeen keys, a slash bass any letter
-// with up to two sharps or flats (Cb, E#), "♯" and "♭" read as "#" and "b"; the quality is the longest one of
+// "Xm7": ..."). A root is one of the seventeen keys, a slash bass any letter
+// with up to two sharps or flats (Cb, E#), each written in notation or in
+// English (NoteReadings: under German Hm7 is B minor, Bm7 B flat minor; under
+// Solfege Sib7 and Re/Fa#), "♯" and "♭" read as "#" and "b"; the quality is the longest one of
 // SymbolQualities the text starts with, then any modifiers, bare ("7b9#11")
 // or in brackets separated by commas ("7(b9,#11)"). A slash bass that is not
 // a tone of the chord adds itself (C/Bb sounds C E G Bb).
@@ -44,7 +47,7 @@ struct SymbolReading {
   std::optional<ChordSymbol> symbol;
   std::string error;
 };
-SymbolReading ParseChordSymbol(std::string_view text);
+SymbolReading ParseChordSymbol(std::string_view text, NoteNotation notation = NoteNotation::English);
 
 // "1 3 5 b7": the interval names of the set, lowest first.
 std::string IntervalSetText(IntervalSet set);

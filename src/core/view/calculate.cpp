@@ -26,6 +26,7 @@ SearchSettings SearchSettingsOf(const Context& ctx) {
   with.strict = ctx.Run.StrictMode;
   with.capo = ctx.Settings.Capo;
   with.spelling = ctx.Settings.Spelling;
+  with.notation = NotationOf(ctx);
   with.shapes.bass = ctx.Settings.ShapeBassChoice;
   with.shapes.maxSpan = ctx.Settings.ShapeSpan;
   with.shapes.maxFret = ctx.Settings.ShapeHighestFret;

@@ -206,6 +206,7 @@ std::optional<VoicingResult> SearchVoicings(const PrivateProfile& profile, const
   result.TuningText = tuning.text;
   result.Fretboard = tuning.fretboard.WithCapo(with.capo);
   result.Spelling = with.spelling;
+  result.Notation = with.notation;
   const int n = result.StringCount();
   result.RootStringCount = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(selection.RootStrings), 0, n));
   result.FretHalfWidth = static_cast<std::int16_t>(std::clamp<int>(LeadingNumber(selection.FretWindow), 0, kFrets - 1));

@@ -11,6 +11,7 @@
 #include "core/shapes/shape.h"
 #include "core/view/root_string_voicings.h"
 #include "core/settings/text_capacities.h"
+#include "core/notation/notation.h"
 #include "core/spelling/spelling.h"
 #include "core/view/selection.h"
 #include "core/view/text_buffer.h"
@@ -25,6 +26,7 @@ struct SearchSettings {
   bool strict = false;  // StrictMode: chord tones only at the octave written
   std::int16_t capo = 0;
   NoteSpelling spelling = NoteSpelling::Classic;
+  NoteNotation notation = NoteNotation::English;  // never Auto
   ShapeOptions shapes;  // the shapes panel's bass, span and highest fret
   TypedBass typedBass;
 };
@@ -49,6 +51,7 @@ struct VoicingResult {
   std::int16_t FretHalfWidth = 0;    // frets marked either side of the root
   TFretboard Fretboard;  // raised by the capo: frets count from it
   NoteSpelling Spelling = NoteSpelling::Classic;
+  NoteNotation Notation = NoteNotation::English;  // how the names are written
   RootStringVoicings Voicings;  // index s - 1 belongs to root string s
   std::int16_t StringCount() const { return Fretboard.Strings(); }
 };

@@ -1,5 +1,7 @@
 #include "core/view/view_look.h"
 
+#include "core/view/colour_blind_set.h"
+
 namespace fretwise {
 
 namespace {
@@ -28,8 +30,19 @@ bool DarkLook(ColourScheme scheme, const DesktopTones& desktop) {
   return false;
 }
 
+std::array<Colour, 16> DegreeColoursShown(const TSettings& settings, bool dark) {
+  if (settings.Degrees == DegreeColours::ColourBlind) return ColourBlindSet(dark);
+  return dark ? settings.DarkIntervalColors : settings.IntervalColors;
+}
+
+TSettings PaperSettings(const TSettings& settings) {
+  TSettings paper = settings;
+  paper.IntervalColors = DegreeColoursShown(settings, false);
+  return paper;
+}
+
 ViewLook ScreenLook(const TSettings& settings, const DesktopTones& desktop) {
-  ViewLook look{kWhite, settings};
+  ViewLook look{kWhite, PaperSettings(settings)};
   if (!DarkLook(settings.Scheme, desktop)) {
     if (settings.Scheme == ColourScheme::System) look.paper = desktop.paper;
     return look;
@@ -38,7 +51,7 @@ ViewLook ScreenLook(const TSettings& settings, const DesktopTones& desktop) {
   look.paper = tones.paper;
   look.settings.FontColor = tones.ink;
   look.settings.FretColor = Halfway(tones.paper, tones.ink);
-  look.settings.IntervalColors = settings.DarkIntervalColors;
+  look.settings.IntervalColors = DegreeColoursShown(settings, true);
   return look;
 }
 

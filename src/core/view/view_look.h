@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "core/platform/colour.h"
 #include "core/settings/settings.h"
 
@@ -22,5 +24,13 @@ struct ViewLook {
   TSettings settings;  // the settings with the look's colours in place
 };
 ViewLook ScreenLook(const TSettings& settings, const DesktopTones& desktop);
+
+// The interval colours painted on light or dark paper: the user's own set,
+// or the colour-blind set while DegreeColours chooses it.
+std::array<Colour, 16> DegreeColoursShown(const TSettings& settings, bool dark);
+
+// The settings a printout or an exported page paints with: white paper, and
+// the interval colours of the light set as the screen would show them.
+TSettings PaperSettings(const TSettings& settings);
 
 }  // namespace fretwise

@@ -5,6 +5,7 @@
 #include "core/model/note.h"
 #include "core/model/tokens.h"
 #include "core/model/voicing.h"
+#include "core/notation/notation.h"
 #include "core/platform/translation.h"
 #include "core/spelling/spelling.h"
 
@@ -29,22 +30,39 @@ FretRow RowOf(const VoicingResult& result, int rootString, int t) {
   return row;
 }
 
-std::array<std::string, 4> HeaderLines(const VoicingResult& result, bool strict) {
+std::string WrittenOpenNotes(std::string_view notes, NoteNotation notation) {
+  if (notation == NoteNotation::English) return std::string(notes);
+  std::string written;
+  const TNote note;
+  std::size_t at = 0;
+  while (at < notes.size()) {
+    const std::size_t end = std::min(notes.find(' ', at), notes.size());
+    const std::string_view word = notes.substr(at, end - at);
+    written += note.IsNote(word) ? WriteNote(word, notation) : std::string(word);
+    if (end < notes.size()) written += ' ';
+    at = end + 1;
+  }
+  return written;
+}
+
+std::array<std::string, 4> HeaderLines(const VoicingResult& result, bool strict, NoteNotation notation) {
   std::array<std::string, 4> lines;
-  const std::string chord = std::string(result.KeyText.View()) + " " + std::string(result.ChordName.View());
+  const std::string key = WriteNote(result.KeyText, notation);
+  const std::string chord = key + " " + std::string(result.ChordName.View());
   lines[0] = strict ? FillArgs(Translated("View", "* Fretboard view for: %1 (strict)"), {chord})
                     : FillArgs(Translated("View", "* Fretboard view for: %1"), {chord});
   lines[1] = FillArgs(Translated("View", "Interval structure: %1"), {result.StructureText});
   std::string tones;
-  for (const std::string& name : ChordToneNames(result)) tones += name + ' ';
-  lines[2] = FillArgs(Translated("View", "For key %1: %2"), {result.KeyText, tones});
+  for (const std::string& name : ChordToneNames(result)) tones += WriteNote(name, notation) + ' ';
+  lines[2] = FillArgs(Translated("View", "For key %1: %2"), {key, tones});
   const int capo = result.Fretboard.Capo();
   if (capo == 0) {
-    lines[3] = FillArgs(Translated("View", "Tuning = %1 (%2)"), {result.TuningName, OpenNotesText(result.TuningText)});
+    lines[3] = FillArgs(Translated("View", "Tuning = %1 (%2)"),
+                        {result.TuningName, WrittenOpenNotes(OpenNotesText(result.TuningText), notation)});
   } else {
     std::string open;
     for (int s = result.StringCount(); s >= 1; --s) {
-      open += OpenNoteName(result.Fretboard, s, result.Spelling);
+      open += WriteNote(OpenNoteName(result.Fretboard, s, result.Spelling), notation);
       if (s > 1) open += ' ';
     }
     lines[3] =
@@ -71,29 +89,29 @@ std::vector<std::string> ToneNames(const VoicingResult& result, const NoteList& 
 
 std::vector<std::string> ChordToneNames(const VoicingResult& result) { return ToneNames(result, result.ChordNotes); }
 
-std::vector<std::string> PlayListNames(const VoicingResult& result, const NoteList& playList) {
+std::vector<std::string> PlayListNames(const VoicingResult& result, const NoteList& playList, NoteNotation notation) {
   // Named from the notes that sound, not from the chord notes the root
   // strings left: the two differ when the structure does not start at 1.
   const std::vector<std::string> tones = ToneNames(result, playList);
   std::vector<std::string> names;
-  for (std::size_t i = 0; i < tones.size(); ++i) names.push_back(SpelledNoteName(playList[i], tones[i]));
+  for (std::size_t i = 0; i < tones.size(); ++i) names.push_back(WriteNote(SpelledNoteName(playList[i], tones[i]), notation));
   return names;
 }
 
 int LastShownRootString(const VoicingResult& result) { return result.StringCount() - result.RootStringCount + 1; }
 
-std::string BlockTitle(const VoicingResult& result, int rootString) {
+std::string BlockTitle(const VoicingResult& result, int rootString, NoteNotation notation) {
   return FillArgs(Translated("View", "Root/bass note on string %1 (%2)"),
-                  {std::to_string(rootString), OpenNoteName(result.Fretboard, rootString, result.Spelling)});
+                  {std::to_string(rootString), WriteNote(OpenNoteName(result.Fretboard, rootString, result.Spelling), notation)});
 }
 
-std::string RowLabel(const VoicingResult& result, int rootString, int t) {
+std::string RowLabel(const VoicingResult& result, int rootString, int t, NoteNotation notation) {
   // "[%2d]" by hand: this runs for every string of every block of a paint.
   std::string label = "[";
   label += t >= 0 && t < 10 ? ' ' : static_cast<char>('0' + (t / 10) % 10);
   label += static_cast<char>('0' + (t < 0 ? 0 : t % 10));
   label += ']';
-  label += OpenNoteName(result.Fretboard, t, result.Spelling);
+  label += WriteNote(OpenNoteName(result.Fretboard, t, result.Spelling), notation);
   label += ':';
   const FretRow row = RowOf(result, rootString, t);
   if (row[0] < 0) {

@@ -6,6 +6,7 @@
 #include "gui/access/announce.h"
 #include "core/context.h"
 #include "gui/finder/chord_find_window.h"
+#include "gui/view/screen_scale.h"
 
 namespace fretwise::gui {
 
@@ -28,9 +29,10 @@ class StringAccessible : public QAccessibleInterface {
     if (!isValid()) return {};
     const TChordFindWindow& finder = *finder_->Finder();
     const NoteSpelling spelling = finder.Ctx().Settings.Spelling;
-    if (t == QAccessible::Name) return QString::fromStdString(SpokenPick(finder.Picks(), s_, spelling));
+    const NoteNotation notation = NotationOf(finder.Ctx());
+    if (t == QAccessible::Name) return QString::fromStdString(SpokenPick(finder.Picks(), s_, spelling, notation));
     if (t == QAccessible::Description && finder.CursorString() == s_) {
-      return QString::fromStdString(SpokenFinderCursor(finder.Picks(), s_, finder.CursorFret(), spelling));
+      return QString::fromStdString(SpokenFinderCursor(finder.Picks(), s_, finder.CursorFret(), spelling, notation));
     }
     return {};
   }
@@ -38,7 +40,8 @@ class StringAccessible : public QAccessibleInterface {
   QRect rect() const override {
     const TChordFindWindow& finder = *finder_->Finder();
     const PixelRect band = finder.Geometry().Band(s_);
-    return QRect(finder.mapToGlobal(QPoint(band.left, band.top)), QSize(band.Width(), band.Height()));
+    const QRect local = ScaledUp(QRect(band.left, band.top, band.Width(), band.Height()), finder.Scale());
+    return QRect(finder.mapToGlobal(local.topLeft()), local.size());
   }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
   QAccessible::State state() const override {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QStatusBar>
 #include <QStringList>
 #include <array>
@@ -19,9 +20,11 @@
 #include "gui/app/after_first_paint.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/first_start.h"
+#include "core/view/zoom.h"
 #include "gui/app/window_layout.h"
 #include "gui/view/chord_client.h"
 #include "gui/view/display_text.h"
+#include "gui/view/screen_scale.h"
 #include "midi_out/midi_output_factory.h"
 #include "midi_out/midi_output_shutdown.h"
 
@@ -88,8 +91,11 @@ void TChordApp::Start() {
   ctx_.Run.NotesSounding = false;
   ctx_.Run.MidiOut = nullptr;
   ctx_.Run.Printing = false;
+  // Auto notation follows the desktop's language, as the translations do.
+  ctx_.Run.Language = QLocale::system().uiLanguages().value(0).toStdString();
 
   InstallAccessibleInterfaces();
+  ctx_.Run.TextScale = DesktopTextScale();
   client_ = new TChordClient(ctx_);
   frame_ = std::make_unique<TChordFrame>(*this, client_);
   messages_.SetOwner(frame_.get());
@@ -107,7 +113,9 @@ void TChordApp::Start() {
 
   frame_->SetupWindow();
   // The first start fills the screen; later ones come back as they were left.
-  if (RestoreWindowLayout(*frame_, StateFolder(), frame_->Splitter())) {
+  int zoom = kActualSize;
+  if (RestoreWindowLayout(*frame_, StateFolder(), frame_->Splitter(), &zoom)) {
+    if (zoom != kActualSize) frame_->SetZoom(zoom);
     frame_->show();
   } else {
     frame_->showMaximized();

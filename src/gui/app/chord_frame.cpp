@@ -40,7 +40,7 @@ struct CommandEntry {
 };
 
 // The event table: every command the frame answers, by the frame or its parts.
-constexpr std::array<CommandEntry, 27> kCommands{{
+constexpr std::array<CommandEntry, 30> kCommands{{
     {CM_CALCULATE, [](TChordFrame& f) { f.CmCalculate(); }, QT_TRANSLATE_NOOP("Commands", "&Calculate Voicing"),
      ":/icons/calculate.svg", false},
     {CM_STRICT, [](TChordFrame& f) { f.CmStrict(); }, QT_TRANSLATE_NOOP("Commands", "STRICT"), ":/icons/strict.svg",
@@ -77,6 +77,10 @@ constexpr std::array<CommandEntry, 27> kCommands{{
      true},
     {CM_COLUMNSAUTO, [](TChordFrame& f) { f.CmColumnsAuto(); }, QT_TRANSLATE_NOOP("Commands", "&Auto"), nullptr, true},
     {CM_COLUMNSONE, [](TChordFrame& f) { f.CmColumnsOne(); }, QT_TRANSLATE_NOOP("Commands", "&One"), nullptr, true},
+    {CM_ZOOMIN, [](TChordFrame& f) { f.CmZoomIn(); }, QT_TRANSLATE_NOOP("Commands", "Zoom &in"), nullptr, false},
+    {CM_ZOOMOUT, [](TChordFrame& f) { f.CmZoomOut(); }, QT_TRANSLATE_NOOP("Commands", "Zoom &out"), nullptr, false},
+    {CM_ACTUALSIZE, [](TChordFrame& f) { f.CmActualSize(); }, QT_TRANSLATE_NOOP("Commands", "Actual si&ze"), nullptr,
+     false},
     {CM_PRINT, [](TChordFrame& f) { f.Printing().CmPrint(); }, QT_TRANSLATE_NOOP("Commands", "&Print"),
      ":/icons/print.svg", false},
     {CM_PRINTPREVIEW, [](TChordFrame& f) { f.Printing().CmPrintPreview(); },
@@ -188,6 +192,7 @@ void TChordFrame::UpdateCommandEnabling() {
 void TChordFrame::SetupWindow() {
   QPainterCanvas measure(*client_->viewport());
   LoadSettings(Ctx().Profile, Ctx().Settings, measure, Ctx().Messages);
+  ShowKeysInNotation();
   // A large font from the file would run the labels over each other: the
   // spacings are raised in memory as the font and options commands raise them.
   RaiseSpacingsForFont(Ctx().Settings);

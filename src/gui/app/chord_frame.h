@@ -112,9 +112,11 @@ class TChordFrame : public QMainWindow {
   void CmLeftHanded();
   // The capo box moved: Capo is stored, written and followed.
   void CapoChanged(int frets);
-  // After a change of Spelling or Capo: the key list, the view, the finder
-  // and the shapes panel follow at once.
+  // After a change of Spelling, Notation or Capo: the key list, the view, the
+  // finder and the shapes panel follow at once.
   void FollowNoteSettings();
+  // The key box shows its keys in the notation in use.
+  void ShowKeysInNotation();
   // After STRICT, a Rescan or a change of capo or spelling: the last
   // Calculate's selection is searched again and the view and the shapes
   // panel show it.
@@ -126,6 +128,11 @@ class TChordFrame : public QMainWindow {
   void CalculateRestored();
   void CmColumnsAuto();
   void CmColumnsOne();
+  // View > Zoom (frame_commands_zoom.cpp); SetZoom also restores the layout's.
+  void CmZoomIn();
+  void CmZoomOut();
+  void CmActualSize();
+  void SetZoom(int percent);
   // Return in the key box on a chord symbol ("Bbm7", "G/B"): its key and
   // chord are selected, for the Calculate that follows; a slash bass keeps
   // their shapes to that lowest note until another key or chord is chosen.

@@ -34,7 +34,7 @@ void TChordFrame::CmExit() {
 
 // However the window is closed, its layout is kept for the next start.
 void TChordFrame::closeEvent(QCloseEvent* event) {
-  SaveWindowLayout(*this, StateFolder(), splitter_);
+  SaveWindowLayout(*this, StateFolder(), splitter_, Ctx().Run.ZoomPercent);
   QMainWindow::closeEvent(event);
 }
 

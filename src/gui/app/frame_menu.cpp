@@ -26,7 +26,7 @@ struct ShortcutRow {
   int id;
   const char* keys;
 };
-constexpr std::array<ShortcutRow, 10> kShortcuts{{
+constexpr std::array<ShortcutRow, 13> kShortcuts{{
     {CM_CALCULATE, "F5"},
     {CM_PRINT, "Ctrl+P"},
     {CM_EXIT, "Ctrl+Q"},
@@ -38,10 +38,13 @@ constexpr std::array<ShortcutRow, 10> kShortcuts{{
     {CM_STRICT, "Ctrl+T"},
     {CM_MIDIPLAY, "Ctrl+M"},
     {CM_ARPEGGIO, "Ctrl+Shift+M"},
+    {CM_ZOOMIN, "Ctrl+="},
+    {CM_ZOOMOUT, "Ctrl+-"},
+    {CM_ACTUALSIZE, "Ctrl+0"},
 }};
 
 // Menu "COMMANDS"; the item texts are the actions' own. Titles carry their mnemonics (Alt+F: File).
-constexpr std::array<MenuRow, 34> kMenu{{
+constexpr std::array<MenuRow, 38> kMenu{{
     {QT_TRANSLATE_NOOP("Menu", "&File"), nullptr, CM_CALCULATE},
     {QT_TRANSLATE_NOOP("Menu", "&File"), nullptr, 0},
     {QT_TRANSLATE_NOOP("Menu", "&File"), nullptr, CM_PRINT},
@@ -56,6 +59,10 @@ constexpr std::array<MenuRow, 34> kMenu{{
     {QT_TRANSLATE_NOOP("Menu", "&View"), nullptr, CM_LEFTHANDED},
     {QT_TRANSLATE_NOOP("Menu", "&View"), QT_TRANSLATE_NOOP("Menu", "&Columns"), CM_COLUMNSAUTO},
     {QT_TRANSLATE_NOOP("Menu", "&View"), QT_TRANSLATE_NOOP("Menu", "&Columns"), CM_COLUMNSONE},
+    {QT_TRANSLATE_NOOP("Menu", "&View"), nullptr, 0},
+    {QT_TRANSLATE_NOOP("Menu", "&View"), nullptr, CM_ZOOMIN},
+    {QT_TRANSLATE_NOOP("Menu", "&View"), nullptr, CM_ZOOMOUT},
+    {QT_TRANSLATE_NOOP("Menu", "&View"), nullptr, CM_ACTUALSIZE},
     {QT_TRANSLATE_NOOP("Menu", "&View"), nullptr, 0},
     {QT_TRANSLATE_NOOP("Menu", "&View"), nullptr, CM_STRICT},
     {QT_TRANSLATE_NOOP("Menu", "&Play"), nullptr, CM_MIDIPLAY},
@@ -127,6 +134,8 @@ void TChordFrame::BuildMenu() {
     // A toolbar button's tooltip names its key.
     action.setToolTip(QStringLiteral("%1 (%2)").arg(action.toolTip(), action.shortcut().toString(QKeySequence::NativeText)));
   }
+  // Ctrl++ too, where the plus is typed with Shift.
+  Action(CM_ZOOMIN)->setShortcuts({QKeySequence(QStringLiteral("Ctrl+=")), QKeySequence(QStringLiteral("Ctrl++"))});
   // Return in a toolbar box calculates, as F5 does; a chord symbol in the key box is taken first.
   ConnectKeySymbol();
   for (int id : {ID_KEYCOMBO, ID_CHORDCOMBO, ID_FRETCOMBO, ID_ROOTSTRINGCOMBO, ID_TUNINGCOMBO}) {

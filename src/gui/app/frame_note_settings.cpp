@@ -1,4 +1,4 @@
-// The capo box and what follows a change of the spelling or the capo.
+// The capo box and what follows a change of the spelling, the notation or the capo.
 #include <QComboBox>
 #include <QSpinBox>
 #include <string>
@@ -8,6 +8,8 @@
 #include "core/spelling/key_list.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
+#include "gui/view/combo_selection_list.h"
+#include "gui/view/display_text.h"
 
 namespace fretwise::gui {
 
@@ -17,6 +19,12 @@ void TChordFrame::CapoChanged(int frets) {
   FollowNoteSettings();
 }
 
+void TChordFrame::ShowKeysInNotation() {
+  if (!keyList_) return;
+  const NoteNotation notation = NotationOf(Ctx());
+  keyList_->ShowEntriesAs([notation](std::string_view key) { return DisplayText(WriteNote(key, notation)); });
+}
+
 void TChordFrame::FollowNoteSettings() {
   Context& ctx = Ctx();
   if (ctx.Lists.KeyCombo) {
@@ -24,6 +32,7 @@ void TChordFrame::FollowNoteSettings() {
     // list must not wipe it.
     QComboBox* box = Combo(ID_KEYCOMBO);
     const QString shown = box ? box->currentText() : QString();
+    ShowKeysInNotation();
     FillKeyList(*ctx.Lists.KeyCombo, ctx.Settings.Spelling);
     if (box && box->currentIndex() < 0 && box->currentText() != shown) box->setEditText(shown);
   }

@@ -10,6 +10,7 @@
 #include "core/view/search_voicings.h"
 #include "gui/app/chord_frame.h"
 #include "gui/app/command_ids.h"
+#include "gui/view/combo_selection_list.h"
 #include "gui/view/text_length_validator.h"
 
 namespace fretwise::gui {
@@ -23,12 +24,15 @@ void TChordFrame::ConnectKeySymbol() {
 }
 
 void TChordFrame::TakeKeySymbol() {
-  QLineEdit* edit = Combo(ID_KEYCOMBO)->lineEdit();
+  QComboBox* box = Combo(ID_KEYCOMBO);
+  QLineEdit* edit = box->lineEdit();
   const std::string typed = edit->text().toStdString();
   Context& ctx = Ctx();
-  // A key, or the start of one, stays the box's own.
-  if (IsKeyName(typed) || FindKey(*ctx.Lists.KeyCombo, typed) >= 0) return;
-  const SymbolReading read = ParseChordSymbol(typed);
+  // A key, as English or the box writes it, or the start of one, stays the box's own.
+  if (IsKeyName(typed) || FindKey(*ctx.Lists.KeyCombo, typed) >= 0 || FindTypedInBox(*box, edit->text(), true) >= 0) {
+    return;
+  }
+  const SymbolReading read = ParseChordSymbol(typed, NotationOf(ctx));
   if (!read.symbol) return;
   const SymbolChord found = FindSymbolChord(*read.symbol, *ctx.Lists.ChordCombo, ctx.Profile);
   if (found.chord.empty()) {
@@ -46,7 +50,7 @@ void TChordFrame::TakeKeySymbol() {
                            ? TypedBass{selected.Key, selected.Chord, read.symbol->bass, read.symbol->bassPitch}
                            : TypedBass{};
   // What the box's own Return handling then reads is the key.
-  edit->setText(QString::fromStdString(ctx.Lists.KeyCombo->Text(key)));
+  edit->setText(box->itemText(key));
 }
 
 }  // namespace fretwise::gui

@@ -158,6 +158,8 @@ QComboBox* TChordFrame::AddCombo(int id, int width, int textLength, bool sorted,
   combo->setFixedWidth(width);
   // The text length counts the terminator: one character less can be typed.
   combo->lineEdit()->setValidator(new TextLengthValidator(textLength - 1, combo));
+  // The edit field is an object of its own on the accessibility bus, focused when the box is.
+  combo->lineEdit()->setAccessibleName(combo->accessibleName());
   toolbar_->addAction(new ToolbarItem(label ? LabelledBox(label, combo, toolbar_) : combo, toolbar_));
   list = std::make_unique<ComboSelectionList>(*combo, sorted);
   connect(combo, &QComboBox::currentIndexChanged, this, &TChordFrame::SelectionChanged);

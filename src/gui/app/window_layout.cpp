@@ -14,8 +14,8 @@ namespace {
 
 constexpr const char* kFileName = "window-layout";
 // Raised when the file's layout changes; an older file is then ignored. The
-// splitter's state follows the window's as an optional last field, so that
-// files with and without it read in either version.
+// splitter's state and the zoom follow the window's as optional last fields,
+// so that files with and without them read in either version.
 constexpr quint32 kFormat = 1;
 
 QString LayoutFile(const std::filesystem::path& stateFolder) {
@@ -41,7 +41,8 @@ void MoveOntoAScreen(QMainWindow& window) {
 
 }  // namespace
 
-bool RestoreWindowLayout(QMainWindow& window, const std::filesystem::path& stateFolder, QSplitter* splitter) {
+bool RestoreWindowLayout(QMainWindow& window, const std::filesystem::path& stateFolder, QSplitter* splitter,
+                         int* zoom) {
   if (stateFolder.empty()) return false;
   QFile file(LayoutFile(stateFolder));
   if (!file.open(QIODevice::ReadOnly)) return false;
@@ -57,14 +58,19 @@ bool RestoreWindowLayout(QMainWindow& window, const std::filesystem::path& state
   if (!in.atEnd()) {
     QByteArray divided;
     in >> divided;
-    if (in.status() == QDataStream::Ok && splitter) splitter->restoreState(divided);
+    if (in.status() == QDataStream::Ok && splitter && !divided.isEmpty()) splitter->restoreState(divided);
+  }
+  if (!in.atEnd()) {
+    qint32 percent = 0;
+    in >> percent;
+    if (zoom && in.status() == QDataStream::Ok && percent > 0) *zoom = percent;
   }
   MoveOntoAScreen(window);
   return true;
 }
 
 void SaveWindowLayout(const QMainWindow& window, const std::filesystem::path& stateFolder,
-                      const QSplitter* splitter) {
+                      const QSplitter* splitter, int zoom) {
   if (stateFolder.empty()) return;
   const QString folder = QFile::decodeName(stateFolder.c_str());
   if (!QDir().mkpath(folder)) return;
@@ -72,8 +78,9 @@ void SaveWindowLayout(const QMainWindow& window, const std::filesystem::path& st
   if (!file.open(QIODevice::WriteOnly)) return;
   QDataStream out(&file);
   out.setVersion(QDataStream::Qt_6_0);
-  out << kFormat << window.saveGeometry() << window.saveState();
-  if (splitter) out << splitter->saveState();
+  // An empty splitter state keeps the zoom at its place in the file.
+  out << kFormat << window.saveGeometry() << window.saveState() << (splitter ? splitter->saveState() : QByteArray())
+      << static_cast<qint32>(zoom);
   if (out.status() == QDataStream::Ok) file.commit();
 }
 

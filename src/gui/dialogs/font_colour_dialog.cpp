@@ -81,6 +81,9 @@ FontColourDialog::FontColourDialog(QWidget* parent)
   fontPart_->installEventFilter(this);
 
   colourList_->setObjectName(QStringLiteral("colourList"));
+  // A box is named by its entry on the accessibility bus unless it has a name of
+  // its own, given before any entry makes Qt take the box's interface.
+  colourList_->setAccessibleName(tr("Color"));
   for (const NamedColour& named : kTextColours) AddColour(*colourList_, tr(named.name), named.colour);
   auto* colourLabel = new QLabel(tr("&Color:"), this);
   colourLabel->setBuddy(colourList_);

@@ -1,6 +1,8 @@
 #include "gui/dialogs/interval_colours_dialog.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -8,6 +10,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "core/view/colour_blind_set.h"
 #include "core/view/interval_colours.h"
 #include "gui/dialogs/colour_choice.h"
 #include "gui/view/display_text.h"
@@ -29,8 +32,9 @@ QString IntervalColourLabel(int entry) {
   return names.join(QLatin1Char(' '));
 }
 
-IntervalColoursDialog::IntervalColoursDialog(QWidget* parent, const std::array<Colour, 16>& colours)
-    : QDialog(parent), colours_(colours) {
+IntervalColoursDialog::IntervalColoursDialog(QWidget* parent, const std::array<Colour, 16>& colours,
+                                             DegreeColours degrees, bool dark)
+    : QDialog(parent), colours_(colours), dark_(dark) {
   setWindowTitle(tr("Interval colors"));
   auto* grid = new QGridLayout;
   for (int entry = 0; entry < kIntervalColourEntries; ++entry) {
@@ -50,8 +54,24 @@ IntervalColoursDialog::IntervalColoursDialog(QWidget* parent, const std::array<C
     const int column = 2 * (entry % kColumns);
     grid->addWidget(swatch, row, column);
     grid->addWidget(label, row, column + 1);
-    ShowColour(entry);
   }
+
+  degrees_ = new QComboBox(this);
+  degrees_->setObjectName(QStringLiteral("degreeColours"));
+  // A box is named by its entry on the accessibility bus unless it has a name of its own.
+  degrees_->setAccessibleName(tr("Colors drawn"));
+  degrees_->addItem(tr("My colors (above)"), static_cast<int>(DegreeColours::Standard));
+  degrees_->addItem(tr("Colors for color-blind eyes"), static_cast<int>(DegreeColours::ColourBlind));
+  degrees_->setCurrentIndex(degrees_->findData(static_cast<int>(degrees)));
+  degrees_->setToolTip(tr("A fixed set that red-green and blue-yellow color-blind eyes tell apart; "
+                          "your own colors are kept"));
+  connect(degrees_, &QComboBox::currentIndexChanged, this, &IntervalColoursDialog::ShowColours);
+  auto* choice = new QFormLayout;
+  auto* choiceLabel = new QLabel(tr("&Colors drawn:"), this);
+  choiceLabel->setObjectName(QStringLiteral("degreeColoursLabel"));
+  choiceLabel->setBuddy(degrees_);
+  choice->addRow(choiceLabel, degrees_);
+  ShowColours();
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
@@ -61,6 +81,7 @@ IntervalColoursDialog::IntervalColoursDialog(QWidget* parent, const std::array<C
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
+  layout->addLayout(choice);
   layout->addWidget(buttons);
 
   // Made in reading order, so Tab already visits them so; set anyway, as a
@@ -70,9 +91,14 @@ IntervalColoursDialog::IntervalColoursDialog(QWidget* parent, const std::array<C
     setTabOrder(previous, swatches_[entry]);
     previous = swatches_[entry];
   }
-  setTabOrder(previous, buttons->button(QDialogButtonBox::Ok));
+  setTabOrder(previous, degrees_);
+  setTabOrder(degrees_, buttons->button(QDialogButtonBox::Ok));
   setTabOrder(buttons->button(QDialogButtonBox::Ok), buttons->button(QDialogButtonBox::Cancel));
-  swatches_[0]->setFocus();
+  if (Degrees() == DegreeColours::Standard) {
+    swatches_[0]->setFocus();
+  } else {
+    degrees_->setFocus();
+  }
 }
 
 void IntervalColoursDialog::ChooseFor(int entry) {
@@ -81,13 +107,22 @@ void IntervalColoursDialog::ChooseFor(int entry) {
   const std::optional<Colour> chosen = ChooseColour(this, shown, colours_[entry]);
   if (!chosen) return;
   colours_[entry] = *chosen;
-  ShowColour(entry);
+  ShowColours();
 }
 
-void IntervalColoursDialog::ShowColour(int entry) {
-  QPixmap pixmap(kSwatchSize);
-  pixmap.fill(ToQColor(colours_[entry]));
-  swatches_[entry]->setIcon(QIcon(pixmap));
+DegreeColours IntervalColoursDialog::Degrees() const {
+  return static_cast<DegreeColours>(degrees_->currentData().toInt());
+}
+
+void IntervalColoursDialog::ShowColours() {
+  const bool own = Degrees() == DegreeColours::Standard;
+  const std::array<Colour, 16> shown = own ? colours_ : ColourBlindSet(dark_);
+  for (int entry = 0; entry < kIntervalColourEntries; ++entry) {
+    QPixmap pixmap(kSwatchSize);
+    pixmap.fill(ToQColor(shown[entry]));
+    swatches_[entry]->setIcon(QIcon(pixmap));
+    swatches_[entry]->setEnabled(own);
+  }
 }
 
 }  // namespace fretwise::gui

@@ -1,6 +1,7 @@
 #include "gui/dialogs/opt_dialog.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "core/settings/option_rules.h"
 #include "gui/dialogs/dialog_fields.h"
@@ -55,12 +56,25 @@ void TOptDialog::SetupWindow() {
   connect(&choice, &QComboBox::currentIndexChanged, this, explain);
   choice.setCurrentIndex(choice.findData(static_cast<int>(settings_.Spelling)));
   explain();
+
+  // Each notation on the notes B, B flat and F sharp; Auto on the one it picks here.
+  QComboBox& notations = *ui_->notationCombo;
+  const std::string language = QLocale::system().uiLanguages().value(0).toStdString();
+  for (const NoteNotation notation : kNoteNotations) {
+    const QString example = DisplayText(NotationExample(NotationInUse(notation, language)));
+    const QString name = DisplayText(NotationName(notation));
+    const QString text = notation == NoteNotation::Auto ? tr("%1 (by language): %2").arg(name, example)
+                                                        : tr("%1: %2").arg(name, example);
+    notations.addItem(text, static_cast<int>(notation));
+  }
+  notations.setCurrentIndex(notations.findData(static_cast<int>(settings_.Notation)));
 }
 
 void TOptDialog::CmOk() {
   StoreGeneralOptions(settings_, FieldTextsOf(*this), ui_->displayIntervalsCheck->isChecked(),
                       ui_->playFullChordCheck->isChecked(),
-                      static_cast<NoteSpelling>(ui_->spellingCombo->currentData().toInt()));
+                      static_cast<NoteSpelling>(ui_->spellingCombo->currentData().toInt()),
+                      static_cast<NoteNotation>(ui_->notationCombo->currentData().toInt()));
   accept();
 }
 

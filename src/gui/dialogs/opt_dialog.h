@@ -13,7 +13,7 @@ struct TSettings;
 namespace fretwise::gui {
 
 // "General Fretwise Options": the editor, the print borders, the spacings, the
-// spelling of note names and the two chord-finder options. OK stores what was entered, each number
+// spelling and notation of note names and the two chord-finder options. OK stores what was entered, each number
 // outside its range replaced, and closes with Accepted; the settings file and
 // the spacing checks are the command's.
 class TOptDialog : public QDialog {

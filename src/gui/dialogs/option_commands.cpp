@@ -87,11 +87,12 @@ void TChordFrame::CmMidiSetup() {
 void TChordFrame::CmGeneralOptions() {
   TSettings& s = Ctx().Settings;
   const NoteSpelling spelling = s.Spelling;
+  const NoteNotation notation = s.Notation;
   TOptDialog dialog(this, s);
   if (dialog.exec() == QDialog::Accepted) WriteAll(*this, GeneralOptionsWrites(s));
   // Confirmed or not: the spacings must suit the display font (in memory only).
   CheckSpacingsForOptions(s, Ctx().Messages);
-  if (s.Spelling != spelling) FollowNoteSettings();
+  if (s.Spelling != spelling || s.Notation != notation) FollowNoteSettings();
   Repaint();
 }
 
@@ -100,10 +101,14 @@ void TChordFrame::CmIntervalColors() {
   // The set the screen shows now is the one edited.
   const bool dark = DarkLook(s.Scheme, TonesOf(Client()->viewport()->palette()));
   std::array<Colour, 16>& colours = dark ? s.DarkIntervalColors : s.IntervalColors;
-  IntervalColoursDialog dialog(this, colours);
+  IntervalColoursDialog dialog(this, colours, s.Degrees, dark);
   if (dialog.exec() != QDialog::Accepted) return;
   colours = dialog.Colours();
   WriteAll(*this, IntervalColourWrites(s, dark));
+  if (dialog.Degrees() != s.Degrees) {
+    s.Degrees = dialog.Degrees();
+    WriteAll(*this, {ParameterWrite(s, ParameterKeyOf(&TSettings::Degrees))});
+  }
   Repaint();
 }
 

@@ -22,6 +22,7 @@
 #include "gui/view/qpainter_canvas.h"
 #include "gui/view/qt_message_boxes.h"
 #include "gui/view/screen_look.h"
+#include "gui/view/screen_scale.h"
 
 namespace fretwise::gui {
 
@@ -66,7 +67,6 @@ TChordFindWindow::TChordFindWindow(Context& ctx, QWidget* parent, const QString&
       noteOff_(ctx) {
   setWindowTitle(title);
   move(kWindowX, kWindowY);
-  setFixedSize(frame_.Width, frame_.Height);
   ShowPaper(*this, ScreenLookOf(ctx_.Settings, *this));
   setCursor(Qt::CrossCursor);
   setFocusPolicy(Qt::StrongFocus);
@@ -76,6 +76,8 @@ TChordFindWindow::TChordFindWindow(Context& ctx, QWidget* parent, const QString&
   resultLine_ = MakeTextLine(this, frame_.ResultLine, "resultLine");
   promptLine_ = MakeTextLine(this, frame_.PromptLine, "promptLine");
   alsoLine_ = MakeTextLine(this, frame_.AlsoLine, "alsoLine");
+  lineFont_ = resultLine_->font();
+  FollowZoom();
 
   popupMenu_ = new QMenu(this);
   playChordItem_ = popupMenu_->addAction(QCoreApplication::translate("Finder", kPlayChordItem.data()), this,
@@ -98,6 +100,22 @@ FinderGeometry TChordFindWindow::Geometry() const { return FinderGeometry(frame_
 
 void TChordFindWindow::RepaintAll() { update(); }
 
+double TChordFindWindow::Scale() const { return ScreenScale(ctx_.Run); }
+
+void TChordFindWindow::FollowZoom() {
+  const double scale = Scale();
+  setFixedSize(ScaledUp(QRect(0, 0, frame_.Width, frame_.Height), scale).size());
+  QFont font = lineFont_;
+  if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * scale);
+  const std::pair<QLabel*, PixelRect> lines[] = {
+      {resultLine_, frame_.ResultLine}, {promptLine_, frame_.PromptLine}, {alsoLine_, frame_.AlsoLine}};
+  for (const auto& [line, place] : lines) {
+    line->setGeometry(ScaledUp(ToQRect(place), scale));
+    line->setFont(font);
+  }
+  update();
+}
+
 void TChordFindWindow::FollowCapo() {
   picks_.SetCapo(ctx_.Settings.Capo);
   update();
@@ -116,6 +134,7 @@ void TChordFindWindow::PaintOn(Canvas& canvas) {
 void TChordFindWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.scale(Scale(), Scale());
   QPainterCanvas canvas(painter);
   PaintOn(canvas);
   if (hasFocus() && picks_.Drawable()) DrawCursor(painter);
@@ -195,7 +214,7 @@ void TChordFindWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void TChordFindWindow::mousePressEvent(QMouseEvent* event) {
-  const QPoint point = event->position().toPoint();
+  const QPoint point = (event->position() / Scale()).toPoint();
   if (event->button() == Qt::LeftButton) {
     EvLButtonDown(point);
   } else if (event->button() == Qt::RightButton) {
@@ -232,7 +251,7 @@ void TChordFindWindow::EvRButtonDown(const QPoint& point) {
   playChordItem_->setEnabled(CanSound(ctx_.Run));
   const QSize menu = popupMenu_->sizeHint();
   const PixelPoint place = PopupMenuPlace(point.x(), point.y(), menu.width(), menu.height(), frame_.ResultLine);
-  popupMenu_->popup(mapToGlobal(QPoint(place.x, place.y)));
+  popupMenu_->popup(mapToGlobal(QPointF(QPointF(place.x, place.y) * Scale()).toPoint()));
 }
 
 void TChordFindWindow::CmClearString() {
@@ -286,7 +305,7 @@ void TChordFindWindow::Play() {
   PlayNotes(ctx_.Player(), PacingOf(ctx_.Run), [this] { noteOff_.Start(FinderNoteOffDelay(ctx_.Settings)); });
 }
 
-void TChordFindWindow::RepaintBand(int s) { update(ToQRect(Geometry().Band(s))); }
+void TChordFindWindow::RepaintBand(int s) { update(ScaledUp(ToQRect(Geometry().Band(s)), Scale())); }
 
 void TChordFindWindow::ShowMessage(std::string_view text, bool stopIcon) {
   if (!ctx_.Messages) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QFont>
 #include <QWidget>
 #include <string_view>
 
@@ -32,6 +33,9 @@ class TChordFindWindow : public QWidget {
 
   // Repaints the whole finder (the option commands use it while it is open).
   void RepaintAll();
+  // View > Zoom: the window, its board and its lines at the screen's scale.
+  double Scale() const;
+  void FollowZoom();
   // Takes the capo of the settings; the picks stay where they are.
   void FollowCapo();
 
@@ -95,6 +99,7 @@ class TChordFindWindow : public QWidget {
   QLabel* resultLine_ = nullptr;
   QLabel* promptLine_ = nullptr;
   QLabel* alsoLine_ = nullptr;
+  QFont lineFont_;  // the lines' font at the actual size
   QMenu* popupMenu_ = nullptr;
   QAction* playChordItem_ = nullptr;
   NoteOffTimer noteOff_;  // the finder's own, started once a play has been sent

@@ -38,9 +38,10 @@ void DrawBoard(Canvas& canvas, const TSettings& settings, const FinderGeometry& 
   }
 }
 
-void DrawStringLabels(Canvas& canvas, const TSettings& settings, const FinderPicks& picks, const FinderGeometry& at) {
+void DrawStringLabels(Canvas& canvas, const TSettings& settings, NoteNotation notation, const FinderPicks& picks,
+                      const FinderGeometry& at) {
   for (int s = 1; s <= at.Frame().StringCount; ++s) {
-    canvas.TextOut(at.Frame().LeftMargin, at.LabelTop(s), StringLabel(picks, s, settings.Spelling));
+    canvas.TextOut(at.Frame().LeftMargin, at.LabelTop(s), StringLabel(picks, s, settings.Spelling, notation));
   }
 }
 
@@ -49,10 +50,11 @@ void DrawPositionMarks(Canvas& canvas, const FinderGeometry& at) {
   for (const PositionMark& mark : at.PositionMarks()) canvas.TextOut(mark.x, top, mark.text);
 }
 
-void DrawPickLabels(Canvas& canvas, const TSettings& settings, const FinderPicks& picks, const FinderGeometry& at) {
+void DrawPickLabels(Canvas& canvas, const TSettings& settings, NoteNotation notation, const FinderPicks& picks,
+                    const FinderGeometry& at) {
   const bool intervalNames = settings.CFIntervals != 0;
   for (int s = 1; s <= at.Frame().StringCount; ++s) {
-    const PickLabel label = PickLabelOf(picks, s, intervalNames, settings.Spelling);
+    const PickLabel label = PickLabelOf(picks, s, intervalNames, settings.Spelling, notation);
     const int length = static_cast<int>(label.text.size());
     const bool coloured = label.colourIndex >= 0;
     if (coloured) canvas.SetTextColour(settings.IntervalColors[label.colourIndex]);
@@ -76,15 +78,18 @@ FinderLines PaintFinder(const Context& ctx, const TSettings& settings, const Fin
   if (settings.DisplayFont) canvas.SelectFont(*settings.DisplayFont);
   canvas.SetTextColour(settings.FontColor);
   DrawBoard(canvas, settings, at);
-  DrawStringLabels(canvas, settings, picks, at);
+  const NoteNotation notation = NotationInUse(settings.Notation, ctx.Run.Language);
+  DrawStringLabels(canvas, settings, notation, picks, at);
   DrawPositionMarks(canvas, at);
   lines.prompt = Translated("Finder", PromptText(picks).data());
-  DrawPickLabels(canvas, settings, picks, at);
+  DrawPickLabels(canvas, settings, notation, picks, at);
 
   const PlainSelectionList noChords;
   const SelectionList* chords = ctx.Lists.ChordCombo ? ctx.Lists.ChordCombo : &noChords;
-  if (auto result = ResultText(picks, *chords, ctx.Profile, settings.Spelling)) lines.result = std::move(result->text);
-  lines.also = AlsoLine(ReadChords(picks, *chords, ctx.Profile, settings.Spelling));
+  if (auto result = ResultText(picks, *chords, ctx.Profile, settings.Spelling, notation)) {
+    lines.result = std::move(result->text);
+  }
+  lines.also = AlsoLine(ReadChords(picks, *chords, ctx.Profile, settings.Spelling), notation);
   return lines;
 }
 

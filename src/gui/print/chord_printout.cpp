@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/view/fretboard_paint.h"
+#include "core/view/view_look.h"
 #include "gui/print/print_canvas.h"
 
 namespace fretwise::gui {
@@ -41,7 +42,7 @@ void TChordPrintout::BeginPrinting(QPaintDevice& device) {
   run.PageBlocks = pages_.PageBlocks;
 
   if (shapes_) {
-    sheetSettings_ = ctx_.Settings;
+    sheetSettings_ = PaperSettings(ctx_.Settings);
     if (sheetSettings_.DisplayFont) measure.SelectFont(*sheetSettings_.DisplayFont);
     const FontMetrics metrics = measure.Metrics();
     sheetSettings_.LineHeight = Short(metrics.height + metrics.externalLeading);
@@ -63,7 +64,7 @@ void TChordPrintout::PrintPage(int page, QPainter& painter) {
     if (sheetSettings_.DisplayFont) canvas.SelectFont(*sheetSettings_.DisplayFont);
     DrawShapeSheetPage(canvas, sheetSettings_, *shapes_, sheet_, page - pages_.PageCount);
   } else {
-    PaintFretboardView(ctx_.Calculation, ctx_.Settings, canvas,
+    PaintFretboardView(ctx_.Calculation, PaperSettings(ctx_.Settings), canvas,
                        PrintedPage{page, pages_.FirstPageBlocks, pages_.PageBlocks});
   }
   painter.restore();

@@ -34,7 +34,8 @@ bool AskToPrint(QPrinter& printer, QWidget* parent) {
 QString PrintTitle(const Context& ctx) {
   const SelectionTexts& shown = ctx.Calculation.Selection;
   const std::string chord = shown.Chord.substr(0, kTitleChordCapacity - 1);
-  return DisplayText("Fretwise [" + shown.Key.substr(0, kKeyTextCapacity - 1) + chord + "]");
+  const std::string key = WriteNote(shown.Key.substr(0, kKeyTextCapacity - 1), NotationOf(ctx));
+  return DisplayText("Fretwise [" + key + chord + "]");
 }
 
 }  // namespace fretwise::gui

@@ -14,6 +14,7 @@
 #include "gui/access/shapes_accessible.h"
 #include "gui/view/qpainter_canvas.h"
 #include "gui/view/screen_look.h"
+#include "gui/view/screen_scale.h"
 
 namespace fretwise::gui {
 
@@ -60,7 +61,11 @@ DiagramGeometry ShapesPanel::Geometry() const {
   return DiagramGeometryOf(ctx_.Settings, strings, Result() ? DiagramRows(Result()->Shapes) : 4);
 }
 
-DiagramFlow ShapesPanel::Flow() const { return FlowDiagrams(Geometry(), viewport()->width() - 2 * kMargin); }
+DiagramFlow ShapesPanel::Flow() const {
+  return FlowDiagrams(Geometry(), static_cast<int>(viewport()->width() / Scale()) - 2 * kMargin);
+}
+
+double ShapesPanel::Scale() const { return ScreenScale(ctx_.Run); }
 
 int ShapesPanel::Top() const { return kMargin + 2 * ctx_.Settings.LineHeight; }
 
@@ -84,21 +89,25 @@ QRect ShapesPanel::DiagramRect(int i) const {
   if (!Result() || i < 0 || i >= static_cast<int>(Result()->Shapes.size())) return {};
   const DiagramFlow flow = Flow();
   const DiagramGeometry at = Geometry();
-  return QRect(kMargin + flow.X(i), Top() + flow.Y(i) - verticalScrollBar()->value(), at.width, at.height);
+  return ScaledUp(QRect(kMargin + flow.X(i), Top() + flow.Y(i), at.width, at.height), Scale())
+      .translated(0, -verticalScrollBar()->value());
 }
 
 QSize ShapesPanel::sizeHint() const {
   const DiagramGeometry at = Geometry();
-  return {kColumnsWanted * at.width + 2 * kMargin + verticalScrollBar()->sizeHint().width(), 4 * at.height};
+  const double scale = Scale();
+  return {static_cast<int>((kColumnsWanted * at.width + 2 * kMargin) * scale) + verticalScrollBar()->sizeHint().width(),
+          static_cast<int>(4 * at.height * scale)};
 }
 
 void ShapesPanel::UpdateScrollBar() {
   const int count = Result() ? static_cast<int>(Result()->Shapes.size()) : 0;
-  const int content = Top() + Flow().Rows(count) * Geometry().height + kMargin;
+  const double scale = Scale();
+  const int content = static_cast<int>((Top() + Flow().Rows(count) * Geometry().height + kMargin) * scale);
   QScrollBar* bar = verticalScrollBar();
   bar->setRange(0, std::max(0, content - viewport()->height()));
   bar->setPageStep(std::max(1, viewport()->height()));
-  bar->setSingleStep(std::max(1, Geometry().height / 4));
+  bar->setSingleStep(std::max(1, static_cast<int>(Geometry().height * scale / 4)));
 }
 
 void ShapesPanel::resizeEvent(QResizeEvent* event) {
@@ -114,6 +123,7 @@ void ShapesPanel::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   if (!Result()) return;
   painter.translate(0, -verticalScrollBar()->value());
+  painter.scale(Scale(), Scale());
   QPainterCanvas canvas(painter);
   const TSettings& settings = look.settings;
   if (settings.DisplayFont) canvas.SelectFont(*settings.DisplayFont);
@@ -129,7 +139,7 @@ void ShapesPanel::paintEvent(QPaintEvent* event) {
   // out every label of the sheet at each paint. A line's height of slack
   // keeps a frame or a label that reaches past its cell.
   const int slack = settings.LineHeight;
-  const QRect area = event->rect().translated(0, verticalScrollBar()->value()).adjusted(-slack, -slack, slack, slack);
+  const QRect area = painter.worldTransform().inverted().mapRect(event->rect()).adjusted(-slack, -slack, slack, slack);
   for (std::size_t i = 0; i < Result()->Shapes.size(); ++i) {
     const int index = static_cast<int>(i);
     const QRect cell(kMargin + flow.X(index), Top() + flow.Y(index), flow.cellWidth, flow.cellHeight);

@@ -25,7 +25,7 @@ class ShapesPanel : public QAbstractScrollArea {
   // to the top, laid out for the shapes kept now.
   void ShowCalculated();
   void SetLabels(DiagramLabels labels);
-  // After a change of the display font or the colours: lays the grid out again.
+  // After a change of the display font, the colours or the zoom: lays the grid out again.
   void Relayout();
   DiagramLabels Labels() const { return labels_; }
 
@@ -53,6 +53,7 @@ class ShapesPanel : public QAbstractScrollArea {
  private:
   DiagramGeometry Geometry() const;
   DiagramFlow Flow() const;
+  double Scale() const;  // View > Zoom
   int Top() const;  // the first row of diagrams, below the title
   void UpdateScrollBar();
   void MoveTo(int index);

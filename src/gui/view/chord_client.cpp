@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 #include "core/context.h"
 #include "core/midi/play_notes.h"
@@ -13,6 +14,7 @@
 #include "gui/access/view_accessible.h"
 #include "gui/view/qpainter_canvas.h"
 #include "gui/view/screen_look.h"
+#include "gui/view/screen_scale.h"
 
 namespace fretwise::gui {
 
@@ -40,7 +42,19 @@ PaintOutcome TChordClient::PaintOn(QPainter& painter, std::optional<QRect> area,
     QMetaObject::invokeMethod(this, [this] { AnnounceCalculation(*this); }, Qt::QueuedConnection);
     emit CalculationRenewed();
   }
-  return PaintFretboardView(ctx_.Calculation, colours ? *colours : ctx_.Settings, canvas, viewport()->width());
+  return PaintFretboardView(ctx_.Calculation, colours ? *colours : PaperSettings(ctx_.Settings), canvas,
+                            LayoutWidth());
+}
+
+double TChordClient::Scale() const { return ScreenScale(ctx_.Run); }
+
+int TChordClient::LayoutWidth() const {
+  return std::max(1, static_cast<int>(viewport()->width() / Scale()));
+}
+
+void TChordClient::FollowZoom() {
+  // The bars follow at the next complete paint.
+  viewport()->update();
 }
 
 void TChordClient::paintEvent(QPaintEvent* event) {
@@ -48,7 +62,10 @@ void TChordClient::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
   painter.translate(-scrolled);
-  const QRect area = event->rect().translated(scrolled);
+  painter.scale(Scale(), Scale());
+  // Rounded outwards: at a zoom that is no whole number, no edge pixel is left unpainted.
+  const QRect area =
+      painter.worldTransform().inverted().mapRect(QRectF(event->rect())).toAlignedRect().adjusted(-1, -1, 1, 1);
   const ViewLook look = ScreenLookOf(ctx_.Settings, *viewport());
   painter.fillRect(area, ToQColor(look.paper));
   const PaintOutcome outcome = PaintOn(painter, area, &look.settings);
@@ -110,7 +127,7 @@ void TChordClient::keyPressEvent(QKeyEvent* event) {
 
 std::optional<QRect> TChordClient::CursorBox(Canvas& canvas) const {
   if (!cursor_) return std::nullopt;
-  const auto box = ViewCellBox(ctx_.Calculation, ctx_.Settings, canvas, viewport()->width(), cursor_->block,
+  const auto box = ViewCellBox(ctx_.Calculation, ctx_.Settings, canvas, LayoutWidth(), cursor_->block,
                                cursor_->string, cursor_->fret);
   if (!box) return std::nullopt;
   return QRect(QPoint(box->left, box->top), QPoint(box->right, box->bottom));
@@ -131,12 +148,13 @@ void TChordClient::DrawCursor(QPainter& painter) const {
 
 void TChordClient::ScrollToCursor() {
   QPainterCanvas measure(*viewport());
-  const auto box = CursorBox(measure);
-  if (!box) return;
+  const auto logical = CursorBox(measure);
+  if (!logical) return;
+  const QRect box = ScaledUp(*logical, Scale());
   const int margin = 8;
   QScrollBar* bars[] = {verticalScrollBar(), horizontalScrollBar()};
-  const int lows[] = {box->top() - margin, box->left() - margin};
-  const int highs[] = {box->bottom() + margin, box->right() + margin};
+  const int lows[] = {box.top() - margin, box.left() - margin};
+  const int highs[] = {box.bottom() + margin, box.right() + margin};
   const int sizes[] = {viewport()->height(), viewport()->width()};
   for (int i = 0; i < 2; ++i) {
     QScrollBar& bar = *bars[i];
@@ -163,12 +181,12 @@ void TChordClient::focusOutEvent(QFocusEvent* event) {
 void TChordClient::UpdateScrollBars(const PaintOutcome& outcome) {
   contentHeight_ = outcome.contentHeight;
   contentWidth_ = outcome.contentWidth;
-  const int step = outcome.lineHeight;
-  scrollBarShown_ = FollowContent(Qt::Vertical, outcome.contentHeight, viewport()->height(), step, scrollBarShown_ == 1)
-                        ? 1
-                        : 0;
-  horizontalBarShown_ =
-      FollowContent(Qt::Horizontal, outcome.contentWidth, viewport()->width(), step, horizontalBarShown_);
+  const double scale = Scale();
+  const int step = static_cast<int>(outcome.lineHeight * scale);
+  const int height = static_cast<int>(std::ceil(outcome.contentHeight * scale));
+  const int width = static_cast<int>(std::ceil(outcome.contentWidth * scale));
+  scrollBarShown_ = FollowContent(Qt::Vertical, height, viewport()->height(), step, scrollBarShown_ == 1) ? 1 : 0;
+  horizontalBarShown_ = FollowContent(Qt::Horizontal, width, viewport()->width(), step, horizontalBarShown_);
 }
 
 bool TChordClient::FollowContent(Qt::Orientation along, int content, int window, int step, bool shown) {

@@ -39,6 +39,12 @@ class TChordClient : public QAbstractScrollArea {
   PaintOutcome PaintOn(QPainter& painter, std::optional<QRect> area = std::nullopt,
                        const TSettings* colours = nullptr);
 
+  // View > Zoom, on the screen only: the paint's coordinates times Scale()
+  // are the viewport's, and the blocks flow into LayoutWidth().
+  double Scale() const;
+  int LayoutWidth() const;
+  void FollowZoom();
+
   // 1 while the scroll bar is shown for content taller than the window.
   std::int16_t ScrollBarShown() const { return scrollBarShown_; }
   // Content size of the last complete screen paint.

@@ -52,9 +52,19 @@ void ComboSelectionList::Append(std::string_view text) {
   const int place = sorted_ ? SortedPlace(*this, text) : combo_->count();
   const QByteArray bytes(text.data(), static_cast<qsizetype>(text.size()));
   const bool unselected = combo_->currentIndex() < 0;
-  combo_->insertItem(place, DisplayText(text), bytes);
+  combo_->insertItem(place, Shown(text), bytes);
   // QComboBox selects the first item put into an empty box by itself.
   if (unselected) combo_->setCurrentIndex(-1);
+}
+
+QString ComboSelectionList::Shown(std::string_view text) const { return shown_ ? shown_(text) : DisplayText(text); }
+
+void ComboSelectionList::ShowEntriesAs(ShownText shown) {
+  shown_ = std::move(shown);
+  if (!combo_) return;
+  const int selected = SelectedIndex();
+  for (int i = 0; i < combo_->count(); ++i) combo_->setItemText(i, Shown(Text(i)));
+  if (selected >= 0 && combo_->lineEdit()) combo_->lineEdit()->setText(combo_->itemText(selected));
 }
 
 int ComboSelectionList::Count() const { return combo_ ? combo_->count() : 0; }
@@ -85,7 +95,9 @@ void ComboSelectionList::SelectTypedText() {
   const QString typed = combo_->lineEdit()->text();
   // The completer has already put the entry the typed text begins with into
   // the field; text without one is what the user kept after deleting it.
-  const int index = FindTypedInBox(*combo_, typed, false);
+  int index = FindTypedInBox(*combo_, typed, false);
+  // An entry shown otherwise is still found by its own text (an English key under another notation).
+  if (index < 0 && shown_) index = FindTyped(*this, TextBytes(typed), false);
   combo_->setCurrentIndex(index);
   // The entry's full text, or what was typed when no entry begins with it.
   combo_->setEditText(index >= 0 ? combo_->itemText(index) : typed);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QMetaObject>
 #include <QPointer>
+#include <functional>
 #include <string>
 
 #include "core/platform/selection_list.h"
@@ -42,11 +43,20 @@ class ComboSelectionList : public SelectionList {
 
   QComboBox* Combo() const { return combo_; }
 
+  // How an entry's bytes are shown (the keys in the notation in use); set
+  // again, every entry is shown anew. Unset: as DisplayText shows them. Typed
+  // text selects the entry shown so, else the one whose own text it is.
+  using ShownText = std::function<QString(std::string_view)>;
+  void ShowEntriesAs(ShownText shown);
+
  private:
   void SelectTypedText();
 
+  QString Shown(std::string_view text) const;
+
   QPointer<QComboBox> combo_;  // the toolbar owns it
   bool sorted_;
+  ShownText shown_;
   bool typed_ = false;  // the user has typed since the last selection
   std::uint64_t revision_ = NextListRevision();
   QMetaObject::Connection typing_, editingFinished_, returned_;

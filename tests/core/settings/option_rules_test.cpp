@@ -138,16 +138,17 @@ TEST(GeneralOptions, StoresRangesBoxesAndEditor) {
                                 {"fretSpacingEdit", c.fret},
                                 {"stringSpacingEdit", c.string},
                                 {"preferredEditorEdit", c.editor}}),
-                        c.intervals, c.chord, c.spelling);
+                        c.intervals, c.chord, c.spelling, NoteNotation::Dutch);
     EXPECT_EQ(std::vector<int>({s.PageTop, s.PageLeft, s.FretSpacing, s.StringSpacing, s.CFIntervals, s.CFChord}),
               c.stored)
         << c.top;
     EXPECT_EQ(s.PrefEditor, c.editorStored) << c.top;
     EXPECT_EQ(s.Spelling, c.spelling) << c.top;
+    EXPECT_EQ(s.Notation, NoteNotation::Dutch) << c.top;
   }
 }
 
-TEST(GeneralOptions, WritesEightKeysInOrder) {
+TEST(GeneralOptions, WritesNineKeysInOrder) {
   TSettings s;
   StoreGeneralOptions(s,
                       Fields({{"topPageBorderEdit", "10"},
@@ -155,19 +156,20 @@ TEST(GeneralOptions, WritesEightKeysInOrder) {
                               {"fretSpacingEdit", "40"},
                               {"stringSpacingEdit", "50"},
                               {"preferredEditorEdit", "kate"}}),
-                      true, true, NoteSpelling::Flats);
+                      true, true, NoteSpelling::Flats, NoteNotation::GermanIsEs);
   EXPECT_THAT(
       GeneralOptionsWrites(s),
       ElementsAre(SettingWrite{"PageTop", "10"}, SettingWrite{"PageLeft", "20"}, SettingWrite{"FretSpacing", "40"},
                   SettingWrite{"StringSpacing", "50"}, SettingWrite{"CFIntervals", "1"}, SettingWrite{"CFChord", "1"},
-                  SettingWrite{"PrefEditor", "kate"}, SettingWrite{"Spelling", "flats"}));
+                  SettingWrite{"PrefEditor", "kate"}, SettingWrite{"Spelling", "flats"},
+                  SettingWrite{"Notation", "GermanIsEs"}));
 }
 
 TEST(GeneralOptions, EditorCutKeepsWholeCharacters) {
   TSettings s;
   // 126 ASCII bytes, then a two-byte character that would straddle byte 127.
   const std::string editor = std::string(126, 'a') + "\xC3\xA9" + "z";
-  StoreGeneralOptions(s, Fields({{"preferredEditorEdit", editor}}), false, false, NoteSpelling::Classic);
+  StoreGeneralOptions(s, Fields({{"preferredEditorEdit", editor}}), false, false, NoteSpelling::Classic, NoteNotation::English);
   EXPECT_EQ(s.PrefEditor, std::string(126, 'a'));
 }
 

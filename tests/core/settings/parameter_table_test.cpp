@@ -119,7 +119,7 @@ TEST(ParameterTable, DialogFieldsTakeTheirRangeAndNameFromTheTable) {
   };
   const Dialog dialogs[] = {
       {kMidiFields, &StoreMidiSetup, &MidiSetupWrites},
-      {kPageFields, [](TSettings& s, const FieldTexts& t) { StoreGeneralOptions(s, t, false, false, s.Spelling); },
+      {kPageFields, [](TSettings& s, const FieldTexts& t) { StoreGeneralOptions(s, t, false, false, s.Spelling, s.Notation); },
        &GeneralOptionsWrites},
   };
   for (const Dialog& dialog : dialogs) {

@@ -7,7 +7,7 @@
 #include <set>
 #include <tuple>
 
-#include "core/platform/colour_contrast.h"
+#include "core/colour/contrast.h"
 #include "core/settings/settings.h"
 #include "core/shapes/selection_shapes.h"
 #include "core/shapes/shape_diagram.h"

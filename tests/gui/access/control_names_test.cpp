@@ -7,12 +7,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTimer>
 
 #include "gui/app/command_ids.h"
+#include "gui/dialogs/font_colour_dialog.h"
+#include "gui/dialogs/interval_colours_dialog.h"
 #include "gui/dialogs/midi_dialog.h"
 #include "gui/dialogs/opt_dialog.h"
 #include "gui/support/app_fixture.h"
@@ -31,11 +34,14 @@ QString ValueOf(QWidget& widget) {
 }
 
 // Every control the Tab key can reach in window that has no name, or is
-// named by its value, as "objectName: name".
+// named by its value, as "objectName: name". Qt's own font dialog inside the
+// display font dialog is left out: its lists and its writing-system box are
+// no documented API of it, so they cannot be named from here.
 std::vector<std::string> Unnamed(QWidget& window) {
   std::vector<std::string> unnamed;
   for (QWidget* widget : window.findChildren<QWidget*>()) {
     if (!widget->isVisibleTo(&window) || !(widget->focusPolicy() & Qt::TabFocus)) continue;
+    if (auto* font = qobject_cast<FontColourDialog*>(&window); font && font->FontPart().isAncestorOf(widget)) continue;
     // A box's own line edit hands its focus to the box, which is what is named.
     if (widget->focusProxy() || qobject_cast<QComboBox*>(widget->parentWidget())) continue;
     if (qobject_cast<QAbstractSpinBox*>(widget->parentWidget())) continue;
@@ -62,6 +68,9 @@ TEST(ControlNames, EveryControlOfTheWindowIsNamedForWhatItChooses) {
   } boxes[] = {{ID_KEYCOMBO, "Key"}, {ID_CHORDCOMBO, "Chord"}, {ID_TUNINGCOMBO, "Tuning"}};
   for (const auto& box : boxes) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&f->Combo(box.id))->text(QAccessible::Name).toStdString(),
+              box.name);
+    // Its edit field is an object of its own to a screen reader.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f->Combo(box.id).lineEdit())->text(QAccessible::Name).toStdString(),
               box.name);
   }
 }
@@ -105,6 +114,8 @@ TEST(ControlNames, EveryFieldOfTheOptionDialogsIsNamedByItsLabel) {
   f->Start();
   EXPECT_THAT(UnnamedInDialog<TOptDialog>(*f, CM_GENERALOPTIONS), ::testing::IsEmpty());
   EXPECT_THAT(UnnamedInDialog<TMidiDialog>(*f, CM_MIDISETUP), ::testing::IsEmpty());
+  EXPECT_THAT(UnnamedInDialog<IntervalColoursDialog>(*f, CM_INTERVALCOLORS), ::testing::IsEmpty());
+  EXPECT_THAT(UnnamedInDialog<FontColourDialog>(*f, CM_DISPLAYFONT), ::testing::IsEmpty());
 }
 
 }  // namespace

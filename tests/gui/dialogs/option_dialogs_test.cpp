@@ -20,6 +20,7 @@
 #include "gui/support/app_fixture.h"
 #include "core/settings/private_profile.h"
 #include "core/settings/text_capacities.h"
+#include "core/view/colour_blind_set.h"
 #include "gui/dialogs/font_colour_dialog.h"
 #include "gui/dialogs/interval_colours_dialog.h"
 #include "gui/dialogs/midi_dialog.h"
@@ -29,6 +30,7 @@
 #include "gui/finder/finder_fixture.h"
 #include "gui/finder/chord_find_window.h"
 #include "gui/view/qpainter_canvas.h"
+#include "core/view/voicing_table.h"
 
 namespace fretwise::gui::testing {
 namespace {
@@ -338,10 +340,11 @@ TEST(GuiGeneralOptions, ShowsTheSettingsInTheirFieldsAndOrder) {
   EXPECT_EQ(labels,
             QStringList({"Preferred editor:", "For printing:", "Top page border:", "px", "Left page border:", "px",
                          "Display options:", "Chord Finder", "Fret spacing:", "px", "String spacing:", "px",
-                         "Spelling:", DisplayText(SpellingMeaning(NoteSpelling::Classic))}));
+                         "Spelling:", "Notation:", DisplayText(SpellingMeaning(NoteSpelling::Classic))}));
   // Tab reaches every control in reading order, the check boxes included; the first field has the focus.
   EXPECT_EQ(tabs, QStringList({"preferredEditorEdit", "topPageBorderEdit", "leftPageBorderEdit", "fretSpacingEdit",
-                               "stringSpacingEdit", "spellingCombo", "displayIntervalsCheck", "playFullChordCheck",
+                               "stringSpacingEdit", "spellingCombo", "notationCombo", "displayIntervalsCheck",
+                               "playFullChordCheck",
                                "okButton", "cancelButton"}));
   EXPECT_EQ(focused, "preferredEditorEdit");
   EXPECT_EQ(fretTyped, "123");
@@ -385,7 +388,8 @@ TEST(GuiGeneralOptions, ConfirmedValuesAreCheckedWrittenInOrderAndTheFretSpacing
                                                         {"CFIntervals", "1"},
                                                         {"CFChord", "1"},
                                                         {"PrefEditor", "kate --new"},
-                                                        {"Spelling", "classic"}}));
+                                                        {"Spelling", "classic"},
+                                                        {"Notation", "English"}}));
   EXPECT_TRUE(app.Repainted());
 }
 
@@ -401,7 +405,7 @@ TEST(GuiGeneralOptions, ConfirmedUnchangedShowsAFileBorderOutOfRangeReplacedAndW
 
   EXPECT_EQ(shown, QStringList({"30", "40", "30", "30"}));
   EXPECT_EQ(app.s().PageTop, 30);
-  EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, {{"PageTop", "30"}, {"Spelling", "classic"}}));
+  EXPECT_EQ(app.f->IniBytes(), AfterWrites(app.before, {{"PageTop", "30"}, {"Spelling", "classic"}, {"Notation", "English"}}));
 }
 
 // The four spellings are offered with the file's one chosen; OK writes the
@@ -445,6 +449,37 @@ TEST(GuiGeneralOptions, TheChosenSpellingIsWrittenAndTheKeyListFollows) {
     EXPECT_EQ(app.f->Items(ID_KEYCOMBO), c.keys);
     EXPECT_EQ(app.f->Selected(ID_KEYCOMBO), c.selected);
   }
+}
+
+// Each notation is offered on its example; OK writes the choice, and the key
+// list and the view take its names at once.
+TEST(GuiGeneralOptions, TheChosenNotationIsWrittenAndTheViewRedrawsInIt) {
+  Started app("gui/spelling_and_capo_unset.ini");
+  app.f->Choose(ID_KEYCOMBO, "Bb");
+  app.f->Trigger(CM_CALCULATE);
+  app.f->Settle();
+  QStringList offered;
+  QString shown;
+  WhenShown<TOptDialog>([&](TOptDialog& d) {
+    auto* combo = d.findChild<QComboBox*>("notationCombo");
+    for (int i = 0; i < combo->count() - 1; ++i) offered << combo->itemText(i);
+    shown = combo->currentText();
+    combo->setCurrentIndex(combo->findText(QStringLiteral("German: H - B - F#")));
+    Click(d, "okButton");
+  });
+  app.Run(CM_GENERALOPTIONS);
+
+  EXPECT_EQ(offered, QStringList({"English: B - Bb - F#", "German: H - B - F#", "GermanIsEs: H - B - Fis",
+                                  "Dutch: B - Bes - Fis", "Solfege: Si - Sib - Fa#"}));
+  EXPECT_EQ(shown, "English: B - Bb - F#") << "no Notation in the file";
+  EXPECT_EQ(PrivateProfile(app.f->Ini()).GetString("Parameter", "Notation", "", 16), "German");
+  EXPECT_EQ(app.f->Items(ID_KEYCOMBO), QStringList({"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "B", "H"}));
+  EXPECT_EQ(app.f->Selected(ID_KEYCOMBO), "B") << "B flat stays selected";
+  EXPECT_TRUE(app.Repainted());
+  ASSERT_TRUE(app.f->Ctx().Calculation.Voicings);
+  const auto lines = HeaderLines(*app.f->Ctx().Calculation.Voicings, false);
+  EXPECT_EQ(lines[0], "* Fretboard view for: B maj");
+  EXPECT_EQ(lines[3], "Tuning = Standard (E2 A2 D3 G3 H3 E4)");
 }
 
 // An unknown spelling in the file reads as classic with no box at start (check
@@ -734,10 +769,10 @@ TEST(GuiColours, IntervalColoursEditorLabelsEachSwatchWithItsIntervals) {
                                  "b5 5 #5", "6", "b7 7", "degree 8: no interval",                   //
                                  "b9 9 #9", "degree 10: no interval", "11 #11", "degree 12: no interval",  //
                                  "13 #13", "degree 14: no interval", "degree 15: no interval",      //
-                                 "degree 16: no interval"}));
+                                 "degree 16: no interval", "&Colors drawn:"}));
   QStringList expectedOrder;
   for (int i = 0; i < 16; ++i) expectedOrder << QStringLiteral("intervalColour%1").arg(i);
-  expectedOrder << "okButton" << "cancelButton";
+  expectedOrder << "degreeColours" << "okButton" << "cancelButton";
   EXPECT_EQ(order, expectedOrder);
 }
 
@@ -791,6 +826,40 @@ TEST(GuiColours, OnADarkDesktopTheDarkSetIsEditedAndTheLightSetKept) {
   EXPECT_NE(written.find("DarkColor0=250 90 90"), std::string::npos);
   EXPECT_NE(written.find("DefColor0=200 0 0"), std::string::npos);
   EXPECT_EQ(written.find("DefColor1="), std::string::npos);
+}
+
+// The colour-blind set replaces the swatches while chosen; the user's own
+// colours stay in memory and in the file, and come back with Standard.
+TEST(GuiColours, TheColourBlindSetIsChosenBesideTheSwatchesAndKeepsTheUsersColours) {
+  Started app("gui/options_as_loaded.ini");
+  const std::array<Colour, 16> loaded = app.s().IntervalColors;
+  QColor shownBlind;
+  QColor shownOwn;
+  bool swatchEnabled = true;
+  WhenShown<IntervalColoursDialog>([&](IntervalColoursDialog& d) {
+    d.DegreesBox().setCurrentIndex(d.DegreesBox().findData(static_cast<int>(DegreeColours::ColourBlind)));
+    shownBlind = SwatchColour(d, 0);
+    swatchEnabled = d.Swatch(0).isEnabled();
+    Click(d, "okButton");
+  });
+  app.Run(CM_INTERVALCOLORS);
+  EXPECT_EQ(shownBlind, ToQColor(ColourBlindSet(false)[0]));
+  EXPECT_FALSE(swatchEnabled);
+  EXPECT_EQ(app.s().Degrees, DegreeColours::ColourBlind);
+  EXPECT_EQ(app.s().IntervalColors, loaded);
+  EXPECT_NE(app.f->IniBytes().find("DegreeColours=colourblind"), std::string::npos);
+  EXPECT_NE(app.f->IniBytes().find("DefColor0=255 0 0"), std::string::npos);
+
+  WhenShown<IntervalColoursDialog>([&](IntervalColoursDialog& d) {
+    EXPECT_EQ(d.Degrees(), DegreeColours::ColourBlind);
+    d.DegreesBox().setCurrentIndex(d.DegreesBox().findData(static_cast<int>(DegreeColours::Standard)));
+    shownOwn = SwatchColour(d, 0);
+    Click(d, "okButton");
+  });
+  app.Run(CM_INTERVALCOLORS);
+  EXPECT_EQ(shownOwn, ToQColor(loaded[0]));
+  EXPECT_EQ(app.s().Degrees, DegreeColours::Standard);
+  EXPECT_NE(app.f->IniBytes().find("DegreeColours=standard"), std::string::npos);
 }
 
 // Cancel, Escape or the colour dialog cancelled: nothing written, nothing
