@@ -76,10 +76,12 @@ namespace {
 // The pitch names of notes up to the first missing one, entry i spelled as
 // the chord tone of the structure's interval i.
 std::vector<std::string> ToneNames(const VoicingResult& result, const NoteList& notes) {
-  const auto tokens = SplitTokens(result.StructureText, kListTextChars);
+  const TokenRange tokens(result.StructureText, kListTextChars);
+  auto token = tokens.begin();
   std::vector<std::string> names;
+  names.reserve(kListSize);
   for (int i = 0; i < kListSize && notes[i] >= 0; ++i) {
-    const int degree = static_cast<std::size_t>(i) < tokens.size() ? IntervalDegree(tokens[i]) : 0;
+    const int degree = token != tokens.end() ? IntervalDegree(*token++) : 0;
     names.push_back(ToneName(notes[i] % 16, degree, result.KeyText, result.Spelling));
   }
   return names;
