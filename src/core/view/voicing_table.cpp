@@ -102,18 +102,23 @@ std::vector<std::string> PlayListNames(const VoicingResult& result, const NoteLi
 
 int LastShownRootString(const VoicingResult& result) { return result.StringCount() - result.RootStringCount + 1; }
 
-std::string BlockTitle(const VoicingResult& result, int rootString, NoteNotation notation) {
-  return FillArgs(Translated("View", "Root/bass note on string %1 (%2)"),
-                  {std::to_string(rootString), WriteNote(OpenNoteName(result.Fretboard, rootString, result.Spelling), notation)});
+namespace {
+
+std::string WrittenOpenNote(const VoicingResult& result, int s, NoteNotation notation) {
+  return WriteNote(OpenNoteName(result.Fretboard, s, result.Spelling), notation);
 }
 
-std::string RowLabel(const VoicingResult& result, int rootString, int t, NoteNotation notation) {
+std::string TitleOf(int rootString, std::string_view openNote) {
+  return FillArgs(Translated("View", "Root/bass note on string %1 (%2)"), {std::to_string(rootString), openNote});
+}
+
+std::string LabelOf(const VoicingResult& result, int rootString, int t, std::string_view openNote) {
   // "[%2d]" by hand: this runs for every string of every block of a paint.
   std::string label = "[";
   label += t >= 0 && t < 10 ? ' ' : static_cast<char>('0' + (t / 10) % 10);
   label += static_cast<char>('0' + (t < 0 ? 0 : t % 10));
   label += ']';
-  label += WriteNote(OpenNoteName(result.Fretboard, t, result.Spelling), notation);
+  label += openNote;
   label += ':';
   const FretRow row = RowOf(result, rootString, t);
   if (row[0] < 0) {
@@ -121,6 +126,34 @@ std::string RowLabel(const VoicingResult& result, int rootString, int t, NoteNot
     label += empty ? " X " : "   ";
   }
   return label;
+}
+
+}  // namespace
+
+OpenNoteTexts::OpenNoteTexts(const VoicingResult& result, NoteNotation notation) {
+  texts_.reserve(static_cast<std::size_t>(std::max<int>(result.StringCount(), 0)));
+  for (int s = 1; s <= result.StringCount(); ++s) texts_.push_back(WrittenOpenNote(result, s, notation));
+}
+
+std::string_view OpenNoteTexts::Of(int s) const {
+  if (s < 1 || static_cast<std::size_t>(s) > texts_.size()) return "??";
+  return texts_[static_cast<std::size_t>(s - 1)];
+}
+
+std::string BlockTitle(const VoicingResult& result, int rootString, NoteNotation notation) {
+  return TitleOf(rootString, WrittenOpenNote(result, rootString, notation));
+}
+
+std::string BlockTitle(int rootString, const OpenNoteTexts& openNotes) {
+  return TitleOf(rootString, openNotes.Of(rootString));
+}
+
+std::string RowLabel(const VoicingResult& result, int rootString, int t, NoteNotation notation) {
+  return LabelOf(result, rootString, t, WrittenOpenNote(result, t, notation));
+}
+
+std::string RowLabel(const VoicingResult& result, int rootString, int t, const OpenNoteTexts& openNotes) {
+  return LabelOf(result, rootString, t, openNotes.Of(t));
 }
 
 std::array<std::string_view, kFrets> RowCells(const VoicingResult& result, int rootString, int t) {
