@@ -53,7 +53,10 @@ std::array<std::string, 4> HeaderLines(const VoicingResult& result, bool strict,
                     : FillArgs(Translated("View", "* Fretboard view for: %1"), {chord});
   lines[1] = FillArgs(Translated("View", "Interval structure: %1"), {result.StructureText});
   std::string tones;
-  for (const std::string& name : ChordToneNames(result)) tones += WriteNote(name, notation) + ' ';
+  for (const std::string& name : ChordToneNames(result)) {
+    tones += WriteNote(name, notation);
+    tones += ' ';
+  }
   lines[2] = FillArgs(Translated("View", "For key %1: %2"), {key, tones});
   const int capo = result.Fretboard.Capo();
   if (capo == 0) {
@@ -96,6 +99,7 @@ std::vector<std::string> PlayListNames(const VoicingResult& result, const NoteLi
   // strings left: the two differ when the structure does not start at 1.
   const std::vector<std::string> tones = ToneNames(result, playList);
   std::vector<std::string> names;
+  names.reserve(tones.size());
   for (std::size_t i = 0; i < tones.size(); ++i) names.push_back(WriteNote(SpelledNoteName(playList[i], tones[i]), notation));
   return names;
 }
