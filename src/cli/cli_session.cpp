@@ -121,6 +121,8 @@ void CliSession::Load() {
 
 std::string CliSession::KeyNamed(std::string_view given) const {
   const NoteNotation notation = NotationOf(ctx_);
+  // A key written as English writes it reads as itself: a batch names one on every line.
+  if (notation == NoteNotation::English && IsKeyName(given)) return std::string(given);
   const std::optional<NoteReading> key = ReadNote(given, notation);
   if (!key || !IsKeyName(key->spelled)) {
     // English says what it always said; another notation names the keys it reads.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "cli/json_text.h"
 #include "core/model/note.h"
@@ -71,10 +72,11 @@ void WriteRow(JsonText& json, const FretRow& row) {
 std::string VoicingText(const VoicingResult& result, bool strict) {
   std::string text;
   for (const std::string& line : HeaderLines(result, strict)) text += line + '\n';
+  const OpenNoteTexts openNotes(result, result.Notation);
   for (int s = result.StringCount(); s >= LastShownRootString(result); --s) {
-    text += '\n' + BlockTitle(result, s) + '\n';
+    text += '\n' + BlockTitle(s, openNotes) + '\n';
     for (int t = 1; t <= result.StringCount(); ++t) {
-      std::string line = Padded(RowLabel(result, s, t), kLabelWidth);
+      std::string line = Padded(RowLabel(result, s, t, openNotes), kLabelWidth);
       const auto cells = RowCells(result, s, t);
       for (int f = 0; f < kFrets; ++f) {
         line += ' ' + Cell(cells[f]);
@@ -107,13 +109,16 @@ void WriteVoicingJson(JsonText& json, const VoicingResult& result, bool strict, 
     json.EndArray();
   }
   json.Key("blocks").BeginArray();
+  const OpenNoteTexts english(result, kEnglish);
+  std::optional<OpenNoteTexts> inNotation;
+  if (written) inNotation.emplace(result, result.Notation);
   for (int s = result.StringCount(); s >= LastShownRootString(result); --s) {
-    json.BeginObject().Key("root_string").Int(s).Key("title").String(BlockTitle(result, s, kEnglish));
-    if (written) json.Key("title_written").String(BlockTitle(result, s));
+    json.BeginObject().Key("root_string").Int(s).Key("title").String(BlockTitle(s, english));
+    if (written) json.Key("title_written").String(BlockTitle(s, *inNotation));
     json.Key("strings").BeginArray();
     for (int t = 1; t <= result.StringCount(); ++t) {
-      json.BeginObject().Key("string").Int(t).Key("label").String(RowLabel(result, s, t, kEnglish));
-      if (written) json.Key("label_written").String(RowLabel(result, s, t));
+      json.BeginObject().Key("string").Int(t).Key("label").String(RowLabel(result, s, t, english));
+      if (written) json.Key("label_written").String(RowLabel(result, s, t, *inNotation));
       WriteRow(json.Key("frets"), RowOf(result, s, t));
       json.EndObject();
     }

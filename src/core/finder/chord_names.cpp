@@ -1,5 +1,6 @@
 #include "core/finder/chord_names.h"
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <memory>
@@ -65,6 +66,10 @@ struct ReadingIndex {
   std::vector<std::string> names;
   std::vector<const ChordDefinition*> definitions;
   std::unordered_map<unsigned long, std::vector<std::size_t>> byPitches;
+  // Per definition, what every reading of it writes the same: the name
+  // after the root, and the degree of each pitch class above the root.
+  std::vector<std::string> symbolQualities;
+  std::vector<std::array<int, 12>> degrees;
   // The tones each definition must and may sound on so many courses, root C.
   int courses = -1;
   std::vector<ChordTones> tones;
@@ -83,7 +88,11 @@ ReadingIndex& IndexFor(const SelectionList& chords, const PrivateProfile& profil
   const ChordDefinitions& parsed = document->Derived<ChordDefinitions>();
   for (std::size_t i = 0; i < index.names.size(); ++i) {
     index.definitions.push_back(&parsed.Of(index.names[i]));
-    index.byPitches[PitchesOf(index.definitions.back()->intervals).to_ulong()].push_back(i);
+    const ChordDefinition& definition = *index.definitions.back();
+    index.byPitches[PitchesOf(definition.intervals).to_ulong()].push_back(i);
+    index.symbolQualities.push_back(ChordSymbolName("", definition.intervals, index.names[i]));
+    std::array<int, 12>& degrees = index.degrees.emplace_back();
+    for (int above = 0; above < 12; ++above) degrees[above] = DegreeIn(definition.text, above);
   }
   // Kept with the index: the definitions live as long as their document.
   index.document = std::move(document);
@@ -121,16 +130,15 @@ ChordReadings ReadChords(const FinderPicks& picks, const SelectionList& chords, 
     index.courses = courses;
   }
   const std::vector<std::string>& names = index.names;
-  const std::vector<const ChordDefinition*>& definitions = index.definitions;
 
   auto reading = [&](int root, std::size_t chord, std::vector<IntervalCode> omitted = {}) {
     ChordReading r;
     r.omitted = std::move(omitted);
     r.root = PlainPitchName(root, spelling);
     r.chord = names[chord];
-    r.bass = ToneName(bass, DegreeIn(definitions[chord]->text, (bass - root + 12) % 12), r.root, spelling);
+    r.bass = ToneName(bass, index.degrees[chord][(bass - root + 12) % 12], r.root, spelling);
     // In the notation chord symbols are read in: a major triad is its root alone.
-    r.name = ChordSymbolName(r.root, definitions[chord]->intervals, r.chord);
+    r.name = r.root + index.symbolQualities[chord];
     if (bass != root) r.name += "/" + r.bass;
     return r;
   };
@@ -169,12 +177,12 @@ ChordReadings ReadChords(const FinderPicks& picks, const SelectionList& chords, 
   }
   const unsigned pickedMask = static_cast<unsigned>(picked.to_ulong());
   for (const int root : allRoots) {
+    // The picks as pitch classes above this root, to compare with the tones of root C.
+    const unsigned above = Rotated(pickedMask, (12 - root) % 12);
     for (std::size_t i = 0; i < index.tones.size(); ++i) {
       const ChordTones& tones = index.tones[i];
+      if ((above & ~tones.all) != 0 || (tones.required() & ~above) != 0 || above == tones.all) continue;
       if (tones.tones.size() < 2) continue;
-      const unsigned all = Rotated(tones.all, root);
-      const unsigned required = Rotated(tones.required(), root);
-      if ((pickedMask & ~all) != 0 || (required & ~pickedMask) != 0 || pickedMask == all) continue;
       std::vector<IntervalCode> omitted;
       for (const ChordTone& tone : tones.tones) {
         if (!picked[(tone.pitchClass + root) % 12]) omitted.push_back(tone.interval);

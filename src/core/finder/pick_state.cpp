@@ -133,8 +133,8 @@ ChangedStrings FinderPicks::Renormalise() {
       }
       if (!value || InIntervals(*value)) continue;
       intervals_[intervalCount_++] = *value;
-      SortIntervals(intervals_);
     }
+    SortIntervals(intervals_);
   }
 
   ChangedStrings report;

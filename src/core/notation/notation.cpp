@@ -169,8 +169,9 @@ NoteNotation NotationInUse(NoteNotation chosen, std::string_view language) {
 }
 
 std::string WriteNote(std::string_view spelled, NoteNotation notation) {
+  if (notation == NoteNotation::English || notation == NoteNotation::Auto) return std::string(spelled);
   const auto prefix = SpelledPrefix(spelled);
-  if (notation == NoteNotation::English || notation == NoteNotation::Auto || !prefix) return std::string(spelled);
+  if (!prefix) return std::string(spelled);
   return Written(prefix->first, notation) + std::string(spelled.substr(prefix->second));
 }
 

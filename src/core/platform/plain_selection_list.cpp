@@ -1,5 +1,7 @@
 #include "core/platform/plain_selection_list.h"
 
+#include <algorithm>
+
 namespace fretwise {
 
 void PlainSelectionList::Clear() {
@@ -17,6 +19,11 @@ void PlainSelectionList::Append(std::string_view text) {
   const int index = SortedPlace(*this, text);
   entries_.emplace(entries_.begin() + index, text);
   if (selected_ >= index) ++selected_;
+}
+
+int PlainSelectionList::IndexOf(std::string_view text) const {
+  const auto found = std::find(entries_.begin(), entries_.end(), text);
+  return found == entries_.end() ? -1 : static_cast<int>(found - entries_.begin());
 }
 
 std::string PlainSelectionList::Text(int index) const {

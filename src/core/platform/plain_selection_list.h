@@ -18,6 +18,7 @@ class PlainSelectionList : public SelectionList {
   void Append(std::string_view text) override;
   int Count() const override { return static_cast<int>(entries_.size()); }
   std::string Text(int index) const override;
+  int IndexOf(std::string_view text) const override;
   int SelectedIndex() const override { return selected_; }
   void Select(int index) override;
   void CloseDropDown() override { ++dropDownCloses_; }

@@ -11,6 +11,14 @@ std::uint64_t NextListRevision() {
   return next++;
 }
 
+int SelectionList::IndexOf(std::string_view text) const {
+  const int count = Count();
+  for (int i = 0; i < count; ++i) {
+    if (Text(i) == text) return i;
+  }
+  return -1;
+}
+
 std::string SelectedText(const SelectionList& list, std::size_t capacity) {
   const int index = list.SelectedIndex();
   if (index < 0 || index >= list.Count() || capacity == 0) return {};

@@ -19,6 +19,9 @@ class SelectionList {
   virtual void Append(std::string_view text) = 0;
   virtual int Count() const = 0;
   virtual std::string Text(int index) const = 0;
+  // Index of the first entry that is text, byte for byte; -1 when none. A
+  // list that holds its texts compares them where they are.
+  virtual int IndexOf(std::string_view text) const;
   // -1 when nothing is selected.
   virtual int SelectedIndex() const = 0;
   // -1 clears the selection.

@@ -31,17 +31,23 @@ std::string Translated(const char* context, const char* source, const char* comm
 }
 
 std::string FillArgs(std::string_view text, std::initializer_list<std::string_view> values) {
+  std::size_t size = text.size();
+  for (const std::string_view value : values) size += value.size();
   std::string filled;
-  for (std::size_t at = 0; at < text.size(); ++at) {
+  filled.reserve(size);
+  // The text between markers is copied a run at a time: the views' texts are
+  // filled for every block of every answer.
+  std::size_t from = 0;
+  for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 1)) {
     const char next = at + 1 < text.size() ? text[at + 1] : '\0';
     const auto index = static_cast<std::size_t>(next - '1');
-    if (text[at] == '%' && next >= '1' && next <= '9' && index < values.size()) {
-      filled += values.begin()[index];
-      ++at;
-    } else {
-      filled += text[at];
-    }
+    if (next < '1' || next > '9' || index >= values.size()) continue;
+    filled.append(text, from, at - from);
+    filled += values.begin()[index];
+    from = at + 2;
+    ++at;
   }
+  filled.append(text, from);
   return filled;
 }
 

@@ -14,12 +14,7 @@ namespace fretwise {
 
 namespace {
 
-int IndexOf(const SelectionList* list, std::string_view text) {
-  for (int i = 0; list != nullptr && i < list->Count(); ++i) {
-    if (list->Text(i) == text) return i;
-  }
-  return -1;
-}
+int IndexOf(const SelectionList* list, std::string_view text) { return list != nullptr ? list->IndexOf(text) : -1; }
 
 // The number's own text ("03" -> "3"); nothing when it is no decimal integer.
 std::optional<std::string> NumberText(std::string_view text) {

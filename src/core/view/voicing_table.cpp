@@ -53,7 +53,10 @@ std::array<std::string, 4> HeaderLines(const VoicingResult& result, bool strict,
                     : FillArgs(Translated("View", "* Fretboard view for: %1"), {chord});
   lines[1] = FillArgs(Translated("View", "Interval structure: %1"), {result.StructureText});
   std::string tones;
-  for (const std::string& name : ChordToneNames(result)) tones += WriteNote(name, notation) + ' ';
+  for (const std::string& name : ChordToneNames(result)) {
+    tones += WriteNote(name, notation);
+    tones += ' ';
+  }
   lines[2] = FillArgs(Translated("View", "For key %1: %2"), {key, tones});
   const int capo = result.Fretboard.Capo();
   if (capo == 0) {
@@ -76,10 +79,12 @@ namespace {
 // The pitch names of notes up to the first missing one, entry i spelled as
 // the chord tone of the structure's interval i.
 std::vector<std::string> ToneNames(const VoicingResult& result, const NoteList& notes) {
-  const auto tokens = SplitTokens(result.StructureText, kListTextChars);
+  const TokenRange tokens(result.StructureText, kListTextChars);
+  auto token = tokens.begin();
   std::vector<std::string> names;
+  names.reserve(kListSize);
   for (int i = 0; i < kListSize && notes[i] >= 0; ++i) {
-    const int degree = static_cast<std::size_t>(i) < tokens.size() ? IntervalDegree(tokens[i]) : 0;
+    const int degree = token != tokens.end() ? IntervalDegree(*token++) : 0;
     names.push_back(ToneName(notes[i] % 16, degree, result.KeyText, result.Spelling));
   }
   return names;
@@ -94,24 +99,30 @@ std::vector<std::string> PlayListNames(const VoicingResult& result, const NoteLi
   // strings left: the two differ when the structure does not start at 1.
   const std::vector<std::string> tones = ToneNames(result, playList);
   std::vector<std::string> names;
+  names.reserve(tones.size());
   for (std::size_t i = 0; i < tones.size(); ++i) names.push_back(WriteNote(SpelledNoteName(playList[i], tones[i]), notation));
   return names;
 }
 
 int LastShownRootString(const VoicingResult& result) { return result.StringCount() - result.RootStringCount + 1; }
 
-std::string BlockTitle(const VoicingResult& result, int rootString, NoteNotation notation) {
-  return FillArgs(Translated("View", "Root/bass note on string %1 (%2)"),
-                  {std::to_string(rootString), WriteNote(OpenNoteName(result.Fretboard, rootString, result.Spelling), notation)});
+namespace {
+
+std::string WrittenOpenNote(const VoicingResult& result, int s, NoteNotation notation) {
+  return WriteNote(OpenNoteName(result.Fretboard, s, result.Spelling), notation);
 }
 
-std::string RowLabel(const VoicingResult& result, int rootString, int t, NoteNotation notation) {
+std::string TitleOf(int rootString, std::string_view openNote) {
+  return FillArgs(Translated("View", "Root/bass note on string %1 (%2)"), {std::to_string(rootString), openNote});
+}
+
+std::string LabelOf(const VoicingResult& result, int rootString, int t, std::string_view openNote) {
   // "[%2d]" by hand: this runs for every string of every block of a paint.
   std::string label = "[";
   label += t >= 0 && t < 10 ? ' ' : static_cast<char>('0' + (t / 10) % 10);
   label += static_cast<char>('0' + (t < 0 ? 0 : t % 10));
   label += ']';
-  label += WriteNote(OpenNoteName(result.Fretboard, t, result.Spelling), notation);
+  label += openNote;
   label += ':';
   const FretRow row = RowOf(result, rootString, t);
   if (row[0] < 0) {
@@ -119,6 +130,34 @@ std::string RowLabel(const VoicingResult& result, int rootString, int t, NoteNot
     label += empty ? " X " : "   ";
   }
   return label;
+}
+
+}  // namespace
+
+OpenNoteTexts::OpenNoteTexts(const VoicingResult& result, NoteNotation notation) {
+  texts_.reserve(static_cast<std::size_t>(std::max<int>(result.StringCount(), 0)));
+  for (int s = 1; s <= result.StringCount(); ++s) texts_.push_back(WrittenOpenNote(result, s, notation));
+}
+
+std::string_view OpenNoteTexts::Of(int s) const {
+  if (s < 1 || static_cast<std::size_t>(s) > texts_.size()) return "??";
+  return texts_[static_cast<std::size_t>(s - 1)];
+}
+
+std::string BlockTitle(const VoicingResult& result, int rootString, NoteNotation notation) {
+  return TitleOf(rootString, WrittenOpenNote(result, rootString, notation));
+}
+
+std::string BlockTitle(int rootString, const OpenNoteTexts& openNotes) {
+  return TitleOf(rootString, openNotes.Of(rootString));
+}
+
+std::string RowLabel(const VoicingResult& result, int rootString, int t, NoteNotation notation) {
+  return LabelOf(result, rootString, t, WrittenOpenNote(result, t, notation));
+}
+
+std::string RowLabel(const VoicingResult& result, int rootString, int t, const OpenNoteTexts& openNotes) {
+  return LabelOf(result, rootString, t, openNotes.Of(t));
 }
 
 std::array<std::string_view, kFrets> RowCells(const VoicingResult& result, int rootString, int t) {

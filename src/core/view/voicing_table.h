@@ -40,12 +40,25 @@ std::vector<std::string> PlayListNames(const VoicingResult& result, const NoteLi
 // which is N - R + 1 (N + 1 when R is 0: none).
 int LastShownRootString(const VoicingResult& result);
 
+// The open note of each string, as the block titles and row labels write it
+// in notation: worked out once for a whole view, whose blocks all name them.
+class OpenNoteTexts {
+ public:
+  OpenNoteTexts(const VoicingResult& result, NoteNotation notation);
+  // String s (1..N); "??" for any other.
+  std::string_view Of(int s) const;
+
+ private:
+  std::vector<std::string> texts_;
+};
+
 // "Root/bass note on string %d (%s)" with s and its open note (as written in
 // the tuning, or raised by the capo).
 std::string BlockTitle(const VoicingResult& result, int rootString, NoteNotation notation);
 inline std::string BlockTitle(const VoicingResult& result, int rootString) {
   return BlockTitle(result, rootString, result.Notation);
 }
+std::string BlockTitle(int rootString, const OpenNoteTexts& openNotes);
 
 // The label left of string t (1..N) in the block of rootString: "[%2d]", the
 // open note and ":", then " X " when the row is empty, "   " when only the
@@ -54,6 +67,7 @@ std::string RowLabel(const VoicingResult& result, int rootString, int t, NoteNot
 inline std::string RowLabel(const VoicingResult& result, int rootString, int t) {
   return RowLabel(result, rootString, t, result.Notation);
 }
+std::string RowLabel(const VoicingResult& result, int rootString, int t, const OpenNoteTexts& openNotes);
 
 // The open notes of a tuning definition's text ("E2 A2 D3 G3 B3 E4"), each
 // written in notation; a word that is no note stays as it stands.
