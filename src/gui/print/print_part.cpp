@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QPageSetupDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include "core/context.h"
@@ -12,6 +11,7 @@
 #include "gui/finder/finder_part.h"
 #include "gui/print/chord_printout.h"
 #include "gui/print/page_export.h"
+#include "gui/print/preview_dialog.h"
 #include "gui/print/print_dialog.h"
 #include "gui/shapes/shapes_part.h"
 #include "gui/view/chord_client.h"
@@ -75,12 +75,11 @@ void PrintPart::CmPrintPreview() {
   TChordPrintout printout(PrintTitle(frame_.Ctx()), *frame_.Client(), frame_.Ctx());
   frame_.Shapes().AddShownShapes(printout);
   printer.setDocName(printout.Title());
-  QPrintPreviewDialog preview(&printer, &frame_);
-  preview.setWindowTitle(printout.Title());
   // Asked again for every change of the page set-up, and by its Print button.
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this, &printout](QPrinter* target) {
+  PreviewDialog preview(printer, [this, &printout](QPrinter* target) {
     if (!RunPrintout(printout, *target)) ReportFailure();
-  });
+  }, &frame_);
+  preview.setWindowTitle(printout.Title());
   preview.exec();
   frame_.RedrawClient();
 }

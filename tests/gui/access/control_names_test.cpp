@@ -18,6 +18,7 @@
 #include "gui/dialogs/interval_colours_dialog.h"
 #include "gui/dialogs/midi_dialog.h"
 #include "gui/dialogs/opt_dialog.h"
+#include "gui/print/preview_dialog.h"
 #include "gui/support/app_fixture.h"
 
 namespace fretwise::gui {
@@ -116,6 +117,33 @@ TEST(ControlNames, EveryFieldOfTheOptionDialogsIsNamedByItsLabel) {
   EXPECT_THAT(UnnamedInDialog<TMidiDialog>(*f, CM_MIDISETUP), ::testing::IsEmpty());
   EXPECT_THAT(UnnamedInDialog<IntervalColoursDialog>(*f, CM_INTERVALCOLORS), ::testing::IsEmpty());
   EXPECT_THAT(UnnamedInDialog<FontColourDialog>(*f, CM_DISPLAYFONT), ::testing::IsEmpty());
+}
+
+// Print preview is a dialog of its own: Qt's leaves its page and zoom fields
+// unnamed. The tooltips of its buttons and fields describe; they do not
+// repeat the name.
+TEST(ControlNames, EveryControlOfThePrintPreviewIsNamedAndDescribed) {
+  auto f = AppFixture::OnFixture("gui/calculate_c_major.ini");
+  f->Start();
+  f->Trigger(CM_CALCULATE);
+  f->Settle();
+  EXPECT_THAT(UnnamedInDialog<PreviewDialog>(*f, CM_PRINTPREVIEW), ::testing::IsEmpty());
+
+  std::vector<std::string> undescribed{"no dialog"};
+  QTimer::singleShot(0, [&] {
+    auto* preview = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget());
+    if (!preview) return;
+    undescribed.clear();
+    for (QWidget* widget : preview->findChildren<QWidget*>()) {
+      if (!qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QAbstractSpinBox*>(widget)) continue;
+      if (widget->toolTip().isEmpty() || widget->toolTip() == widget->accessibleName()) {
+        undescribed.push_back(widget->accessibleName().toStdString());
+      }
+    }
+    preview->reject();
+  });
+  f->Trigger(CM_PRINTPREVIEW);
+  EXPECT_THAT(undescribed, ::testing::IsEmpty());
 }
 
 }  // namespace

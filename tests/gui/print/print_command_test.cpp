@@ -2,13 +2,18 @@
 // replaced by one that answers at once.
 #include <gtest/gtest.h>
 
-#include <QPrintPreviewDialog>
+#include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QSpinBox>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <functional>
 #include <map>
 
 #include "gui/support/app_fixture.h"
+#include "gui/print/preview_dialog.h"
 #include "gui/print/print_dialog.h"
 #include "gui/print/print_pdf_support.h"
 
@@ -184,28 +189,136 @@ INSTANTIATE_TEST_SUITE_P(Gui, PrintNotDone,
                                            UnprintedCase{"NoSuchFolder", true, "missing/print.pdf", true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// Runs use on the open preview of File > Print preview; false: none opened.
+bool WithPreview(AppFixture& f, const std::function<void(PreviewDialog&)>& use) {
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    auto* preview = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget());
+    if (!preview) return;
+    opened = true;
+    use(*preview);
+    if (preview->isVisible()) preview->reject();
+  });
+  f.Trigger(CM_PRINTPREVIEW);
+  return opened;
+}
+
+QToolButton& Button(PreviewDialog& preview, const QString& name) {
+  for (QToolButton* button : preview.findChildren<QToolButton*>()) {
+    if (button->accessibleName() == name) return *button;
+  }
+  throw std::runtime_error("no button " + name.toStdString());
+}
+
 TEST(GuiPrint, PreviewShowsThePagesOfThePrintout) {
   auto f = CalculatedTwelveStrings();
   EXPECT_EQ(f->Action(CM_PRINTPREVIEW).statusTip(), "Preview the printed voicings");
 
   int shownPages = -1;
   QString title;
+  QString pageCount;
   std::int16_t printingWhileShown = -1;
-  QTimer::singleShot(0, [&] {
-    auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-    if (!preview) return;
-    title = preview->windowTitle();
-    if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) shownPages = pages->pageCount();
+  ASSERT_TRUE(WithPreview(*f, [&](PreviewDialog& preview) {
+    title = preview.windowTitle();
+    shownPages = preview.Pages().pageCount();
+    pageCount = preview.findChild<QLabel*>()->text();
     printingWhileShown = f->Ctx().Run.Printing;
-    preview->reject();
-  });
-  f->Trigger(CM_PRINTPREVIEW);
+  }));
 
   EXPECT_EQ(title, "Fretwise [Am7]");
   EXPECT_EQ(shownPages, PagesNeeded(f->Ctx().Run.FirstPageBlocks, f->Ctx().Run.PageBlocks, 12));
   EXPECT_GT(shownPages, 1);
+  EXPECT_EQ(pageCount, QStringLiteral("of %1").arg(shownPages));
   EXPECT_EQ(printingWhileShown, 0);
   EXPECT_FALSE(f->Ctx().Run.Printing);
+}
+
+// Page Up/Down, Home/End, a typed page number, the zoom keys, a typed zoom
+// and Escape, as a keyboard-only user works the preview.
+TEST(GuiPrint, ThePreviewPagesAndZoomsFromTheKeyboardAndEscapeClosesIt) {
+  auto f = CalculatedTwelveStrings();
+  bool closedByEscape = false;
+  ASSERT_TRUE(WithPreview(*f, [&](PreviewDialog& preview) {
+    preview.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &preview; }));
+    QPrintPreviewWidget& pages = preview.Pages();
+    const int count = pages.pageCount();
+    ASSERT_GT(count, 2);
+    auto* page = preview.findChildren<QSpinBox*>().at(1);
+    ASSERT_EQ(page->accessibleName(), "Page");
+    EXPECT_EQ(pages.currentPage(), 1);
+    EXPECT_FALSE(Button(preview, "Previous page").isEnabled());
+
+    QTest::keyClick(&preview, Qt::Key_PageDown);
+    EXPECT_EQ(pages.currentPage(), 2);
+    EXPECT_EQ(page->value(), 2);
+    QTest::keyClick(&preview, Qt::Key_End);
+    EXPECT_EQ(pages.currentPage(), count);
+    EXPECT_FALSE(Button(preview, "Next page").isEnabled());
+    QTest::keyClick(&preview, Qt::Key_PageUp);
+    EXPECT_EQ(pages.currentPage(), count - 1);
+    QTest::keyClick(&preview, Qt::Key_Home);
+    EXPECT_EQ(pages.currentPage(), 1);
+    page->setFocus();
+    page->selectAll();
+    QTest::keyClicks(page, QString::number(count));
+    QTest::keyClick(page, Qt::Key_Return);
+    EXPECT_EQ(pages.currentPage(), count);
+    EXPECT_TRUE(preview.isVisible()) << "Enter in the page box goes to the page, nothing more";
+
+    auto* zoom = preview.findChildren<QSpinBox*>().at(0);
+    ASSERT_EQ(zoom->accessibleName(), "Zoom");
+    EXPECT_EQ(pages.zoomMode(), QPrintPreviewWidget::FitInView);
+    EXPECT_TRUE(Button(preview, "Fit page").isChecked());
+    const double fitted = pages.zoomFactor();
+    QTest::keyClick(&preview, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_GT(pages.zoomFactor(), fitted);
+    EXPECT_EQ(pages.zoomMode(), QPrintPreviewWidget::CustomZoom);
+    EXPECT_FALSE(Button(preview, "Fit page").isChecked());
+    EXPECT_EQ(zoom->value(), qRound(pages.zoomFactor() * 100));
+    QTest::keyClick(&preview, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(&preview, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_LT(pages.zoomFactor(), fitted);
+    zoom->setFocus();
+    zoom->selectAll();
+    QTest::keyClicks(zoom, QStringLiteral("50"));
+    QTest::keyClick(zoom, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(pages.zoomFactor(), 0.5);
+    Button(preview, "Fit width").click();
+    EXPECT_EQ(pages.zoomMode(), QPrintPreviewWidget::FitToWidth);
+    EXPECT_TRUE(Button(preview, "Fit width").isChecked());
+
+    QTest::keyClick(zoom, Qt::Key_Escape);
+    closedByEscape = !preview.isVisible() && preview.result() == QDialog::Rejected;
+  }));
+  EXPECT_TRUE(closedByEscape);
+  EXPECT_TRUE(f->Messages().boxes.empty());
+}
+
+// Print from the preview asks as File > Print does and prints what the
+// preview shows, turned as the preview was turned.
+TEST(GuiPrint, PrintFromThePreviewPrintsThePagesItShows) {
+  auto f = CalculatedTwelveStrings();
+  const std::filesystem::path file = f->Dir() / "preview.pdf";
+  const ScopedPrintDialog dialog(ToPdf(file));
+  int shownPages = -1;
+  bool closedByPrint = false;
+  ASSERT_TRUE(WithPreview(*f, [&](PreviewDialog& preview) {
+    Button(preview, "Landscape").click();
+    EXPECT_EQ(f->Frame().Printing().Printer().pageLayout().orientation(), QPageLayout::Landscape);
+    shownPages = preview.Pages().pageCount();
+    Button(preview, "Print").click();
+    closedByPrint = !preview.isVisible() && preview.result() == QDialog::Accepted;
+  }));
+  EXPECT_TRUE(closedByPrint);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(PdfPages(file), shownPages);
+  const QStringList size = PdfInfo(file, "Page size").split(QLatin1Char(' '));
+  ASSERT_GE(size.size(), 3);
+  EXPECT_GT(size[0].toDouble(), size[2].toDouble()) << "landscape: wider than tall";
+  EXPECT_EQ(PdfInfo(file, "Title"), "Fretwise [Am7]");
+  EXPECT_FALSE(f->Ctx().Run.Printing);
+  EXPECT_TRUE(f->Messages().boxes.empty());
 }
 
 // The printout follows the view: left-handed, each block's string labels
