@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Access</name>
+    <message>
+        <source>Shapes</source>
+        <translation>Griffbilder</translation>
+    </message>
+    <message>
+        <source>Fretboard view</source>
+        <translation>Griffbrettansicht</translation>
+    </message>
+    <message>
+        <source>Nothing calculated yet</source>
+        <translation>Noch nichts berechnet</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>&amp;Calculate Voicing</source>
@@ -402,6 +417,53 @@ sich nicht im Lauf versetzen ...)!</translation>
     </message>
 </context>
 <context>
+    <name>Midi</name>
+    <message>
+        <source>built-in synth</source>
+        <translation>eingebauter Synthesizer</translation>
+    </message>
+    <message>
+        <source>MidiDevice is none</source>
+        <translation>MidiDevice ist none</translation>
+    </message>
+    <message>
+        <source>the built-in synth did not start with %1</source>
+        <translation>der eingebaute Synthesizer startete nicht mit %1</translation>
+    </message>
+    <message>
+        <source>no soundfont found for the built-in synth</source>
+        <translation>keine SoundFont für den eingebauten Synthesizer gefunden</translation>
+    </message>
+    <message>
+        <source>no ALSA or JACK port matches &quot;%1&quot;</source>
+        <translation>kein ALSA- oder JACK-Port passt zu „%1“</translation>
+    </message>
+    <message>
+        <source>no ALSA or JACK port, and the built-in synth did not start</source>
+        <translation>kein ALSA- oder JACK-Port, und der eingebaute Synthesizer startete nicht</translation>
+    </message>
+    <message>
+        <source>no ALSA or JACK port and no soundfont found</source>
+        <translation>kein ALSA- oder JACK-Port und keine SoundFont gefunden</translation>
+    </message>
+    <message>
+        <source>%1; the log %2 cannot be written</source>
+        <translation>%1; das Protokoll %2 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>MIDI: %1</source>
+        <translation>MIDI: %1</translation>
+    </message>
+    <message>
+        <source>MIDI: no output (%1)</source>
+        <translation>MIDI: keine Ausgabe (%1)</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>Port %1</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Font Error</source>
@@ -418,6 +480,17 @@ sich nicht im Lauf versetzen ...)!</translation>
     <message>
         <source>StringSpacing too small, adjusted</source>
         <translation>StringSpacing (Saitenabstand) zu klein, angepasst</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter</name>
+    <message>
+        <source>{name} out of {low}..{high}, set to {replacement}</source>
+        <translation>{name} außerhalb von {low}..{high}, auf {replacement} gesetzt</translation>
+    </message>
+    <message>
+        <source>Unknown {name} &quot;{text}&quot;, {default} used</source>
+        <translation>Unbekannter Wert „{text}“ für {name}, {default} verwendet</translation>
     </message>
 </context>
 <context>
@@ -445,21 +518,6 @@ sich nicht im Lauf versetzen ...)!</translation>
     <message>
         <source>The view could not be exported: %1.</source>
         <translation>Die Ansicht konnte nicht exportiert werden: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Shapes</source>
-        <translation>Griffbilder</translation>
-    </message>
-    <message>
-        <source>Fretboard view</source>
-        <translation>Griffbrettansicht</translation>
-    </message>
-    <message>
-        <source>Nothing calculated yet</source>
-        <translation>Noch nichts berechnet</translation>
     </message>
 </context>
 <context>
@@ -506,6 +564,50 @@ sich nicht im Lauf versetzen ...)!</translation>
     <message>
         <source>cannot be read: %1</source>
         <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (%2)</source>
+        <translation>sie gehört einem anderen Benutzer (%2)</translation>
+    </message>
+    <message>
+        <source>it lies in a folder others may write (%2)</source>
+        <translation>sie liegt in einem Ordner, in den andere schreiben dürfen (%2)</translation>
+    </message>
+    <message>
+        <source>the link belongs to another user (%2)</source>
+        <translation>der Link gehört einem anderen Benutzer (%2)</translation>
+    </message>
+    <message>
+        <source>the link lies in a folder others may write (%2)</source>
+        <translation>der Link liegt in einem Ordner, in den andere schreiben dürfen (%2)</translation>
+    </message>
+    <message>
+        <source>the file it links to, %1, belongs to another user (%2)</source>
+        <translation>die verlinkte Datei %1 gehört einem anderen Benutzer (%2)</translation>
+    </message>
+    <message>
+        <source>the file it links to, %1, lies in a folder others may write (%2)</source>
+        <translation>die verlinkte Datei %1 liegt in einem Ordner, in den andere schreiben dürfen (%2)</translation>
+    </message>
+    <message>
+        <source>its link may not be followed in a shared folder</source>
+        <translation>ihr Link darf in einem gemeinsamen Ordner nicht verfolgt werden</translation>
+    </message>
+    <message>
+        <source>its link cannot be read</source>
+        <translation>ihr Link kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>its links run in a loop</source>
+        <translation>ihre Links bilden eine Schleife</translation>
+    </message>
+    <message>
+        <source>%1 is not used: %2</source>
+        <translation>%1 wird nicht verwendet: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not used: %2; using %3 instead</source>
+        <translation>%1 wird nicht verwendet: %2; stattdessen wird %3 verwendet</translation>
     </message>
 </context>
 <context>
@@ -681,6 +783,13 @@ sich nicht im Lauf versetzen ...)!</translation>
     <message>
         <source>%1 was not found: the starter catalogue has been written to it.</source>
         <translation>%1 wurde nicht gefunden: Der Startkatalog wurde dorthin geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>Symbols</name>
+    <message>
+        <source>no catalogue chord for %1: %2</source>
+        <translation>Kein Akkord des Katalogs für %1: %2</translation>
     </message>
 </context>
 <context>

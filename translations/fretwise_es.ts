@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Access</name>
+    <message>
+        <source>Shapes</source>
+        <translation>Formas</translation>
+    </message>
+    <message>
+        <source>Fretboard view</source>
+        <translation>Vista del mástil</translation>
+    </message>
+    <message>
+        <source>Nothing calculated yet</source>
+        <translation>Aún no se ha calculado nada</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>&amp;Calculate Voicing</source>
@@ -402,6 +417,53 @@ puede mover sobre la marcha ...)!</translation>
     </message>
 </context>
 <context>
+    <name>Midi</name>
+    <message>
+        <source>built-in synth</source>
+        <translation>sintetizador integrado</translation>
+    </message>
+    <message>
+        <source>MidiDevice is none</source>
+        <translation>MidiDevice es none</translation>
+    </message>
+    <message>
+        <source>the built-in synth did not start with %1</source>
+        <translation>el sintetizador integrado no arrancó con %1</translation>
+    </message>
+    <message>
+        <source>no soundfont found for the built-in synth</source>
+        <translation>no se encontró ninguna SoundFont para el sintetizador integrado</translation>
+    </message>
+    <message>
+        <source>no ALSA or JACK port matches &quot;%1&quot;</source>
+        <translation>ningún puerto ALSA o JACK coincide con «%1»</translation>
+    </message>
+    <message>
+        <source>no ALSA or JACK port, and the built-in synth did not start</source>
+        <translation>ningún puerto ALSA o JACK, y el sintetizador integrado no arrancó</translation>
+    </message>
+    <message>
+        <source>no ALSA or JACK port and no soundfont found</source>
+        <translation>ningún puerto ALSA o JACK y ninguna SoundFont encontrada</translation>
+    </message>
+    <message>
+        <source>%1; the log %2 cannot be written</source>
+        <translation>%1; no se puede escribir el registro %2</translation>
+    </message>
+    <message>
+        <source>MIDI: %1</source>
+        <translation>MIDI: %1</translation>
+    </message>
+    <message>
+        <source>MIDI: no output (%1)</source>
+        <translation>MIDI: sin salida (%1)</translation>
+    </message>
+    <message>
+        <source>port %1</source>
+        <translation>puerto %1</translation>
+    </message>
+</context>
+<context>
     <name>Options</name>
     <message>
         <source>Font Error</source>
@@ -418,6 +480,17 @@ puede mover sobre la marcha ...)!</translation>
     <message>
         <source>StringSpacing too small, adjusted</source>
         <translation>StringSpacing (espacio entre cuerdas) demasiado pequeño, ajustado</translation>
+    </message>
+</context>
+<context>
+    <name>Parameter</name>
+    <message>
+        <source>{name} out of {low}..{high}, set to {replacement}</source>
+        <translation>{name} fuera de {low}..{high}, se usa {replacement}</translation>
+    </message>
+    <message>
+        <source>Unknown {name} &quot;{text}&quot;, {default} used</source>
+        <translation>Valor «{text}» desconocido para {name}, se usa {default}</translation>
     </message>
 </context>
 <context>
@@ -445,21 +518,6 @@ puede mover sobre la marcha ...)!</translation>
     <message>
         <source>The view could not be exported: %1.</source>
         <translation>No se pudo exportar la vista: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Shapes</source>
-        <translation>Formas</translation>
-    </message>
-    <message>
-        <source>Fretboard view</source>
-        <translation>Vista del mástil</translation>
-    </message>
-    <message>
-        <source>Nothing calculated yet</source>
-        <translation>Aún no se ha calculado nada</translation>
     </message>
 </context>
 <context>
@@ -506,6 +564,50 @@ puede mover sobre la marcha ...)!</translation>
     <message>
         <source>cannot be read: %1</source>
         <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (%2)</source>
+        <translation>pertenece a otro usuario (%2)</translation>
+    </message>
+    <message>
+        <source>it lies in a folder others may write (%2)</source>
+        <translation>está en una carpeta en la que otros pueden escribir (%2)</translation>
+    </message>
+    <message>
+        <source>the link belongs to another user (%2)</source>
+        <translation>el enlace pertenece a otro usuario (%2)</translation>
+    </message>
+    <message>
+        <source>the link lies in a folder others may write (%2)</source>
+        <translation>el enlace está en una carpeta en la que otros pueden escribir (%2)</translation>
+    </message>
+    <message>
+        <source>the file it links to, %1, belongs to another user (%2)</source>
+        <translation>el archivo enlazado, %1, pertenece a otro usuario (%2)</translation>
+    </message>
+    <message>
+        <source>the file it links to, %1, lies in a folder others may write (%2)</source>
+        <translation>el archivo enlazado, %1, está en una carpeta en la que otros pueden escribir (%2)</translation>
+    </message>
+    <message>
+        <source>its link may not be followed in a shared folder</source>
+        <translation>su enlace no puede seguirse en una carpeta compartida</translation>
+    </message>
+    <message>
+        <source>its link cannot be read</source>
+        <translation>su enlace no se puede leer</translation>
+    </message>
+    <message>
+        <source>its links run in a loop</source>
+        <translation>sus enlaces forman un bucle</translation>
+    </message>
+    <message>
+        <source>%1 is not used: %2</source>
+        <translation>%1 no se usa: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not used: %2; using %3 instead</source>
+        <translation>%1 no se usa: %2; se usa %3 en su lugar</translation>
     </message>
 </context>
 <context>
@@ -681,6 +783,13 @@ puede mover sobre la marcha ...)!</translation>
     <message>
         <source>%1 was not found: the starter catalogue has been written to it.</source>
         <translation>No se encontró %1: se ha escrito en él el catálogo inicial.</translation>
+    </message>
+</context>
+<context>
+    <name>Symbols</name>
+    <message>
+        <source>no catalogue chord for %1: %2</source>
+        <translation>Ningún acorde del catálogo para %1: %2</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/platform/midi_output.h"
+#include "core/platform/translation.h"
 #include "midi_out/wav_render.h"
 
 namespace fretwise {
@@ -15,6 +16,9 @@ namespace fretwise {
 // opens only to play, so that its other commands never load a sound library.
 struct DeviceModuleFunctions {
   const char* version;  // FRETWISE_VERSION of the build: a module of another build is refused
+  // The program's text lookup, installed in the module's own core when it is
+  // opened, so that the names of its outputs follow the window's language.
+  void (*installTextLookup)(TextLookup lookup);
   std::unique_ptr<MidiOutput> (*openDeviceOutput)(std::string_view midiDevice,
                                                   const std::optional<std::filesystem::path>& soundFont);
   std::vector<std::string> (*listDevicePorts)();

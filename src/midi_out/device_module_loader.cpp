@@ -15,7 +15,9 @@ struct LoadedModule {
 LoadedModule Load() {
   const ProgramModule opened =
       OpenProgramModule(kDeviceModuleFile, kDeviceModuleSymbol, "sound module", FRETWISE_VERSION);
-  return {static_cast<const DeviceModuleFunctions*>(opened.table), opened.problem};
+  const auto* functions = static_cast<const DeviceModuleFunctions*>(opened.table);
+  if (functions != nullptr) functions->installTextLookup(InstalledTextLookup());
+  return {functions, opened.problem};
 }
 
 const LoadedModule& Module() {

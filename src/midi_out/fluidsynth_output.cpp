@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/platform/translation.h"
 #include "midi_out/device_probe.h"
 #include "midi_out/soundfont_synth.h"
 
@@ -58,6 +59,6 @@ FluidSynthOutput::~FluidSynthOutput() = default;
 
 void FluidSynthOutput::Send(std::uint32_t shortMessage) { audio_->synth->Apply(shortMessage); }
 
-std::string FluidSynthOutput::Name() const { return "built-in synth"; }
+std::string FluidSynthOutput::Name() const { return Translated("Midi", "built-in synth"); }
 
 }  // namespace fretwise

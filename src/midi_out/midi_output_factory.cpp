@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/platform/translation.h"
 #include "core/settings/private_profile.h"
 #include "core/settings/parameter_values.h"
 #include "midi_out/device_module.h"
@@ -47,15 +48,16 @@ std::string NoOutputReason(const MidiOutputRequest& request) {
   const bool font = request.soundFont.has_value();
   switch (ReadMidiDeviceRequest(request.midiDevice)) {
     case MidiDeviceRequest::None:
-      return "MidiDevice is none";
+      return Translated("Midi", "MidiDevice is none");
     case MidiDeviceRequest::Synth:
-      return font ? "the built-in synth did not start with " + request.soundFont->string()
-                  : "no soundfont found for the built-in synth";
+      return font ? FillArgs(Translated("Midi", "the built-in synth did not start with %1"),
+                             {request.soundFont->string()})
+                  : Translated("Midi", "no soundfont found for the built-in synth");
     case MidiDeviceRequest::Port:
-      return "no ALSA or JACK port matches \"" + request.midiDevice + "\"";
+      return FillArgs(Translated("Midi", "no ALSA or JACK port matches \"%1\""), {request.midiDevice});
     case MidiDeviceRequest::Automatic:
-      return font ? "no ALSA or JACK port, and the built-in synth did not start"
-                  : "no ALSA or JACK port and no soundfont found";
+      return font ? Translated("Midi", "no ALSA or JACK port, and the built-in synth did not start")
+                  : Translated("Midi", "no ALSA or JACK port and no soundfont found");
   }
   return {};
 }
@@ -76,8 +78,11 @@ OpenedMidiOutput OpenMidiOutput(const MidiOutputRequest& request) {
   std::unique_ptr<MidiOutput> output = OpenDeviceOutput(request.midiDevice, request.soundFont);
   if (!request.log.empty()) output = WithLog(std::move(output), request);
   std::string reason = output ? std::string() : NoOutputReason(request);
-  if (!output && !request.log.empty()) reason += "; the log " + request.log + " cannot be written";
-  std::string status = output ? "MIDI: " + output->Name() : "MIDI: no output (" + reason + ")";
+  if (!output && !request.log.empty()) {
+    reason = FillArgs(Translated("Midi", "%1; the log %2 cannot be written"), {reason, request.log});
+  }
+  std::string status = output ? FillArgs(Translated("Midi", "MIDI: %1"), {output->Name()})
+                              : FillArgs(Translated("Midi", "MIDI: no output (%1)"), {reason});
   return {std::move(output), std::move(status)};
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <exception>
 
+#include "core/platform/translation.h"
 #include "midi_out/device_probe.h"
 #include "midi_out/quiet_libraries.h"
 
@@ -109,6 +110,6 @@ void RtMidiOutput::Send(std::uint32_t shortMessage) {
   }
 }
 
-std::string RtMidiOutput::Name() const { return "port " + portName_; }
+std::string RtMidiOutput::Name() const { return FillArgs(Translated("Midi", "port %1"), {portName_}); }
 
 }  // namespace fretwise

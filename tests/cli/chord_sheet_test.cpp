@@ -40,7 +40,10 @@ std::vector<std::string> SvgTexts(const std::string& svg) {
 
 class ChordSheet : public ::testing::Test {
  protected:
-  void SetUp() override { fretwise::testing::WriteText(song_, kSong); }
+  void SetUp() override {
+    if (!FRETWISE_SHEET_MODULE) GTEST_SKIP() << "built without the window: no chord sheet module";
+    fretwise::testing::WriteText(song_, kSong);
+  }
   fretwise::testing::ScratchDir dir_;
   fs::path song_ = dir_ / "song.cho";
 };
@@ -120,6 +123,19 @@ TEST_F(ChordSheet, AFileThatCannotBeWrittenIsAnErrorAndLeavesTheOldOne) {
   }
   EXPECT_EQ(fretwise::testing::ReadText(dir_ / "kept.svg"), "old");
   EXPECT_FALSE(fs::exists(dir_ / "sheet.txt"));
+}
+
+// A build without the window has no module to draw with: --sheet says so,
+// writes nothing and leaves the song alone.
+TEST(ChordSheetWithoutTheWindow, SaysTheModuleIsMissingAndWritesNothing) {
+  if (FRETWISE_SHEET_MODULE) GTEST_SKIP() << "the chord sheet module is built";
+  fretwise::testing::ScratchDir dir;
+  fretwise::testing::WriteText(dir / "song.cho", kSong);
+  const CliRun run = Sheet(dir / "song.cho", dir / "sheet.svg");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_THAT(run.err, ::testing::HasSubstr("cannot find the chord sheet module"));
+  EXPECT_FALSE(fs::exists(dir / "sheet.svg"));
+  EXPECT_EQ(fretwise::testing::ReadText(dir / "song.cho"), kSong);
 }
 
 }  // namespace

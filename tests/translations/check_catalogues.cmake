@@ -1,5 +1,5 @@
-# The shipped catalogues are complete: a fresh lupdate over the window's and
-# the core's sources changes nothing in them (no text missing, none left over)
+# The shipped catalogues are complete: a fresh lupdate over the window's,
+# the core's and the MIDI outputs' sources changes nothing in them (no text missing, none left over)
 # and no entry is unfinished or lacks a plural form.
 # -DLUPDATE= -DSOURCE_DIR= -DOPTIONS= (lupdate's options) -DCATALOGUES= (.ts files) -DSCRATCH=
 file(REMOVE_RECURSE ${SCRATCH})
@@ -10,7 +10,7 @@ foreach(catalogue IN LISTS CATALOGUES)
   set(fresh ${SCRATCH}/${name})
   configure_file(${catalogue} ${fresh} COPYONLY)
   execute_process(
-    COMMAND ${LUPDATE} -silent ${OPTIONS} -extensions cpp,h,ui -I ${SOURCE_DIR}/src ${SOURCE_DIR}/src/core ${SOURCE_DIR}/src/gui -ts ${fresh}
+    COMMAND ${LUPDATE} -silent ${OPTIONS} -extensions cpp,h,ui -I ${SOURCE_DIR}/src ${SOURCE_DIR}/src/core ${SOURCE_DIR}/src/gui ${SOURCE_DIR}/src/midi_out -ts ${fresh}
     RESULT_VARIABLE failed ERROR_VARIABLE said)
   if(failed)
     message(FATAL_ERROR "lupdate failed on ${name}: ${said}")

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "core/platform/translation.h"
+
 namespace fretwise {
 namespace {
 
@@ -65,23 +67,38 @@ bool MayFollowLink(const std::filesystem::path& linkPath, const struct stat& lin
 }
 
 std::optional<std::string> DistrustReason(const std::filesystem::path& file) {
+  // Whole sentences for each file looked at, so that a translation can word
+  // them; %1 is the file linked to, %2 what is wrong.
+  struct Reasons {
+    const char* owner;
+    const char* folder;
+  };
+  static constexpr Reasons kItself{FRETWISE_TR_NOOP("SettingsFile", "it belongs to another user (%2)"),
+                                   FRETWISE_TR_NOOP("SettingsFile", "it lies in a folder others may write (%2)")};
+  static constexpr Reasons kLink{FRETWISE_TR_NOOP("SettingsFile", "the link belongs to another user (%2)"),
+                                 FRETWISE_TR_NOOP("SettingsFile", "the link lies in a folder others may write (%2)")};
+  static constexpr Reasons kLinked{
+      FRETWISE_TR_NOOP("SettingsFile", "the file it links to, %1, belongs to another user (%2)"),
+      FRETWISE_TR_NOOP("SettingsFile", "the file it links to, %1, lies in a folder others may write (%2)")};
   std::filesystem::path path = file;
   for (int hops = 0; hops < 40; ++hops) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
     const bool link = S_ISLNK(st.st_mode);
-    const std::string what =
-        path == file ? std::string(link ? "the link" : "it") : "the file it links to, " + path.string() + ",";
-    if (!OwnedByUserOrRoot(st)) return what + " belongs to another user (" + OwnerText(st) + ")";
-    if (OpenToOthers(FolderOf(path))) return what + " lies in a folder others may write (" + FolderOf(path).string() + ")";
+    const Reasons& reasons = path != file ? kLinked : link ? kLink : kItself;
+    const std::string linked = path.string();
+    if (!OwnedByUserOrRoot(st)) return FillArgs(Translated("SettingsFile", reasons.owner), {linked, OwnerText(st)});
+    if (OpenToOthers(FolderOf(path))) {
+      return FillArgs(Translated("SettingsFile", reasons.folder), {linked, FolderOf(path).string()});
+    }
     if (!link) return std::nullopt;
-    if (!MayFollowLink(path, st)) return "its link may not be followed in a shared folder";
+    if (!MayFollowLink(path, st)) return Translated("SettingsFile", "its link may not be followed in a shared folder");
     std::error_code error;
     const std::filesystem::path next = std::filesystem::read_symlink(path, error);
-    if (error) return "its link cannot be read";
+    if (error) return Translated("SettingsFile", "its link cannot be read");
     path = next.is_absolute() ? next : FolderOf(path) / next;
   }
-  return "its links run in a loop";
+  return Translated("SettingsFile", "its links run in a loop");
 }
 
 bool WriteProtected(const struct stat& file) {

@@ -25,6 +25,8 @@ std::string FillCount(std::string_view text, int n) {
 
 void InstallTextLookup(TextLookup lookup) { installed.store(lookup); }
 
+TextLookup InstalledTextLookup() { return installed.load(); }
+
 std::string Translated(const char* context, const char* source, const char* comment, int n) {
   if (const TextLookup lookup = installed.load()) return lookup(context, source, comment, n);
   return n >= 0 ? FillCount(source, n) : std::string(source);

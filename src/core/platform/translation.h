@@ -25,6 +25,9 @@ namespace fretwise {
 using TextLookup = std::string (*)(const char* context, const char* source, const char* comment, int n);
 
 void InstallTextLookup(TextLookup lookup);
+// The lookup installed, if any: handed to a program module, which links a
+// core of its own.
+TextLookup InstalledTextLookup();
 
 // source in the window's language; source itself (with %n filled when n >= 0)
 // without a lookup.

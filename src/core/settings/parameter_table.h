@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "core/platform/translation.h"
 #include "core/settings/section_names.h"
 #include "core/settings/settings.h"
 #include "core/settings/text_capacities.h"
@@ -71,8 +72,12 @@ struct ParameterKey {
   std::string_view message;
 };
 
-// What is said of a number outside its range, at start and by check.
-inline constexpr std::string_view kOutOfRangeMessage = "{name} out of {low}..{high}, set to {replacement}";
+// What is said of a number outside its range, at start and by check, and of
+// an unknown choice by check; the window says them in its language.
+inline constexpr std::string_view kOutOfRangeMessage =
+    FRETWISE_TR_NOOP("Parameter", "{name} out of {low}..{high}, set to {replacement}");
+inline constexpr std::string_view kUnknownChoiceMessage =
+    FRETWISE_TR_NOOP("Parameter", "Unknown {name} \"{text}\", {default} used");
 
 // A number with a range: a value outside it is replaced and said at start.
 constexpr ParameterKey RangedKey(std::string_view name, std::int16_t def, SettingField field, AcceptedRange range) {
@@ -125,16 +130,16 @@ inline constexpr ParameterKey kParameterKeys[] = {
     IntKey("ShapePages", 0, &TSettings::ShapePages, AcceptedRange{0, 99, 0}),
     // The shapes panel's own toolbar; missing, the search's defaults.
     ChoiceKey("ShapeBass", "tuning", kShapeBassCapacity, &TSettings::ShapeBassChoice, Said::ByCheck,
-              "Unknown {name} \"{text}\", {default} used"),
+              kUnknownChoiceMessage),
     IntKey("ShapeSpan", 4, &TSettings::ShapeSpan, AcceptedRange{1, 24, 4}),
     IntKey("ShapeHighestFret", 15, &TSettings::ShapeHighestFret, AcceptedRange{1, 24, 15}),
     ChoiceKey("Columns", "one", kColumnsCapacity, &TSettings::Columns),
     // Missing: today's white paper. The starter catalogue follows the desktop.
     ChoiceKey("ColourScheme", "light", kColourSchemeCapacity, &TSettings::Scheme, Said::ByCheck,
-              "Unknown {name} \"{text}\", {default} used"),
+              kUnknownChoiceMessage),
     // Missing: the DefColor and DarkColor sets as written.
     ChoiceKey("DegreeColours", "standard", kDegreeColoursCapacity, &TSettings::Degrees, Said::ByCheck,
-              "Unknown {name} \"{text}\", {default} used"),
+              kUnknownChoiceMessage),
     ColourKey("DefColor0", "0 0 0", IntervalColourEntry{0}),
     ColourKey("DefColor1", "0 0 0", IntervalColourEntry{1}),
     ColourKey("DefColor2", "0 0 0", IntervalColourEntry{2}),
@@ -171,10 +176,10 @@ inline constexpr ParameterKey kParameterKeys[] = {
     ColourKey("DarkColor14", "215 215 215", IntervalColourEntry{14, true}),
     ColourKey("DarkColor15", "225 225 225", IntervalColourEntry{15, true}),
     ChoiceKey("Spelling", "classic", kSpellingCapacity, &TSettings::Spelling, Said::ByCheck,
-              "Unknown {name} \"{text}\", {default} used"),
+              kUnknownChoiceMessage),
     // Missing: the English names of today. The starter catalogue follows the desktop's language.
     ChoiceKey("Notation", "English", kNotationCapacity, &TSettings::Notation, Said::ByCheck,
-              "Unknown {name} \"{text}\", {default} used"),
+              kUnknownChoiceMessage),
     RangedKey("Capo", 0, &TSettings::Capo, AcceptedRange{0, 11, 0}),
     FlagKey("LeftHanded", 0, &TSettings::LeftHanded),
     FlagKey("FollowSelection", 0, &TSettings::FollowSelection),

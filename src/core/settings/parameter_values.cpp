@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "core/platform/translation.h"
 #include "core/settings/private_profile.h"
 
 namespace fretwise {
@@ -76,8 +77,10 @@ void StoreNumber(TSettings& settings, const ParameterKey& key, std::int16_t valu
   }
 }
 
-// The key's message with its placeholders filled in; text is the value read.
+// The key's message, in the window's language, with its placeholders filled
+// in; text is the value read.
 std::string Message(const ParameterKey& key, std::string_view text) {
+  const std::string said = Translated("Parameter", std::string(key.message).c_str());
   const AcceptedRange range = key.range.value_or(AcceptedRange{0, 0, 0});
   const std::array<std::pair<std::string_view, std::string>, 6> values{{
       {"{name}", std::string(key.name)},
@@ -88,7 +91,7 @@ std::string Message(const ParameterKey& key, std::string_view text) {
       {"{default}", std::string(key.text)},
   }};
   std::string message;
-  for (std::string_view rest = key.message; !rest.empty();) {
+  for (std::string_view rest = said; !rest.empty();) {
     const auto found =
         std::find_if(values.begin(), values.end(), [&](const auto& v) { return rest.starts_with(v.first); });
     if (found == values.end()) {

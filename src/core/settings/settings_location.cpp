@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/files/file_trust.h"
+#include "core/platform/translation.h"
 
 namespace fretwise {
 
@@ -57,9 +58,13 @@ SettingsLocation LocateSettingsFile() {
 
 std::string DistrustNotice(const SettingsLocation& location) {
   if (location.distrusted.empty()) return {};
-  std::string text = location.workingFile.string() + " is not used: " + location.distrusted;
-  if (location.found) text += "; using " + location.file.string() + " instead";
-  return text;
+  // Worded again: the window's language may have come since the file was looked at.
+  const std::string reason = DistrustReason(location.workingFile).value_or(location.distrusted);
+  if (!location.found) {
+    return FillArgs(Translated("SettingsFile", "%1 is not used: %2"), {location.workingFile.string(), reason});
+  }
+  return FillArgs(Translated("SettingsFile", "%1 is not used: %2; using %3 instead"),
+                  {location.workingFile.string(), reason, location.file.string()});
 }
 
 std::string SettingsSearchText(const SettingsLocation& location) {

@@ -2,6 +2,7 @@
 
 #include "core/finder/chord_lookup.h"
 #include "core/model/note.h"
+#include "core/platform/translation.h"
 #include "core/settings/chord_definitions.h"
 #include "core/settings/private_profile.h"
 #include "core/settings/profile_document.h"
@@ -27,7 +28,8 @@ SymbolChord FindSymbolChord(const ChordSymbol& symbol, const SelectionList& chor
     if (!samePitches && PitchClassesOf(set) == PitchClassesOf(symbol.intervals)) samePitches = &name;
   }
   if (samePitches) return {*samePitches, ""};
-  return {"", "no catalogue chord for " + symbol.text + ": " + IntervalSetText(symbol.intervals)};
+  return {"", FillArgs(Translated("Symbols", "no catalogue chord for %1: %2"),
+                      {symbol.text, IntervalSetText(symbol.intervals)})};
 }
 
 }  // namespace fretwise

@@ -1,5 +1,7 @@
 #include "gui/access/shapes_accessible.h"
 
+#include <QCoreApplication>
+
 #include "core/access/spoken_texts.h"
 #include "gui/access/announce.h"
 #include "gui/shapes/shapes_panel.h"
@@ -62,7 +64,7 @@ ShapesPanel* ShapesAccessible::Panel() const { return static_cast<ShapesPanel*>(
 
 QString ShapesAccessible::text(QAccessible::Text t) const {
   switch (t) {
-    case QAccessible::Name: return QObject::tr("Shapes");
+    case QAccessible::Name: return QCoreApplication::translate("Access", "Shapes");
     case QAccessible::Description:
       return Panel()->Result() ? QString::fromStdString(ShapeSheetTitle(*Panel()->Result())) : QString();
     default: return QAccessibleWidget::text(t);

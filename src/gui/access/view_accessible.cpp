@@ -1,6 +1,7 @@
 #include "gui/access/view_accessible.h"
 
 #include <QAccessibleTableInterface>
+#include <QCoreApplication>
 
 #include "core/access/spoken_texts.h"
 #include "gui/access/announce.h"
@@ -174,10 +175,10 @@ int ViewAccessible::RootStringOf(int block) const {
 
 QString ViewAccessible::text(QAccessible::Text t) const {
   switch (t) {
-    case QAccessible::Name: return QObject::tr("Fretboard view");
+    case QAccessible::Name: return QCoreApplication::translate("Access", "Fretboard view");
     case QAccessible::Description: {
       const VoicingResult* result = Shown(View());
-      if (!result) return QObject::tr("Nothing calculated yet");
+      if (!result) return QCoreApplication::translate("Access", "Nothing calculated yet");
       QStringList lines;
       for (const std::string& line : HeaderLines(*result, View()->Calculation().Strict)) lines << Text(line);
       return lines.join(QLatin1Char('\n'));

@@ -8,11 +8,15 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
 #include <QTimer>
 
 #include "core/platform/translation.h"
+#include "gui/app/command_ids.h"
 #include "gui/app/window_language.h"
 #include "gui/support/app_fixture.h"
 
@@ -26,6 +30,7 @@ struct Language {
   QString close;         // its standard Close button, from Qt's own catalogue
   std::string structure;     // a text the core builds for the view
   QString rejected[2];       // the rescan's count, for 1 and 3 entries
+  QString missingChord;      // the status line for a symbol the catalogue lacks
 };
 
 const Language kGerman{"de",
@@ -33,19 +38,22 @@ const Language kGerman{"de",
                        "Einstellungsdatei",
                        "Schließen",
                        "Intervallstruktur: 1 3 5",
-                       {"1 Eintrag wurde abgewiesen", "3 Einträge wurden abgewiesen"}};
+                       {"1 Eintrag wurde abgewiesen", "3 Einträge wurden abgewiesen"},
+                       "Kein Akkord des Katalogs für Cm7b5: 1 b3 b5 b7"};
 const Language kSpanish{"es",
                         {"&Archivo", "&Editar", "&Ver", "&Reproducir", "&Opciones", "&Herramientas", "Ay&uda"},
                         "Archivo de configuración",
                         "Cerrar",
                         "Estructura de intervalos: 1 3 5",
-                        {"se rechazó 1 entrada", "se rechazaron 3 entradas"}};
+                        {"se rechazó 1 entrada", "se rechazaron 3 entradas"},
+                        "Ningún acorde del catálogo para Cm7b5: 1 b3 b5 b7"};
 const Language kEnglish{"",
                         {"&File", "&Edit", "&View", "&Play", "&Options", "&Misc", "&Help"},
                         "Settings file",
                         "Close",
                         "Interval structure: 1 3 5",
-                        {"1 entry was rejected", "3 entries were rejected"}};
+                        {"1 entry was rejected", "3 entries were rejected"},
+                        "no catalogue chord for Cm7b5: 1 b3 b5 b7"};
 
 QStringList MenuTitles(TChordFrame& frame) {
   QStringList titles;
@@ -72,6 +80,15 @@ void ExpectWindowIn(const Language& language, const char* languageVariable) {
   });
   f->Trigger(CM_SETTINGSFILE);
   EXPECT_EQ(title, language.settingsFile);
+
+  // A text the core builds, as the status line shows it.
+  QLineEdit& keyBox = *f->Combo(ID_KEYCOMBO).lineEdit();
+  keyBox.setFocus();
+  keyBox.selectAll();
+  QTest::keyClicks(&keyBox, QStringLiteral("Cm7b5"));
+  QTest::keyClick(&keyBox, Qt::Key_Return);
+  f->Settle();
+  EXPECT_EQ(f->Frame().statusBar()->currentMessage(), language.missingChord);
 
   EXPECT_EQ(FillArgs(Translated("View", "Interval structure: %1"), {"1 3 5"}), language.structure);
   const char* context = "fretwise::gui::TChordFrame";
