@@ -1162,6 +1162,169 @@ sich nicht im Lauf versetzen ...)!</translation>
     </message>
 </context>
 <context>
+    <name>fretwise::gui::PreviewDialog</name>
+    <message>
+        <source>Fit width</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <source>Zoom so that the page fills the window&apos;s width</source>
+        <translation>So vergrößern, dass die Seite die Fensterbreite füllt</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <source>Zoom so that the whole page fits in the window</source>
+        <translation>So vergrößern, dass die ganze Seite ins Fenster passt</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Show the pages smaller</source>
+        <translation>Die Seiten kleiner zeigen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>The size the pages are shown at, in percent; type a size and press Enter</source>
+        <translation>Die Größe der angezeigten Seiten in Prozent; eine Größe eingeben und Eingabe drücken</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Show the pages larger</source>
+        <translation>Die Seiten größer zeigen</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>Go to the first page</source>
+        <translation>Zur ersten Seite gehen</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Go back one page</source>
+        <translation>Eine Seite zurück</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>The page shown; type a page number and press Enter to go to it</source>
+        <translation>Die angezeigte Seite; eine Seitenzahl eingeben und Eingabe drücken, um zu ihr zu gehen</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Go on one page</source>
+        <translation>Eine Seite weiter</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Letzte Seite</translation>
+    </message>
+    <message>
+        <source>Go to the last page</source>
+        <translation>Zur letzten Seite gehen</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Print the pages upright, taller than wide</source>
+        <translation>Die Seiten hochkant drucken, höher als breit</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Print the pages on their side, wider than tall</source>
+        <translation>Die Seiten quer drucken, breiter als hoch</translation>
+    </message>
+    <message>
+        <source>Single page</source>
+        <translation>Einzelseite</translation>
+    </message>
+    <message>
+        <source>Show one page at a time</source>
+        <translation>Immer eine Seite zeigen</translation>
+    </message>
+    <message>
+        <source>Facing pages</source>
+        <translation>Doppelseiten</translation>
+    </message>
+    <message>
+        <source>Show the pages in pairs, side by side as in a book</source>
+        <translation>Die Seiten paarweise nebeneinander zeigen, wie in einem Buch</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>Alle Seiten</translation>
+    </message>
+    <message>
+        <source>Show every page at once</source>
+        <translation>Alle Seiten auf einmal zeigen</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>Seite einrichten</translation>
+    </message>
+    <message>
+        <source>Choose the paper size, orientation and margins</source>
+        <translation>Papierformat, Ausrichtung und Ränder wählen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print these pages</source>
+        <translation>Diese Seiten drucken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the preview without printing</source>
+        <translation>Die Vorschau schließen, ohne zu drucken</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>The pages as they will be printed</source>
+        <translation>Die Seiten, wie sie gedruckt werden</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>von %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>fretwise::gui::SettingsFileDialog</name>
     <message>
         <source>Settings file</source>

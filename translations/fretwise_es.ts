@@ -1162,6 +1162,169 @@ puede mover sobre la marcha ...)!</translation>
     </message>
 </context>
 <context>
+    <name>fretwise::gui::PreviewDialog</name>
+    <message>
+        <source>Fit width</source>
+        <translation>Ajustar al ancho</translation>
+    </message>
+    <message>
+        <source>Zoom so that the page fills the window&apos;s width</source>
+        <translation>Ampliar para que la página ocupe todo el ancho de la ventana</translation>
+    </message>
+    <message>
+        <source>Fit page</source>
+        <translation>Página completa</translation>
+    </message>
+    <message>
+        <source>Zoom so that the whole page fits in the window</source>
+        <translation>Ampliar para que la página entera quepa en la ventana</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Show the pages smaller</source>
+        <translation>Mostrar las páginas más pequeñas</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>The size the pages are shown at, in percent; type a size and press Enter</source>
+        <translation>El tamaño con que se muestran las páginas, en porcentaje; escriba un tamaño y pulse Intro</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Show the pages larger</source>
+        <translation>Mostrar las páginas más grandes</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Go to the first page</source>
+        <translation>Ir a la primera página</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Go back one page</source>
+        <translation>Retroceder una página</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>The page shown; type a page number and press Enter to go to it</source>
+        <translation>La página mostrada; escriba un número de página y pulse Intro para ir a ella</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Go on one page</source>
+        <translation>Avanzar una página</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Go to the last page</source>
+        <translation>Ir a la última página</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Print the pages upright, taller than wide</source>
+        <translation>Imprimir las páginas en vertical, más altas que anchas</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Print the pages on their side, wider than tall</source>
+        <translation>Imprimir las páginas en horizontal, más anchas que altas</translation>
+    </message>
+    <message>
+        <source>Single page</source>
+        <translation>Una página</translation>
+    </message>
+    <message>
+        <source>Show one page at a time</source>
+        <translation>Mostrar una página cada vez</translation>
+    </message>
+    <message>
+        <source>Facing pages</source>
+        <translation>Páginas enfrentadas</translation>
+    </message>
+    <message>
+        <source>Show the pages in pairs, side by side as in a book</source>
+        <translation>Mostrar las páginas de dos en dos, una junto a otra como en un libro</translation>
+    </message>
+    <message>
+        <source>All pages</source>
+        <translation>Todas las páginas</translation>
+    </message>
+    <message>
+        <source>Show every page at once</source>
+        <translation>Mostrar todas las páginas a la vez</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>Configurar página</translation>
+    </message>
+    <message>
+        <source>Choose the paper size, orientation and margins</source>
+        <translation>Elegir el tamaño del papel, la orientación y los márgenes</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print these pages</source>
+        <translation>Imprimir estas páginas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the preview without printing</source>
+        <translation>Cerrar la vista previa sin imprimir</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>The pages as they will be printed</source>
+        <translation>Las páginas tal como se imprimirán</translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation>de %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>fretwise::gui::SettingsFileDialog</name>
     <message>
         <source>Settings file</source>
