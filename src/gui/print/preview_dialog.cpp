@@ -54,6 +54,7 @@ PreviewDialog::PreviewDialog(QPrinter& printer, std::function<void(QPrinter*)> p
   zoom_ = new QSpinBox(this);
   zoom_->setRange(5, 1000);
   zoom_->setSuffix(QStringLiteral("%"));
+  zoom_->setSingleStep(10);
   zoom_->setKeyboardTracking(false);
   zoom_->setAccessibleName(tr("Zoom"));
   zoom_->setToolTip(tr("The size the pages are shown at, in percent; type a size and press Enter"));
