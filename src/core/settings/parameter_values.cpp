@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "core/platform/translation.h"
@@ -26,49 +28,53 @@ auto ColourIn(Settings& settings, const SettingField& field) -> decltype(&settin
   return FieldIn<Colour>(settings, field);
 }
 
+// Each kind of choice a key can hold, with how its settings-file text is read
+// and written.
+template <class T, std::optional<T> (*Parse)(std::string_view), std::string_view (*Name)(T)>
+struct Choice {
+  static bool Store(TSettings& settings, const SettingField& field, std::string_view text, bool& stored) {
+    T* value = FieldIn<T>(settings, field);
+    if (!value) return false;
+    const std::optional<T> known = Parse(text);
+    if (known) *value = *known;
+    stored = known.has_value();
+    return true;
+  }
+  static bool Write(const TSettings& settings, const SettingField& field, std::string_view& name) {
+    const T* value = FieldIn<T>(settings, field);
+    if (value) name = Name(*value);
+    return value != nullptr;
+  }
+};
+
+template <class... Kinds>
+struct ChoiceKinds {
+  static bool Store(TSettings& settings, const SettingField& field, std::string_view text) {
+    bool stored = false;
+    (Kinds::Store(settings, field, text, stored) || ...);
+    return stored;
+  }
+  static std::string_view Name(const TSettings& settings, const SettingField& field) {
+    std::string_view name;
+    (Kinds::Write(settings, field, name) || ...);
+    return name;
+  }
+};
+
+using Choices = ChoiceKinds<Choice<NoteSpelling, ParseSpelling, SpellingName>,
+                            Choice<NoteNotation, ParseNotation, NotationName>,
+                            Choice<ViewColumns, ParseViewColumns, ViewColumnsName>,
+                            Choice<ColourScheme, ParseColourScheme, ColourSchemeName>,
+                            Choice<ShapeBass, ParseShapeBass, ShapeBassName>,
+                            Choice<DegreeColours, ParseDegreeColours, DegreeColoursName>>;
+
 // Sets the field to the choice text names; false when it names none.
 bool StoreChoice(TSettings& settings, const SettingField& field, std::string_view text) {
-  if (NoteSpelling* spelling = FieldIn<NoteSpelling>(settings, field)) {
-    const auto known = ParseSpelling(text);
-    if (known) *spelling = *known;
-    return known.has_value();
-  }
-  if (NoteNotation* notation = FieldIn<NoteNotation>(settings, field)) {
-    const auto known = ParseNotation(text);
-    if (known) *notation = *known;
-    return known.has_value();
-  }
-  if (ViewColumns* columns = FieldIn<ViewColumns>(settings, field)) {
-    const auto known = ParseViewColumns(text);
-    if (known) *columns = *known;
-    return known.has_value();
-  }
-  if (ColourScheme* scheme = FieldIn<ColourScheme>(settings, field)) {
-    const auto known = ParseColourScheme(text);
-    if (known) *scheme = *known;
-    return known.has_value();
-  }
-  if (ShapeBass* bass = FieldIn<ShapeBass>(settings, field)) {
-    const auto known = ParseShapeBass(text);
-    if (known) *bass = *known;
-    return known.has_value();
-  }
-  if (DegreeColours* degrees = FieldIn<DegreeColours>(settings, field)) {
-    const auto known = ParseDegreeColours(text);
-    if (known) *degrees = *known;
-    return known.has_value();
-  }
-  return false;
+  return Choices::Store(settings, field, text);
 }
 
 std::string_view ChoiceName(const TSettings& settings, const SettingField& field) {
-  if (const NoteSpelling* spelling = FieldIn<NoteSpelling>(settings, field)) return SpellingName(*spelling);
-  if (const NoteNotation* notation = FieldIn<NoteNotation>(settings, field)) return NotationName(*notation);
-  if (const ViewColumns* columns = FieldIn<ViewColumns>(settings, field)) return ViewColumnsName(*columns);
-  if (const ColourScheme* scheme = FieldIn<ColourScheme>(settings, field)) return ColourSchemeName(*scheme);
-  if (const ShapeBass* bass = FieldIn<ShapeBass>(settings, field)) return ShapeBassName(*bass);
-  if (const DegreeColours* degrees = FieldIn<DegreeColours>(settings, field)) return DegreeColoursName(*degrees);
-  return {};
+  return Choices::Name(settings, field);
 }
 
 void StoreNumber(TSettings& settings, const ParameterKey& key, std::int16_t value) {
