@@ -1160,6 +1160,10 @@ sich nicht im Lauf versetzen ...)!</translation>
         <source>&amp;Colors drawn:</source>
         <translation>Gezeigte &amp;Farben:</translation>
     </message>
+    <message>
+        <source>Kept as DefColor%1 in the settings file</source>
+        <translation>In der Einstellungsdatei als DefColor%1 gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>fretwise::gui::PreviewDialog</name>
@@ -1410,6 +1414,13 @@ sich nicht im Lauf versetzen ...)!</translation>
     </message>
 </context>
 <context>
+    <name>fretwise::gui::TChordClient</name>
+    <message>
+        <source>Fretwise</source>
+        <translation>Fretwise</translation>
+    </message>
+</context>
+<context>
     <name>fretwise::gui::TChordFrame</name>
     <message>
         <source>STRICT on/off: list only chords that hold the root (1), and mark a chord tone only at the octave its structure places it, not in every octave</source>
@@ -1477,6 +1488,10 @@ sich nicht im Lauf versetzen ...)!</translation>
     <message>
         <source>Zoom %1%</source>
         <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>Fretwise</source>
+        <translation>Fretwise</translation>
     </message>
 </context>
 <context>

@@ -1160,6 +1160,10 @@ puede mover sobre la marcha ...)!</translation>
         <source>&amp;Colors drawn:</source>
         <translation>&amp;Colores mostrados:</translation>
     </message>
+    <message>
+        <source>Kept as DefColor%1 in the settings file</source>
+        <translation>Guardado como DefColor%1 en el archivo de configuración</translation>
+    </message>
 </context>
 <context>
     <name>fretwise::gui::PreviewDialog</name>
@@ -1410,6 +1414,13 @@ puede mover sobre la marcha ...)!</translation>
     </message>
 </context>
 <context>
+    <name>fretwise::gui::TChordClient</name>
+    <message>
+        <source>Fretwise</source>
+        <translation>Fretwise</translation>
+    </message>
+</context>
+<context>
     <name>fretwise::gui::TChordFrame</name>
     <message>
         <source>STRICT on/off: list only chords that hold the root (1), and mark a chord tone only at the octave its structure places it, not in every octave</source>
@@ -1477,6 +1488,10 @@ puede mover sobre la marcha ...)!</translation>
     <message>
         <source>Zoom %1%</source>
         <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>Fretwise</source>
+        <translation>Fretwise</translation>
     </message>
 </context>
 <context>

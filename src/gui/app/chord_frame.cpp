@@ -100,7 +100,7 @@ constexpr std::array<CommandEntry, 30> kCommands{{
 
 TChordFrame::TChordFrame(TChordApp& app, TChordClient* client)
     : app_(app), client_(client), midi_(*this), shapes_(*this), printing_(*this), finder_(*this) {
-  setWindowTitle(QStringLiteral("Fretwise"));
+  setWindowTitle(tr("Fretwise"));
   // The view and the shapes panel sit in a holder whose margin keeps them
   // clear of an overflowing toolbar.
   auto* holder = new QWidget(this);

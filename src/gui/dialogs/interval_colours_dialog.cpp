@@ -41,7 +41,7 @@ IntervalColoursDialog::IntervalColoursDialog(QWidget* parent, const std::array<C
     auto* swatch = new QPushButton(this);
     swatch->setObjectName(QStringLiteral("intervalColour%1").arg(entry));
     swatch->setIconSize(kSwatchSize);
-    swatch->setToolTip(QStringLiteral("DefColor%1").arg(entry));
+    swatch->setToolTip(tr("Kept as DefColor%1 in the settings file").arg(entry));
     swatch->setAccessibleName(tr("Color of %1").arg(IntervalColourLabel(entry)));
     swatch->setAutoDefault(false);
     connect(swatch, &QPushButton::clicked, this, [this, entry] { ChooseFor(entry); });

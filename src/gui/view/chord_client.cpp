@@ -20,7 +20,7 @@ namespace fretwise::gui {
 
 TChordClient::TChordClient(Context& ctx, QWidget* parent)
     : QAbstractScrollArea(parent), ctx_(ctx), noteOff_(ctx) {
-  setWindowTitle(QStringLiteral("Fretwise"));
+  setWindowTitle(tr("Fretwise"));
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
